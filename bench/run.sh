@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Times zorvane-cli against peers in one run on this machine; prints medians and ratios (ours / peer).
+# Build first (./test.sh). Usage: bench/run.sh [build-dir]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source bench/common.sh
+cli=${1:-build}/bin/zorvane-cli
+exclusion=$(seq 1 1000 | tr '\n' ' ' | sed 's/ $//')
+
+compare "1e6 distinct of 1..1e7 vs shuf" \
+    "$cli" range --min 1 --max 10000000 --count 1000000 --no-repeat -- \
+    shuf -i 1-10000000 -n 1000000
+compare "same, excluding 1,000 listed values vs shuf" \
+    "$cli" range --min 1 --max 10000000 --count 1000000 --no-repeat --exclude-form 3 --exclude "$exclusion" -- \
+    shuf -i 1-10000000 -n 1000000

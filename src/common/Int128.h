@@ -1,0 +1,5 @@
+#pragma once
+
+// 128-bit integers, the working width of the exact decimal arithmetic.
+__extension__ typedef __int128 Int128;
+__extension__ typedef unsigned __int128 UInt128;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "Decimal.h"
+
+namespace NumberText {
+
+// The general number format of generated values: at most 15 significant digits, "." as point, no
+// trailing zeros; plain from 0.0001 up to below 10^15, mantissa "E" exponent otherwise (3E-5, 1.5E20).
+QString format(const Decimal& value);
+QString format(Int128 coefficient, int scale);
+
+// Keeps `front` characters before the point and `behind` after it, padding with zeros: 5 with 3 and 2
+// becomes 005.00. The sign counts as a character of the integer part, so -5 with 3 and 0 is 0-5.
+QString applyDigitRule(const QString& text, int front, int behind);
+
+}  // namespace NumberText

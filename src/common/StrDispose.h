@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+// Cutting parameter texts into items.
+namespace StrDispose {
+
+// Every part of `s` between occurrences of `dot`; k separators give k + 1 parts, empty ones included.
+QStringList Split(const QString& s, QChar dot);
+
+// Number of parts before the first empty one: the usable items of a list.
+int GetArrKey(const QStringList& ItemArr);
+
+}  // namespace StrDispose

@@ -1,0 +1,81 @@
+#include "BasicGenerators.h"
+
+#include "common/NumberText.h"
+#include "common/RandomSource.h"
+
+RangeGenerator::RangeGenerator(const RangeSpec& spec, int sizeFront, int sizeBehind)
+    : m_spec(spec),
+      m_front(sizeFront),
+      m_behind(sizeBehind),
+      m_indexed(sizeFront == 0 && sizeBehind == 0 && spec.textsAreDistinct()),
+      m_plainIntegers(m_indexed && spec.scale == 0) {}
+
+std::uint64_t RangeGenerator::drawIndex(RandomSource& rng) {
+    return rng.below64(m_spec.count);
+}
+
+QString RangeGenerator::textAt(std::uint64_t k) const {
+    const QString text = NumberText::format(m_spec.coefficientAt(k), m_spec.scale);
+    return NumberText::applyDigitRule(text, m_front, m_behind);
+}
+
+void RangeGenerator::appendTextAt(std::uint64_t k, QString& out) const {
+    if (!m_plainIntegers) {
+        out.append(textAt(k));
+        return;
+    }
+    // Below 10^15 in magnitude (checked by textsAreDistinct): at most 16 characters with the sign.
+    char16_t buffer[20];
+    int pos = 20;
+    const auto value = static_cast<long long>(m_spec.coefficientAt(k));
+    unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    do {
+        buffer[--pos] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        buffer[--pos] = u'-';
+    out.append(QStringView(buffer + pos, 20 - pos));
+}
+
+QString RangeGenerator::draw(RandomSource& rng) {
+    return textAt(drawIndex(rng));
+}
+
+CharacterGenerator::CharacterGenerator(QChar smallest, QChar biggest)
+    : m_first(smallest.unicode()),
+      m_span(biggest.unicode() >= smallest.unicode()
+                 ? static_cast<std::uint32_t>(biggest.unicode() - smallest.unicode()) + 1
+                 : 0) {}
+
+std::uint64_t CharacterGenerator::drawIndex(RandomSource& rng) {
+    return rng.below(m_span);
+}
+
+QString CharacterGenerator::textAt(std::uint64_t k) const {
+    return QString(QChar(static_cast<char16_t>(m_first + k)));
+}
+
+ListGenerator::ListGenerator(const QStringList& items, int usableCount) : m_items(items.mid(0, usableCount)) {
+    QHash<QString, std::uint32_t> first;
+    m_firstIndex.reserve(static_cast<size_t>(m_items.size()));
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        auto it = first.constFind(m_items[i]);
+        if (it == first.constEnd()) {
+            it = first.insert(m_items[i], static_cast<std::uint32_t>(i));
+            ++m_distinct;
+        }
+        m_firstIndex.push_back(it.value());
+    }
+}
+
+std::uint64_t ListGenerator::drawIndex(RandomSource& rng) {
+    return m_firstIndex[rng.below(static_cast<std::uint32_t>(m_items.size()))];
+}
+
+QString ListGenerator::draw(RandomSource& rng) {
+    if (m_items.isEmpty())
+        return {};
+    return m_items[static_cast<qsizetype>(rng.below(static_cast<std::uint32_t>(m_items.size())))];
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QChar>
+#include <QHash>
+#include <QStringList>
+#include <vector>
+
+#include "RangeSpec.h"
+#include "ValueGenerator.h"
+
+// Numbers of a range, written by the number-to-text rule and then the digit rule.
+class RangeGenerator final : public ValueGenerator {
+public:
+    RangeGenerator(const RangeSpec& spec, int sizeFront, int sizeBehind);
+
+    std::uint64_t distinctCount() const override { return m_spec.count; }
+    QString draw(RandomSource& rng) override;
+    bool isIndexed() const override { return m_indexed; }
+    std::uint64_t indexCount() const override { return m_spec.count; }
+    std::uint64_t drawIndex(RandomSource& rng) override;
+    QString textAt(std::uint64_t k) const override;
+    void appendTextAt(std::uint64_t k, QString& out) const override;
+
+private:
+    RangeSpec m_spec;
+    int m_front;
+    int m_behind;
+    bool m_indexed;
+    bool m_plainIntegers;  // whole numbers in plain notation, no digit rule: written directly
+};
+
+// Characters whose UTF-16 codes lie from the first to the last character, both included.
+class CharacterGenerator final : public ValueGenerator {
+public:
+    CharacterGenerator(QChar smallest, QChar biggest);
+
+    std::uint64_t distinctCount() const override { return m_span; }
+    QString draw(RandomSource& rng) override { return textAt(drawIndex(rng)); }
+    bool isIndexed() const override { return true; }
+    std::uint64_t indexCount() const override { return m_span; }
+    std::uint64_t drawIndex(RandomSource& rng) override;
+    QString textAt(std::uint64_t k) const override;
+
+private:
+    char16_t m_first;
+    std::uint32_t m_span;
+};
+
+// Items of a list; a duplicated item is drawn as often as it is listed.
+class ListGenerator final : public ValueGenerator {
+public:
+    // Only the first `usableCount` items take part.
+    ListGenerator(const QStringList& items, int usableCount);
+
+    std::uint64_t distinctCount() const override { return m_distinct; }
+    QString draw(RandomSource& rng) override;
+    bool isIndexed() const override { return true; }
+    std::uint64_t indexCount() const override { return m_items.size(); }
+    // The index of the item's first appearance, so equal items share an index.
+    std::uint64_t drawIndex(RandomSource& rng) override;
+    QString textAt(std::uint64_t k) const override { return m_items[static_cast<qsizetype>(k)]; }
+
+private:
+    QStringList m_items;
+    std::vector<std::uint32_t> m_firstIndex;
+    std::uint64_t m_distinct = 0;
+};

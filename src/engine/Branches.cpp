@@ -1,0 +1,55 @@
+#include "Branches.h"
+
+#include <QHash>
+
+#include "RandomMake.h"
+#include "common/Tags.h"
+
+Branch branchFor(const QString& modeTag) {
+    static const QHash<QString, Branch> branches = {
+        {ModeTag::range(), &runRangeBranch},
+        {ModeTag::list(), &runListBranch},
+    };
+    return branches.value(modeTag, nullptr);
+}
+
+BranchResult resultFromDrawing(const DrawOutcome& outcome, int context) {
+    BranchResult result;
+    result.context = context;
+    switch (outcome.kind) {
+        case DrawOutcome::Kind::Done:
+            result.text = outcome.text;
+            break;
+        case DrawOutcome::Kind::Unavailable:
+            // The availability error is shown, and the empty result is placed like any other.
+            result.noticeTitle = RandomMake::availabilityTitle();
+            result.noticeText = RandomMake::availabilityMessage(outcome.available, outcome.requested);
+            break;
+        case DrawOutcome::Kind::Stopped:
+            return BranchResult::stopped();
+    }
+    return result;
+}
+
+CountRead readCount(const QString& text) {
+    CountRead read;
+    bool allDigits = !text.isEmpty();
+    for (const QChar c : text)
+        allDigits = allDigits && c >= u'0' && c <= u'9';
+    if (!allDigits) {
+        read.problem = QStringLiteral("随机数数量必须是正整数！");
+        return read;
+    }
+    qsizetype first = 0;
+    while (first < text.size() - 1 && text[first] == u'0')
+        ++first;
+    const QStringView significant = QStringView(text).mid(first);
+    if (significant.size() > 10 || significant.toULongLong() > 2147483647ULL) {
+        read.problem = QStringLiteral("随机数数量不能大于2147483647！");
+        return read;
+    }
+    read.value = significant.toULongLong();
+    if (read.value == 0)
+        read.problem = QStringLiteral("随机数数量不能为0！");
+    return read;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include "DrawingLoop.h"
+#include "GenerationRequest.h"
+
+// What one branch of the generation job produced.
+struct BranchResult {
+    enum class Kind {
+        Place,   // place `text` (after showing the notice, when there is one)
+        GiveUp,  // show the notice, place nothing
+        Stopped  // abandoned: nothing more
+    };
+    Kind kind = Kind::Place;
+    QString text;
+    // A notice shown before placing or giving up: an alert ("警告") when the title is empty, else an
+    // error message box with that title.
+    QString noticeTitle;
+    QString noticeText;
+    int context = 0;  // the advanced-parameter context, for the add-after update
+
+    static BranchResult alert(const QString& text) { return {Kind::GiveUp, {}, {}, text, 0}; }
+    static BranchResult stopped() { return {Kind::Stopped, {}, {}, {}, 0}; }
+};
+
+using Branch = BranchResult (*)(const GenerationRequest& request, const DrawContext& context);
+
+// The branch of a mode tag; null for tags that run no branch.
+Branch branchFor(const QString& modeTag);
+
+BranchResult runRangeBranch(const GenerationRequest& request, const DrawContext& context);
+BranchResult runListBranch(const GenerationRequest& request, const DrawContext& context);
+
+// Turns a drawing-loop outcome into the branch's result for `context`.
+BranchResult resultFromDrawing(const DrawOutcome& outcome, int context);
+
+// The count of a request: a whole number from 1 to 2147483647; the message otherwise.
+struct CountRead {
+    std::uint64_t value = 0;
+    QString problem;
+};
+CountRead readCount(const QString& text);

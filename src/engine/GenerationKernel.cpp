@@ -1,0 +1,48 @@
+#include "GenerationKernel.h"
+
+#include "Branches.h"
+#include "GenerationSteps.h"
+#include "common/ValueList.h"
+
+namespace {
+
+// Shows the branch's notice; false when the job was stopped.
+bool showNotice(GenerationSteps& steps, const BranchResult& result) {
+    if (result.noticeText.isEmpty())
+        return true;
+    if (result.noticeTitle.isEmpty())
+        return steps.alert(result.noticeText);
+    return steps.showError(result.noticeTitle, result.noticeText);
+}
+
+}  // namespace
+
+void runGenerationJob(GenerationSteps& steps, RandomSource& rng, std::stop_token stop) {
+    if (stop.stop_requested() || !steps.begin())
+        return;
+    if (stop.stop_requested())
+        return;
+    const std::optional<GenerationRequest> request = steps.takeRequest();
+    if (!request || stop.stop_requested())
+        return;
+
+    if (const Branch branch = branchFor(request->modeTag)) {
+        const BranchResult result = branch(*request, DrawContext{rng, stop});
+        if (result.kind == BranchResult::Kind::Stopped || stop.stop_requested())
+            return;
+        if (!showNotice(steps, result) || stop.stop_requested())
+            return;
+        if (result.kind == BranchResult::Kind::Place) {
+            if (!steps.place(result.text) || stop.stop_requested())
+                return;
+            if (!request->generationAnimation && request->advanced.AddAfterRandom && !result.text.isEmpty()) {
+                if (!steps.addToExclusion(result.context, ValueList::distinctJoined(result.text)) ||
+                    stop.stop_requested())
+                    return;
+            }
+            if (!steps.enableModeWindow() || stop.stop_requested())
+                return;
+        }
+    }
+    steps.finish();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include "AdvancedParams.h"
+
+// The four character classes a password may draw from.
+struct PwdOption {
+    bool Lower = true;
+    bool Upper = true;
+    bool Digits = true;
+    bool Signs = false;
+
+    friend bool operator==(const PwdOption&, const PwdOption&) = default;
+};
+
+// One generation request: the mode tag and a snapshot of the mode window's controls and of the shared
+// state the job reads, taken in one step on the UI thread. Fields of other modes stay empty.
+struct GenerationRequest {
+    QString modeTag;
+
+    // Range window: active page and controls.
+    bool characterSubMode = false;
+    QString smallValue;  // smallvalue
+    QString bigValue;    // bigvalue
+    QString precision;   // precisiont
+    QString smallChar;   // smallchar
+    QString bigChar;     // bigchar
+
+    // List window.
+    bool useRows = false;  // userows
+    QString rowsItem;      // rowsitem of the multi-row popup
+    QString randomItem;    // randomitem
+
+    // Password window.
+    QString randomLength;
+    PwdOption passwordOptions;
+
+    // Common to the job-driven windows.
+    QString count;               // randomcount, or charrandomcount on the character page
+    bool allowRepeat = true;     // randomrepeat
+    bool newlineRecord = false;  // randomnewline
+
+    // The advanced entry of the branch's context, and whether an animation sequence runs.
+    AdvancedEntry advanced;
+    bool generationAnimation = false;
+};

@@ -1,0 +1,22 @@
+#include "InputMessages.h"
+
+namespace InputMessages {
+
+QString smallestCharEmpty() {
+    return QStringLiteral("最小字符不能为空！");
+}
+QString biggestCharEmpty() {
+    return QStringLiteral("最大字符不能为空！");
+}
+
+QString characterOrder(QChar smallest, QChar biggest) {
+    return QStringLiteral("最小字符的ASCII码不可大于最大字符！") + u'\r' + u'"' + smallest + u'"' +
+           QStringLiteral("的ASCII码为") + QString::number(smallest.unicode()) + QStringLiteral("，") + u'"' +
+           biggest + u'"' + QStringLiteral("的ASCII码为") + QString::number(biggest.unicode());
+}
+
+QString listEmpty() {
+    return QStringLiteral("随机数集合不能为空！");
+}
+
+}  // namespace InputMessages

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// Messages of the input checks that both the mode windows and the job show.
+namespace InputMessages {
+QString smallestCharEmpty();
+QString biggestCharEmpty();
+// Two lines, joined by a lone CR: the rule, then both characters with their codes.
+QString characterOrder(QChar smallest, QChar biggest);
+QString listEmpty();
+}  // namespace InputMessages

@@ -1,0 +1,25 @@
+#include <QSet>
+
+#include "BasicGenerators.h"
+#include "Branches.h"
+#include "Exclusion.h"
+#include "InputMessages.h"
+#include "ListItems.h"
+
+BranchResult runListBranch(const GenerationRequest& request, const DrawContext& context) {
+    const QStringList items = request.useRows ? ListItems::fromRows(request.rowsItem)
+                                              : ListItems::fromSingleRow(request.randomItem);
+    const int usable = ListItems::usableCount(items);
+    if (usable == 0)
+        return BranchResult::alert(InputMessages::listEmpty());
+    const CountRead count = readCount(request.count);
+    if (!count.problem.isEmpty())
+        return BranchResult::alert(count.problem);
+    const Exclusion::Built exclusion = Exclusion::fromEntry(request.advanced);
+    if (!exclusion.alert.isEmpty())
+        return BranchResult::alert(exclusion.alert);
+    ListGenerator generator(items, usable);
+    const DrawOutcome outcome =
+        runDrawingLoop(generator, context, count.value, request.allowRepeat, exclusion.exclusion);
+    return resultFromDrawing(outcome, AdvancedContext::List);
+}

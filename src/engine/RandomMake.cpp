@@ -1,0 +1,49 @@
+#include "RandomMake.h"
+
+#include "BasicGenerators.h"
+#include "Exclusion.h"
+
+namespace RandomMake {
+
+QString Fw(RandomSource& rng, const RangeSpec& range, int SizeFront, int SizeBehind) {
+    return RangeGenerator(range, SizeFront, SizeBehind).draw(rng);
+}
+
+DrawOutcome FwNotRepeat(const DrawContext& context, std::uint64_t RanCount, const RangeSpec& range,
+                        int SizeFront, int SizeBehind) {
+    RangeGenerator generator(range, SizeFront, SizeBehind);
+    return drawDistinct(generator, context, RanCount, Exclusion());
+}
+
+QString FwChar(RandomSource& rng, QChar SmallestChar, QChar BiggestChar) {
+    return CharacterGenerator(SmallestChar, BiggestChar).draw(rng);
+}
+
+DrawOutcome FwCharNotRepeat(const DrawContext& context, std::uint64_t RanCount, QChar SmallestChar,
+                            QChar BiggestChar) {
+    CharacterGenerator generator(SmallestChar, BiggestChar);
+    return drawDistinct(generator, context, RanCount, Exclusion());
+}
+
+QString Lj(RandomSource& rng, const QStringList& RanItemArr, int RanArrCount) {
+    return ListGenerator(RanItemArr, RanArrCount).draw(rng);
+}
+
+DrawOutcome LjNotRepeat(const DrawContext& context, const QStringList& RanItemArr, int RanArrCount,
+                        std::uint64_t RanCount) {
+    ListGenerator generator(RanItemArr, RanArrCount);
+    return drawDistinct(generator, context, RanCount, Exclusion());
+}
+
+QString availabilityMessage(std::uint64_t available, std::uint64_t requested) {
+    return QStringLiteral(
+               "不允许重复情况下，可生成随机数数量小于生成的随机数总数，生成出错！\r可生成随机数数量：") +
+           QString::number(available) + u'\r' + QStringLiteral("生成的随机数总数：") +
+           QString::number(requested);
+}
+
+QString availabilityTitle() {
+    return QStringLiteral("随机数生成出错");
+}
+
+}  // namespace RandomMake

@@ -1,0 +1,53 @@
+#include "BasicGenerators.h"
+#include "Branches.h"
+#include "Exclusion.h"
+#include "InputMessages.h"
+
+namespace {
+
+BranchResult drawRange(const GenerationRequest& request, const DrawContext& context,
+                       ValueGenerator& generator, std::uint64_t count, int advancedContext,
+                       bool rangeFormApplies) {
+    const Exclusion::Built exclusion = Exclusion::fromEntry(request.advanced, rangeFormApplies);
+    if (!exclusion.alert.isEmpty())
+        return BranchResult::alert(exclusion.alert);
+    const DrawOutcome outcome =
+        runDrawingLoop(generator, context, count, request.allowRepeat, exclusion.exclusion);
+    return resultFromDrawing(outcome, advancedContext);
+}
+
+BranchResult runNumbers(const GenerationRequest& request, const DrawContext& context) {
+    const RangeSpecResult range = makeRangeSpec(request.smallValue, request.bigValue, request.precision);
+    if (!range.spec)
+        return BranchResult::alert(rangeProblemMessage(range.problem));
+    const CountRead count = readCount(request.count);
+    if (!count.problem.isEmpty())
+        return BranchResult::alert(count.problem);
+    const bool zeroFill = request.advanced.AddZeroUse;
+    RangeGenerator generator(*range.spec, zeroFill ? request.advanced.Front : 0,
+                             zeroFill ? request.advanced.Behind : 0);
+    return drawRange(request, context, generator, count.value, AdvancedContext::RangeNumbers, true);
+}
+
+BranchResult runCharacters(const GenerationRequest& request, const DrawContext& context) {
+    if (request.smallChar.isEmpty())
+        return BranchResult::alert(InputMessages::smallestCharEmpty());
+    if (request.bigChar.isEmpty())
+        return BranchResult::alert(InputMessages::biggestCharEmpty());
+    const QChar smallest = request.smallChar.front();
+    const QChar biggest = request.bigChar.front();
+    if (biggest.unicode() < smallest.unicode())
+        return BranchResult::alert(InputMessages::characterOrder(smallest, biggest));
+    const CountRead count = readCount(request.count);
+    if (!count.problem.isEmpty())
+        return BranchResult::alert(count.problem);
+    CharacterGenerator generator(smallest, biggest);
+    // Characters are no numbers: the range form of the exclusion does not apply to them.
+    return drawRange(request, context, generator, count.value, AdvancedContext::RangeCharacters, false);
+}
+
+}  // namespace
+
+BranchResult runRangeBranch(const GenerationRequest& request, const DrawContext& context) {
+    return request.characterSubMode ? runCharacters(request, context) : runNumbers(request, context);
+}

@@ -1,0 +1,89 @@
+#include "RangeSpec.h"
+
+#include <algorithm>
+
+namespace {
+Int128 magnitude(Int128 v) {
+    return v < 0 ? -v : v;
+}
+}  // namespace
+
+bool RangeSpec::textsAreDistinct() const {
+    const Int128 limit = DecimalDigits::powerOfTen(15);
+    const Int128 last = coefficientAt(count - 1);
+    return magnitude(minimumCoefficient) < limit && magnitude(last) < limit;
+}
+
+RangeSpecResult makeRangeSpec(const QString& minimum, const QString& maximum, const QString& precision) {
+    RangeSpecResult result;
+    const auto minValue = Decimal::parse(minimum);
+    if (!minValue) {
+        result.problem = RangeProblem::MinimumNotNumber;
+        return result;
+    }
+    const auto maxValue = Decimal::parse(maximum);
+    if (!maxValue) {
+        result.problem = RangeProblem::MaximumNotNumber;
+        return result;
+    }
+    const auto step = Decimal::parse(precision);
+    if (!step) {
+        result.problem = RangeProblem::PrecisionNotNumber;
+        return result;
+    }
+    if (step->isZero()) {
+        result.problem = RangeProblem::PrecisionZero;
+        return result;
+    }
+    if (step->isNegative()) {
+        result.problem = RangeProblem::PrecisionNegative;
+        return result;
+    }
+    if (*minValue > *maxValue) {
+        result.problem = RangeProblem::MinimumAboveMaximum;
+        return result;
+    }
+    if (!Decimal::wholeQuotient(*minValue, *step) || !Decimal::wholeQuotient(*maxValue, *step)) {
+        result.problem = RangeProblem::NotMultipleOfPrecision;
+        return result;
+    }
+    const int scale = std::max({minValue->scale(), maxValue->scale(), step->scale()});
+    const auto minCoefficient = minValue->coefficientAtScale(scale);
+    const auto maxCoefficient = maxValue->coefficientAtScale(scale);
+    const auto stepCoefficient = step->coefficientAtScale(scale);
+    if (!minCoefficient || !maxCoefficient || !stepCoefficient) {
+        result.problem = RangeProblem::TooManyCandidates;
+        return result;
+    }
+    const Int128 steps = (*maxCoefficient - *minCoefficient) / *stepCoefficient;
+    if (steps >= (Int128{1} << 63)) {
+        result.problem = RangeProblem::TooManyCandidates;
+        return result;
+    }
+    result.spec = RangeSpec{*minCoefficient, *stepCoefficient, scale, static_cast<std::uint64_t>(steps) + 1};
+    return result;
+}
+
+QString rangeProblemMessage(RangeProblem problem) {
+    switch (problem) {
+        case RangeProblem::None:
+            return {};
+        case RangeProblem::MinimumNotNumber:
+            return QStringLiteral("最小值不是有效的数字（最多36位有效数字）！");
+        case RangeProblem::MaximumNotNumber:
+            return QStringLiteral("最大值不是有效的数字（最多36位有效数字）！");
+        case RangeProblem::PrecisionNotNumber:
+            return QStringLiteral("精确度不是有效的数字（最多36位有效数字）！");
+        case RangeProblem::PrecisionZero:
+            return QStringLiteral("精确度不能为0！");
+        case RangeProblem::PrecisionNegative:
+            return QStringLiteral("精确度不能为负数！");
+        case RangeProblem::MinimumAboveMaximum:
+            return QStringLiteral("最小值不可大于最大值！");
+        case RangeProblem::NotMultipleOfPrecision:
+            return QStringLiteral("最小值和最大值必须能被精确度整除！");
+        case RangeProblem::TooManyCandidates:
+            return QStringLiteral("最小值与最大值之间的随机数个数过多，无法精确生成！");
+    }
+    return {};
+}

@@ -1,0 +1,38 @@
+#include "ResultPlacement.h"
+
+namespace {
+
+constexpr QStringView kLineBreak = u"\r\n";
+
+void placeInRecord(RecordBox& record, bool newline, bool newLineUse, const QString& result,
+                   const StartAddNewline& startAddNewline) {
+    if (newline && !record.isEmpty() && !record.endsWith(kLineBreak))
+        record.append(kLineBreak.toString() + result);
+    else
+        record.append(result);
+    record.moveCaretToEnd();
+    if (record.endsWith(kLineBreak))
+        record.chop(kLineBreak.size());
+    if (newLineUse && startAddNewline)
+        startAddNewline();
+}
+
+}  // namespace
+
+namespace RandomMake {
+
+void PutRandom(GenerationBox& MakeObject, RecordBox& RecordObject, bool NewLineUse, bool NewlineObject,
+               const QString& RanResult, const StartAddNewline& startAddNewline) {
+    GPutRandom(MakeObject, RecordObject, NewlineObject, true, true, NewLineUse, RanResult, startAddNewline);
+}
+
+void GPutRandom(GenerationBox& MakeObject, RecordBox& RecordObject, bool NewlineObject, bool UseRandomValue,
+                bool UseRandRecord, bool NewLineUse, const QString& RanResult,
+                const StartAddNewline& startAddNewline) {
+    if (UseRandomValue && MakeObject.isShowing())
+        MakeObject.setText(RanResult);
+    if (UseRandRecord && RecordObject.isShowing())
+        placeInRecord(RecordObject, NewlineObject, NewLineUse, RanResult, startAddNewline);
+}
+
+}  // namespace RandomMake
