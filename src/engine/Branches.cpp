@@ -9,6 +9,11 @@ Branch branchFor(const QString& modeTag) {
     static const QHash<QString, Branch> branches = {
         {ModeTag::range(), &runRangeBranch},
         {ModeTag::list(), &runListBranch},
+        {ModeTag::password(), &runPasswordBranch},
+        {ModeTag::multiDimension(), &runMultiDimensionBranch},
+        {ModeTag::combination(), &runCombinationBranch},
+        {ModeTag::arithmetic(), &runArithmeticBranch},
+        {ModeTag::equations(), &runEquationBranch},
     };
     return branches.value(modeTag, nullptr);
 }

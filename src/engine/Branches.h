@@ -31,6 +31,11 @@ Branch branchFor(const QString& modeTag);
 
 BranchResult runRangeBranch(const GenerationRequest& request, const DrawContext& context);
 BranchResult runListBranch(const GenerationRequest& request, const DrawContext& context);
+BranchResult runPasswordBranch(const GenerationRequest& request, const DrawContext& context);
+BranchResult runMultiDimensionBranch(const GenerationRequest& request, const DrawContext& context);
+BranchResult runCombinationBranch(const GenerationRequest& request, const DrawContext& context);
+BranchResult runArithmeticBranch(const GenerationRequest& request, const DrawContext& context);
+BranchResult runEquationBranch(const GenerationRequest& request, const DrawContext& context);
 
 // Turns a drawing-loop outcome into the branch's result for `context`.
 BranchResult resultFromDrawing(const DrawOutcome& outcome, int context);

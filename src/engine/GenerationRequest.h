@@ -3,6 +3,9 @@
 #include <QString>
 
 #include "AdvancedParams.h"
+#include "ArithmeticRequest.h"
+#include "EquationRequest.h"
+#include "MultiDimensionRequest.h"
 
 // The four character classes a password may draw from.
 struct PwdOption {
@@ -35,6 +38,13 @@ struct GenerationRequest {
     // Password window.
     QString randomLength;
     PwdOption passwordOptions;
+
+    // Multi-dimension window ("dwmode") and combination window ("cpmode").
+    MultiDimensionRequest dimensions;
+    // Arithmetic window ("fcmode").
+    ArithmeticRequest arithmetic;
+    // Linear-equation window ("eqmode").
+    EquationRequest equations;
 
     // Common to the job-driven windows.
     QString count;               // randomcount, or charrandomcount on the character page

@@ -75,7 +75,7 @@ private Q_SLOTS:
             << QStringList{"chars", "--from", "a", "--to", "b", "--count", "x"} << 2 << ""
             << "--count takes a whole number" + usageTail;
         QTest::newRow("no mode") << QStringList{} << 2 << ""
-                                 << "missing mode: range, chars or list" + usageTail;
+                                 << "missing mode" + usageTail;
         QTest::newRow("zero fill on chars")
             << QStringList{"chars", "--from", "a", "--to", "b", "--zero-fill", "1:1"} << 2 << ""
             << "unknown option \"--zero-fill\" for chars" + usageTail;

@@ -1,0 +1,6 @@
+#include "CliModes.h"
+
+// Placeholder until this mode is written.
+CliMode comboCliMode() {
+    return {};
+}

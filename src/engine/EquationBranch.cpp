@@ -1,0 +1,6 @@
+#include "Branches.h"
+
+// Placeholder until this mode's branch is written.
+BranchResult runEquationBranch(const GenerationRequest&, const DrawContext&) {
+    return {};
+}
