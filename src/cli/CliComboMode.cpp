@@ -1,6 +1,8 @@
 #include "CliModes.h"
 
-// Placeholder until this mode is written.
+// Defined beside the multi-dimension mode, whose row form the groups share.
+CliMode comboCliModeFromMulti();
+
 CliMode comboCliMode() {
-    return {};
+    return comboCliModeFromMulti();
 }

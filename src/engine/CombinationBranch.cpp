@@ -1,6 +1,8 @@
 #include "Branches.h"
+#include "MultiDimensionJob.h"
 
-// Placeholder until this mode's branch is written.
-BranchResult runCombinationBranch(const GenerationRequest&, const DrawContext&) {
-    return {};
+// Groups joined with nothing between them; the no-repeat case keeps the first batch's distinct results first.
+BranchResult runCombinationBranch(const GenerationRequest& request, const DrawContext& context) {
+    return runDimensionJob(request, context,
+                           {AdvancedContext::Combination, QStringLiteral("组数"), {}, true});
 }

@@ -35,7 +35,10 @@ void runGenerationJob(GenerationSteps& steps, RandomSource& rng, std::stop_token
         if (result.kind == BranchResult::Kind::Place) {
             if (!steps.place(result.text) || stop.stop_requested())
                 return;
-            if (!request->generationAnimation && request->advanced.AddAfterRandom && !result.text.isEmpty()) {
+            // Modes without an advanced-parameter context (arithmetic, equations) have no exclusion to
+            // extend.
+            if (!request->generationAnimation && result.context != 0 && request->advanced.AddAfterRandom &&
+                !result.text.isEmpty()) {
                 if (!steps.addToExclusion(result.context, ValueList::distinctJoined(result.text)) ||
                     stop.stop_requested())
                     return;

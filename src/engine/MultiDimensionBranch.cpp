@@ -1,6 +1,10 @@
 #include "Branches.h"
+#include "MultiDimensionJob.h"
 
-// Placeholder until this mode's branch is written.
-BranchResult runMultiDimensionBranch(const GenerationRequest&, const DrawContext&) {
-    return {};
+BranchResult runMultiDimensionBranch(const GenerationRequest& request, const DrawContext& context) {
+    DwFormatTexts texts = request.dimensions.format.Type3Query;
+    // The window hands spaces of the separator over as "#32"; results show them as spaces again.
+    texts.Separator = DwTypeTexts::decodedSeparator(texts.Separator);
+    return runDimensionJob(request, context,
+                           {AdvancedContext::MultiDimension, QStringLiteral("维数"), texts, false});
 }

@@ -1,6 +1,11 @@
 #include "TextCodec.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cerrno>
 
 namespace TextCodec {
 
@@ -28,6 +33,34 @@ Decoded decode(const QByteArray& bytes) {
         return {text, Encoding::Utf8};
     QStringDecoder gbk("GB18030");
     return {gbk.decode(view), Encoding::Gbk};
+}
+
+QByteArray encodeUtf8(const QString& text) {
+    return text.toUtf8();
+}
+
+FileText readFile(const QString& path) {
+    FileText result;
+    // A folder opens on some systems; it is no text file.
+    if (QFileInfo(path).isDir()) {
+        result.error = qt_error_string(EISDIR);
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = file.errorString();
+        return result;
+    }
+    Decoded decoded = decode(bytes);
+    result.ok = true;
+    result.text = std::move(decoded.text);
+    result.encoding = decoded.encoding;
+    return result;
 }
 
 }  // namespace TextCodec

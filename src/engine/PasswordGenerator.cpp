@@ -1,0 +1,116 @@
+#include "PasswordGenerator.h"
+
+#include <QRegularExpression>
+#include <limits>
+
+#include "Exclusion.h"
+#include "common/RandomSource.h"
+
+namespace {
+
+QString codeSpan(char16_t first, char16_t last) {
+    QString pool;
+    for (char16_t c = first; c <= last; ++c)
+        pool.append(QChar(c));
+    return pool;
+}
+
+std::uint64_t saturatingPower(std::uint64_t base, int exponent) {
+    std::uint64_t result = 1;
+    for (int i = 0; i < exponent; ++i) {
+        if (base != 0 && result > std::numeric_limits<std::uint64_t>::max() / base)
+            return std::numeric_limits<std::uint64_t>::max();
+        result *= base;
+    }
+    return result;
+}
+
+}  // namespace
+
+namespace PasswordPools {
+QString lower() {
+    return codeSpan(u'a', u'z');
+}
+QString upper() {
+    return codeSpan(u'A', u'Z');
+}
+QString digits() {
+    return codeSpan(u'0', u'9');
+}
+QString signs() {
+    return codeSpan(u'!', u'.');
+}
+}  // namespace PasswordPools
+
+PasswordGenerator::PasswordGenerator(int length, const PwdOption& options) : m_length(std::max(length, 0)) {
+    const std::array<std::pair<bool, QString>, 4> classes = {{{options.Lower, PasswordPools::lower()},
+                                                              {options.Upper, PasswordPools::upper()},
+                                                              {options.Digits, PasswordPools::digits()},
+                                                              {options.Signs, PasswordPools::signs()}}};
+    qsizetype poolSize = 0;
+    for (const auto& [on, pool] : classes) {
+        if (!on)
+            continue;
+        m_pools[static_cast<size_t>(m_poolCount++)] = pool;
+        poolSize += pool.size();
+    }
+    m_distinct = saturatingPower(static_cast<std::uint64_t>(poolSize), m_length);
+}
+
+QString PasswordGenerator::draw(RandomSource& rng) {
+    QString password;
+    if (m_poolCount == 0)
+        return password;
+    password.reserve(m_length);
+    for (int i = 0; i < m_length; ++i) {
+        // A class first, each chosen class alike whatever its size; then a character of it.
+        const QString& pool = m_pools[rng.below(static_cast<std::uint32_t>(m_poolCount))];
+        password.append(pool[rng.below(static_cast<std::uint32_t>(pool.size()))]);
+    }
+    return password;
+}
+
+PasswordLengthRead readPasswordLength(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    PasswordLengthRead read;
+    if (text.isEmpty()) {
+        read.problem = QStringLiteral("密码长度不能为空！");
+        return read;
+    }
+    if (!digits.match(text).hasMatch()) {
+        read.problem = QStringLiteral("密码长度必须是正整数！");
+        return read;
+    }
+    qsizetype first = 0;
+    while (first < text.size() - 1 && text[first] == u'0')
+        ++first;
+    const QStringView significant = QStringView(text).mid(first);
+    if (significant.size() > 9 || significant.toInt() > kMaxPasswordLength) {
+        read.problem = QStringLiteral("密码长度最高不可超过%1！").arg(kMaxPasswordLength);
+        return read;
+    }
+    read.value = significant.toInt();
+    if (read.value == 0)
+        read.problem = QStringLiteral("密码长度不能为0！");
+    return read;
+}
+
+QString passwordOptionsMessage(const PwdOption& options) {
+    if (options.Lower || options.Upper || options.Digits || options.Signs)
+        return {};
+    return QStringLiteral("至少要选中一个密码选项！");
+}
+
+namespace RandomMake {
+
+QString Pw(RandomSource& rng, int PwLength, const PwdOption& PwOption) {
+    return PasswordGenerator(PwLength, PwOption).draw(rng);
+}
+
+DrawOutcome PwNotRepeat(const DrawContext& context, int PwLength, std::uint64_t RanCount,
+                        const PwdOption& PwOption) {
+    PasswordGenerator generator(PwLength, PwOption);
+    return drawDistinct(generator, context, RanCount, Exclusion());
+}
+
+}  // namespace RandomMake

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+class QIODevice;
+
+// Atomic, checked writes of user data. The new content replaces the old file only when every byte
+// was written and flushed; on any failure the old file stays whole and the system's error text is
+// reported. (A short write() sets no error in QSaveFile, so its commit() alone could replace the file
+// by a truncated one and still report success.)
+namespace SafeFile {
+
+struct Result {
+    bool ok = false;
+    QString error;  // the system's error text when ok is false
+};
+
+// Writes all of data to an open device; a short or failed write is a failure.
+Result writeAll(QIODevice& device, QByteArrayView data);
+
+// Replaces the file at path with data, or leaves it as it was.
+Result write(const QString& path, QByteArrayView data);
+
+// The same with text as UTF-8 without BOM.
+Result writeText(const QString& path, const QString& text);
+
+}  // namespace SafeFile

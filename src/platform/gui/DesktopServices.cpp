@@ -1,0 +1,88 @@
+#include "DesktopServices.h"
+
+#include <QApplication>
+#include <QAudioOutput>
+#include <QDesktopServices>
+#include <QMediaPlayer>
+#include <QStyle>
+#include <QSystemTrayIcon>
+
+bool DesktopShellOpener::open(const QUrl& target) {
+    return QDesktopServices::openUrl(target);
+}
+
+QtMediaPlayer::QtMediaPlayer()
+    : m_output(std::make_unique<QAudioOutput>()), m_player(std::make_unique<QMediaPlayer>()) {
+    m_player->setAudioOutput(m_output.get());
+    QObject::connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, m_player.get(),
+                     [this](QMediaPlayer::MediaStatus status) {
+                         if (status == QMediaPlayer::EndOfMedia && onEnded)
+                             onEnded();
+                     });
+}
+
+QtMediaPlayer::~QtMediaPlayer() {
+    m_player->stop();
+}
+
+void QtMediaPlayer::open(const QString& file) {
+    m_player->setSource(QUrl::fromLocalFile(file));
+}
+
+void QtMediaPlayer::play() {
+    m_player->play();
+}
+
+void QtMediaPlayer::pause() {
+    m_player->pause();
+}
+
+void QtMediaPlayer::stop() {
+    m_player->stop();
+}
+
+void QtMediaPlayer::rewind() {
+    m_player->setPosition(0);
+}
+
+QtTrayIcon::QtTrayIcon() {
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        m_icon = std::make_unique<QSystemTrayIcon>();
+        m_icon->setIcon(QApplication::windowIcon().isNull()
+                            ? QApplication::style()->standardIcon(QStyle::SP_ComputerIcon)
+                            : QApplication::windowIcon());
+        QObject::connect(m_icon.get(), &QSystemTrayIcon::activated, m_icon.get(),
+                         [this](QSystemTrayIcon::ActivationReason reason) {
+                             if (reason == QSystemTrayIcon::Trigger && onClicked)
+                                 onClicked();
+                         });
+    }
+}
+
+QtTrayIcon::~QtTrayIcon() = default;
+
+bool QtTrayIcon::isAvailable() const {
+    return m_icon != nullptr;
+}
+
+void QtTrayIcon::show(const QString& hint) {
+    if (!m_icon)
+        return;
+    m_icon->setToolTip(hint);
+    m_icon->show();
+}
+
+void QtTrayIcon::hide() {
+    if (m_icon)
+        m_icon->hide();
+}
+
+void QtTrayIcon::showBalloon(const QString& title, const QString& text) {
+    if (m_icon)
+        m_icon->showMessage(title, text);
+}
+
+void QtTrayIcon::setMenu(QMenu* menu) {
+    if (m_icon)
+        m_icon->setContextMenu(menu);
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+class QMenu;
+class QMediaPlayer;
+class QAudioOutput;
+class QSystemTrayIcon;
+
+// Opening a file or a web address with its default program.
+class ShellOpener {
+public:
+    virtual ~ShellOpener() = default;
+    virtual bool open(const QUrl& target) = 0;
+};
+
+class DesktopShellOpener final : public ShellOpener {
+public:
+    bool open(const QUrl& target) override;
+};
+
+class RecordingShellOpener final : public ShellOpener {
+public:
+    QList<QUrl> opened;
+    bool answer = true;
+    bool open(const QUrl& target) override {
+        opened.append(target);
+        return answer;
+    }
+};
+
+// Playing one audio file at a time.
+class MediaPlayer {
+public:
+    virtual ~MediaPlayer() = default;
+    virtual void open(const QString& file) = 0;
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual void stop() = 0;
+    virtual void rewind() = 0;
+    // Called on the UI thread when playback reaches the end.
+    std::function<void()> onEnded;
+};
+
+class QtMediaPlayer final : public MediaPlayer {
+public:
+    QtMediaPlayer();
+    ~QtMediaPlayer() override;
+    void open(const QString& file) override;
+    void play() override;
+    void pause() override;
+    void stop() override;
+    void rewind() override;
+
+private:
+    std::unique_ptr<QAudioOutput> m_output;
+    std::unique_ptr<QMediaPlayer> m_player;
+};
+
+class RecordingMediaPlayer final : public MediaPlayer {
+public:
+    QStringList calls;  // "open:<file>", "play", "pause", "stop", "rewind"
+    void open(const QString& file) override { calls.append(QStringLiteral("open:") + file); }
+    void play() override { calls.append(QStringLiteral("play")); }
+    void pause() override { calls.append(QStringLiteral("pause")); }
+    void stop() override { calls.append(QStringLiteral("stop")); }
+    void rewind() override { calls.append(QStringLiteral("rewind")); }
+    void finishPlaying() {
+        if (onEnded)
+            onEnded();
+    }
+};
+
+// The tray icon, where the desktop has a tray.
+class TrayIcon {
+public:
+    virtual ~TrayIcon() = default;
+    virtual bool isAvailable() const = 0;
+    virtual void show(const QString& hint) = 0;
+    virtual void hide() = 0;
+    virtual void showBalloon(const QString& title, const QString& text) = 0;
+    virtual void setMenu(QMenu* menu) = 0;
+    // Called when the icon is clicked.
+    std::function<void()> onClicked;
+};
+
+class QtTrayIcon final : public TrayIcon {
+public:
+    QtTrayIcon();
+    ~QtTrayIcon() override;
+    bool isAvailable() const override;
+    void show(const QString& hint) override;
+    void hide() override;
+    void showBalloon(const QString& title, const QString& text) override;
+    void setMenu(QMenu* menu) override;
+
+private:
+    std::unique_ptr<QSystemTrayIcon> m_icon;
+};
+
+class RecordingTrayIcon final : public TrayIcon {
+public:
+    bool available = true;
+    bool visible = false;
+    QString hint;
+    QStringList balloons;  // "title|text"
+    QMenu* menu = nullptr;
+    bool isAvailable() const override { return available; }
+    void show(const QString& text) override {
+        if (!available)
+            return;
+        visible = true;
+        hint = text;
+    }
+    void hide() override { visible = false; }
+    void showBalloon(const QString& title, const QString& text) override {
+        balloons.append(title + u'|' + text);
+    }
+    void setMenu(QMenu* value) override { menu = value; }
+};

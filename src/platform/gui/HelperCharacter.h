@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The animated helper character: a desktop companion that acts out named gestures.
+class HelperCharacter {
+public:
+    virtual ~HelperCharacter() = default;
+
+    // False where the desktop offers no companion; every other call then does nothing.
+    virtual bool isAvailable() const = 0;
+    virtual bool load(const QString& name, const QString& file) = 0;
+    virtual void show() = 0;
+    virtual void play(const QString& gesture) = 0;
+    virtual void stop() = 0;
+    virtual void unload(const QString& name) = 0;
+};
+
+// The helper state handed to every operation that can make the character react.
+struct IHelp {
+    bool UseHelper = false;
+    HelperCharacter* ICCE = nullptr;  // the loaded character
+    QString ICR;                      // its last gesture request
+};
+
+namespace Helper {
+// Stops the current gesture and plays `gesture`, when the helper is in use.
+void gesture(IHelp& help, const QString& gesture);
+}  // namespace Helper
+
+// The companion as it stands: none on this desktop yet.
+class NoHelperCharacter final : public HelperCharacter {
+public:
+    bool isAvailable() const override { return false; }
+    bool load(const QString&, const QString&) override { return false; }
+    void show() override {}
+    void play(const QString&) override {}
+    void stop() override {}
+    void unload(const QString&) override {}
+};
+
+// Records every call as a line ("load:Peedy", "show", "play:Wave", "stop", "unload:Peedy").
+class RecordingHelperCharacter final : public HelperCharacter {
+public:
+    QStringList calls;
+    bool isAvailable() const override { return true; }
+    bool load(const QString& name, const QString&) override {
+        calls.append(QStringLiteral("load:") + name);
+        return true;
+    }
+    void show() override { calls.append(QStringLiteral("show")); }
+    void play(const QString& gesture) override { calls.append(QStringLiteral("play:") + gesture); }
+    void stop() override { calls.append(QStringLiteral("stop")); }
+    void unload(const QString& name) override { calls.append(QStringLiteral("unload:") + name); }
+};

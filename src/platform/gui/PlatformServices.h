@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "DesktopServices.h"
+#include "DialogService.h"
+#include "HelperCharacter.h"
+
+// The desktop services the windows use, in one place: real ones in the program, doubles in tests.
+struct PlatformServices {
+    std::unique_ptr<DialogService> dialogs;
+    std::unique_ptr<HelperCharacter> helper;
+    std::unique_ptr<ShellOpener> shell;
+    std::unique_ptr<MediaPlayer> media;
+    std::unique_ptr<TrayIcon> tray;
+
+    static PlatformServices real();
+    // Every service a recording double (RecordingDialogs, RecordingHelperCharacter, ...).
+    static PlatformServices recording();
+};

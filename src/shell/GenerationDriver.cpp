@@ -1,0 +1,99 @@
+#include "GenerationDriver.h"
+
+#include "JobSignalling.h"
+#include "common/RandomSource.h"
+#include "common/Tags.h"
+#include "engine/AdvancedParams.h"
+#include "platform/gui/DialogService.h"
+
+// The fixed request carries the one advanced entry of its context.
+void FixedRequestClient::addToExclusion(int, const QString& values) {
+    request.advanced.RemoveContent = appendToRemoveContent(request.advanced.RemoveContent, values);
+}
+
+GenerationDriver::GenerationDriver(QWidget* owner, DialogService& dialogs, JobSignalling& signalling,
+                                   GenerationBox& generationBox, RecordBox& recordBox)
+    : m_owner(owner),
+      m_dialogs(dialogs),
+      m_signalling(signalling),
+      m_generationBox(generationBox),
+      m_recordBox(recordBox) {
+    m_signalling.abandonGeneration = [this] { m_job.requestStop(); };
+    m_signalling.enableGenerationWindow = [this] { enableClient(); };
+}
+
+GenerationDriver::~GenerationDriver() {
+    m_signalling.abandonGeneration = nullptr;
+    m_signalling.enableGenerationWindow = nullptr;
+}
+
+bool GenerationDriver::start(GenerationClient& client, std::unique_ptr<RandomSource> rng) {
+    // One job at a time, whichever kind runs.
+    if (m_job.isRunning() || !m_signalling.jobTag.isEmpty())
+        return false;
+    m_client = &client;
+    m_signalling.modeTag = client.modeTag();
+    return m_job.start(*this, rng ? std::move(rng) : ChaChaRandom::fromSystem());
+}
+
+bool GenerationDriver::begin() {
+    m_signalling.jobTag = JobTag::randomMaking();
+    if (!quiet()) {
+        m_signalling.sendSignal(0);
+        if (m_signalling.waitPages.Making)
+            m_signalling.showMakingPage();
+    }
+    m_signalling.startTimeout();
+    return true;
+}
+
+std::optional<GenerationRequest> GenerationDriver::takeRequest() {
+    if (m_client == nullptr)
+        return std::nullopt;
+    m_client->setWindowEnabled(false);
+    GenerationRequest request = m_client->readRequest();
+    request.generationAnimation = animationRunning;
+    m_newlineRecord = request.newlineRecord;
+    return request;
+}
+
+bool GenerationDriver::alert(const QString& text) {
+    m_dialogs.warning(m_owner, QStringLiteral("警告"), text);
+    return true;
+}
+
+bool GenerationDriver::showError(const QString& title, const QString& text) {
+    m_dialogs.error(m_owner, title, text);
+    return true;
+}
+
+bool GenerationDriver::place(const QString& result) {
+    RandomMake::PutRandom(m_generationBox, m_recordBox, newLineUse, m_newlineRecord, result, startAddNewline);
+    return true;
+}
+
+bool GenerationDriver::addToExclusion(int context, const QString& values) {
+    if (m_client != nullptr)
+        m_client->addToExclusion(context, values);
+    return true;
+}
+
+bool GenerationDriver::enableModeWindow() {
+    enableClient();
+    return true;
+}
+
+void GenerationDriver::finish() {
+    m_signalling.stopTimeout();
+    if (!quiet()) {
+        m_signalling.sendSignal(1);
+        m_signalling.hideMakingPage();
+    }
+    m_signalling.jobTag.clear();
+    enableClient();
+}
+
+void GenerationDriver::enableClient() {
+    if (m_client != nullptr)
+        m_client->setWindowEnabled(true);
+}

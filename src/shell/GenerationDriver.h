@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "engine/GenerationJob.h"
+#include "engine/GenerationSteps.h"
+#include "engine/ResultPlacement.h"
+
+class DialogService;
+class JobSignalling;
+class QWidget;
+class RandomSource;
+
+// The mode window a generation job works for: it gives the request, is disabled while the job runs and
+// keeps the advanced parameter table that the add-after update changes.
+class GenerationClient {
+public:
+    virtual ~GenerationClient() = default;
+    virtual QString modeTag() const = 0;
+    virtual void setWindowEnabled(bool enabled) = 0;
+    virtual GenerationRequest readRequest() = 0;
+    virtual void addToExclusion(int context, const QString& values) = 0;
+};
+
+// A client over a fixed request, for starting a job without a mode window.
+class FixedRequestClient : public GenerationClient {
+public:
+    explicit FixedRequestClient(GenerationRequest fixed) : request(std::move(fixed)) {}
+    QString modeTag() const override { return request.modeTag; }
+    void setWindowEnabled(bool enabled) override { windowEnabled = enabled; }
+    GenerationRequest readRequest() override { return request; }
+    void addToExclusion(int context, const QString& values) override;
+
+    GenerationRequest request;
+    bool windowEnabled = true;
+};
+
+// The generation job's steps on the UI thread: tags, signals, wait page and time-out through
+// JobSignalling, placement into the record window's boxes, the mode window through its client.
+class GenerationDriver final : public GenerationSteps {
+public:
+    GenerationDriver(QWidget* owner, DialogService& dialogs, JobSignalling& signalling,
+                     GenerationBox& generationBox, RecordBox& recordBox);
+    ~GenerationDriver() override;
+
+    // Starts a job for `client`; ignored (false) while any job runs. `client` must outlive the job.
+    bool start(GenerationClient& client, std::unique_ptr<RandomSource> rng = {});
+    bool isRunning() const { return m_job.isRunning(); }
+    GenerationJob& job() { return m_job; }
+
+    // While the generation-process animation or automatic generation runs, jobs send no start or end
+    // signal and show no wait page.
+    bool animationRunning = false;
+    bool autoGenerationRunning = false;
+    // The batch newline's auto switch and the record job it starts after a placement.
+    bool newLineUse = false;
+    StartAddNewline startAddNewline;
+
+    bool begin() override;
+    std::optional<GenerationRequest> takeRequest() override;
+    bool alert(const QString& text) override;
+    bool showError(const QString& title, const QString& text) override;
+    bool place(const QString& result) override;
+    bool addToExclusion(int context, const QString& values) override;
+    bool enableModeWindow() override;
+    void finish() override;
+
+private:
+    bool quiet() const { return animationRunning || autoGenerationRunning; }
+    void enableClient();
+
+    QWidget* m_owner;
+    DialogService& m_dialogs;
+    JobSignalling& m_signalling;
+    GenerationBox& m_generationBox;
+    RecordBox& m_recordBox;
+    GenerationJob m_job;
+    GenerationClient* m_client = nullptr;
+    bool m_newlineRecord = false;
+};

@@ -1,0 +1,29 @@
+#include "RecordTabStrip.h"
+
+#include <QPainter>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QWheelEvent>
+
+RecordTabStrip::RecordTabStrip(QWidget* parent) : QTabBar(parent) {
+    setExpanding(false);
+    setDrawBase(false);
+    setUsesScrollButtons(true);
+}
+
+void RecordTabStrip::paintEvent(QPaintEvent* event) {
+    // The page frame under the tabs, then the tabs themselves.
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    const int tabHeight = count() > 0 ? tabRect(0).height() : 0;
+    frame.rect = rect().adjusted(0, tabHeight - 1, 0, 0);
+    frame.shape = shape();
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+    painter.end();
+    QTabBar::paintEvent(event);
+}
+
+void RecordTabStrip::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}

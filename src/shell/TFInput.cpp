@@ -1,0 +1,98 @@
+#include "TFInput.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "RecordLook.h"
+#include "platform/gui/DialogService.h"
+
+namespace InputCheck {
+
+QString problem(const QString& purpose, const QString& text) {
+    if (text.isEmpty())
+        return purpose + QStringLiteral("不能为空！");
+    // Names shown in menus carry their number after an underscore, so a name holds none.
+    const bool isName = purpose == u"更改的配置名称" || purpose == u"更改的样式名称";
+    if (isName && text.contains(u'_'))
+        return purpose + QStringLiteral("中不可出现下划线！");
+    return {};
+}
+
+}  // namespace InputCheck
+
+TFInput::TFInput(DialogService& dialogs, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_dialogs(dialogs),
+      m_group(new QGroupBox(this)),
+      m_information(new QLineEdit(m_group)),
+      m_notice(new QLabel(m_group)),
+      m_ok(new QPushButton(QStringLiteral("确定"), this)) {
+    setObjectName(QStringLiteral("TFInput"));
+    setWindowTitle(QStringLiteral("请输入"));
+    setWindowModality(Qt::WindowModal);
+    RecordLook::applyWindowBackground(this);
+    m_group->setObjectName(QStringLiteral("InfoGroup"));
+    m_information->setObjectName(QStringLiteral("information"));
+    m_notice->setObjectName(QStringLiteral("notice"));
+    m_notice->setWordWrap(true);
+    m_ok->setObjectName(QStringLiteral("ok"));
+    m_ok->setAutoDefault(false);
+    m_ok->setDefault(true);
+
+    auto* groupLayout = new QVBoxLayout(m_group);
+    groupLayout->addWidget(m_information);
+    groupLayout->addWidget(m_notice);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_group);
+    layout->addWidget(m_ok, 0, Qt::AlignRight);
+    setFixedSize(330, 150);
+    connect(m_ok, &QPushButton::clicked, this, &TFInput::okClick);
+}
+
+void TFInput::ask(const QString& purpose, const QString& notice, const QString& preset, Accept accept,
+                  std::function<void()> cancelled) {
+    m_purpose = purpose;
+    m_accept = std::move(accept);
+    m_cancelled = std::move(cancelled);
+    m_accepted = false;
+    setWindowTitle(QStringLiteral("请输入") + purpose);
+    m_group->setTitle(QStringLiteral("在这里输入") + purpose);
+    m_notice->setText(notice);
+    m_information->setText(preset);
+    show();
+    raise();
+    m_information->setFocus();
+}
+
+void TFInput::okClick() {
+    const QString text = m_information->text();
+    const QString problem = InputCheck::problem(m_purpose, text);
+    if (!problem.isEmpty()) {
+        m_dialogs.warning(this, QStringLiteral("警告"), problem);
+        return;
+    }
+    m_accepted = true;
+    hide();
+    m_information->clear();
+    if (m_accept)
+        m_accept(text);
+    if (afterAccept)
+        afterAccept();
+}
+
+void TFInput::closeEvent(QCloseEvent* event) {
+    m_information->clear();
+    QDialog::closeEvent(event);
+    if (!m_accepted && m_cancelled)
+        std::exchange(m_cancelled, nullptr)();
+}
+
+void TFInput::reject() {
+    close();
+}

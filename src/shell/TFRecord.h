@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+
+#include "RecordMenus.h"
+#include "RecordTabs.h"
+#include "platform/gui/HelperCharacter.h"
+
+class GenerationClient;
+class GenerationDriver;
+class JobSignalling;
+class LineEditGenerationBox;
+class PlainTextRecordBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabBar;
+class QTimer;
+class RandomSource;
+class TFInput;
+struct PlatformServices;
+
+// The record window: the program's main window with the tab strip, the generation box and the record
+// box. It wires controls, menus and timers to the logic that the shell's other files hold.
+class TFRecord final : public QMainWindow {
+    Q_OBJECT
+public:
+    // `arguments` are the program's arguments after its name. `services` must outlive the window.
+    TFRecord(PlatformServices& services, const QStringList& arguments = {});
+    ~TFRecord() override;
+
+    QTabBar* randomtab() const { return m_randomtab; }
+    QLineEdit* randomvalue() const { return m_randomvalue; }
+    QPlainTextEdit* randrecord() const { return m_randrecord; }
+    const RecordMenus& menus() const { return m_menus; }
+    JobSignalling& signalling() { return *m_signalling; }
+    GenerationDriver& generation() { return *m_generation; }
+    TFInput& input() { return *m_input; }
+    IHelp& help() { return m_help; }
+    const RecordTabModel& tabs() const { return m_tabs; }
+
+    // The record box's text with CR LF line breaks, and its replacement.
+    QString recordText() const;
+    void setRecordText(const QString& text);
+
+    // Starts a generation job for the mode window `client`; false when a job already runs.
+    bool startGeneration(GenerationClient& client, std::unique_ptr<RandomSource> rng = {});
+
+    // Box visibility (randarea.ini makingframe / recordingframe) and the layout that follows.
+    bool generationBoxShown() const { return m_showGeneration; }
+    bool recordBoxShown() const { return m_showRecord; }
+    void setBoxesShown(bool generation, bool record);
+
+    // Record files.
+    void openRecordFile(const QString& path);
+    void saverecClick();
+    void openrecClick();
+
+Q_SIGNALS:
+    void closed();
+    // First show and the deferred start-up step, for the windows built on top of this one.
+    void firstShown();
+    void startupDeferred();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void createControls();
+    void createTimers();
+    void readSettings(const QStringList& arguments);
+    void relayout();
+
+    // Menus (TFRecordMenus.cpp).
+    void connectMenus();
+    void connectBoxMenu(const BoxMenu& menu, QWidget* box);
+    void boxFont(QWidget* box);
+    void boxBackground(QWidget* box);
+    void defaultStyle(bool recordBox);
+
+    // Tabs (TFRecordTabs.cpp).
+    void loadTabs(const QString& group);
+    void randomtabChange(int position);
+    void askNewTab(bool fromNewTab);
+    void deleteCurrentTab();
+    void deleteAllTabs();
+    void saveTabNames();
+    void showTabContents(const TabContents& contents);
+    TabContents showingContents() const;
+    void selectTab(int position);
+    void deleteTabContent();
+
+    PlatformServices& m_services;
+    IHelp m_help;
+    RecordMenus m_menus;
+    MenuKeyRouter* m_keys;
+    QTabBar* m_randomtab = nullptr;
+    QLineEdit* m_randomvalue = nullptr;
+    QPlainTextEdit* m_randrecord = nullptr;
+    QLabel* m_stopautorand = nullptr;
+    QTimer* m_setonload = nullptr;
+    bool m_showGeneration = true;
+    bool m_showRecord = true;
+    bool m_firstShown = false;
+    bool m_floatWindow = false;
+    bool m_switchingTabs = false;
+    RecordTabModel m_tabs;
+    std::unique_ptr<LineEditGenerationBox> m_generationBox;
+    std::unique_ptr<PlainTextRecordBox> m_recordBox;
+    JobSignalling* m_signalling = nullptr;
+    std::unique_ptr<GenerationDriver> m_generation;
+    std::unique_ptr<TFInput> m_input;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+
+#include "JobSignalling.h"
+
+class QAction;
+struct IHelp;
+
+// The twenty wait-page items of the ten mode windows, in the order range, list, multi-dimension,
+// password, combination, image, audio, file, arithmetic, linear equation.
+struct WPMenu {
+    QList<QAction*> Making;
+    QList<QAction*> Dealing;
+};
+
+namespace SoftInfo {
+// Flip one switch, check all ten items of it, write recordoption.ini and let the helper announce it.
+// The caller keeps the returned switches.
+WPage SetWaitPageAsMaking(WPage WaitPage, const WPMenu& WaitPageMenu, IHelp& HelpI);
+WPage SetWaitPageAsDealing(WPage WaitPage, const WPMenu& WaitPageMenu, IHelp& HelpI);
+}  // namespace SoftInfo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "platform/ProgramFolder.h"
+#include "platform/gui/PlatformServices.h"
+#include "platform/gui/RecordingDialogs.h"
+#include "shell/TFRecord.h"
+
+// A record window over recording services, in an emptied program folder.
+struct ShellFixture {
+    PlatformServices services = PlatformServices::recording();
+    std::unique_ptr<TFRecord> window;
+
+    static void clearProgramFolder() {
+        QDir(ProgramFolder::path()).removeRecursively();
+        QDir().mkpath(ProgramFolder::path());
+    }
+    static void writeFile(const QString& relative, const QByteArray& content) {
+        const QString path = ProgramFolder::filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    static QByteArray readFile(const QString& relative) {
+        QFile file(ProgramFolder::filePath(relative));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // A fresh window over fresh doubles; the old window goes before the services it uses.
+    void reset() {
+        window.reset();
+        services = PlatformServices::recording();
+    }
+
+    TFRecord& open(const QStringList& arguments = {}) {
+        window = std::make_unique<TFRecord>(services, arguments);
+        window->show();
+        return *window;
+    }
+    RecordingDialogs& dialogs() { return static_cast<RecordingDialogs&>(*services.dialogs); }
+};

@@ -1,0 +1,155 @@
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ShellFixture.h"
+#include "shell/RecordFiles.h"
+
+namespace {
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+void writeTo(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+}  // namespace
+
+class TestRecordFiles : public QObject {
+    Q_OBJECT
+    ShellFixture fixture;
+    QTemporaryDir folder;
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    void save(TFRecord& window, const QString& fileName) {
+        fixture.dialogs().fileAnswers.enqueue(fileName);
+        window.menus().save->trigger();
+    }
+    void open(TFRecord& window, const QString& fileName) {
+        fixture.dialogs().fileAnswers.enqueue(fileName);
+        window.menus().open->trigger();
+    }
+
+private Q_SLOTS:
+    void init() {
+        fixture.reset();
+        ShellFixture::clearProgramFolder();
+    }
+    void cleanup() { fixture.reset(); }
+
+    void dialogsOfferTheThreeKinds() {
+        TFRecord& window = fixture.open();
+        window.menus().save->trigger();
+        window.menus().open->trigger();
+        const auto& shown = fixture.dialogs().shown;
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].title, QString("保存随机数记录"));
+        QCOMPARE(shown[0].file.defaultSuffix, QString("txt"));
+        QCOMPARE(shown[1].title, QString("打开随机数记录"));
+        QCOMPARE(shown[1].file.defaultSuffix, QString("rand"));
+        const QStringList filters{"随机数文件(*.rand)", "带格式的文本文件(*.rtf)", "纯文本文件(*.txt)"};
+        QCOMPARE(shown[0].file.filters, filters);
+        QCOMPARE(shown[1].file.filters, filters);
+    }
+
+    void richFileKeepsTextAndFont() {
+        TFRecord& window = fixture.open();
+        window.setRecordText("1  2  \r\n中文  ");
+        QFont font("DejaVu Sans");
+        font.setPointSize(14);
+        font.setBold(true);
+        window.randrecord()->setFont(font);
+        QPalette palette = window.randrecord()->palette();
+        palette.setColor(QPalette::Text, Qt::red);
+        palette.setColor(QPalette::Base, Qt::yellow);
+        window.randrecord()->setPalette(palette);
+        save(window, path("a.rand"));
+        QVERIFY(contentOf(path("a.rand")).startsWith("{\\rtf"));
+        QVERIFY(QFile::copy(path("a.rand"), path("copy.rtf")));
+
+        for (const QString& name : {QString("a.rand"), QString("copy.rtf")}) {
+            fixture.reset();
+            TFRecord& again = fixture.open();
+            open(again, path(name));
+            QCOMPARE(again.recordText(), QString("1  2  \r\n中文  "));
+            QCOMPARE(again.randrecord()->font().family(), QString("DejaVu Sans"));
+            QCOMPARE(again.randrecord()->font().pointSize(), 14);
+            QVERIFY(again.randrecord()->font().bold());
+            QCOMPARE(again.randrecord()->palette().color(QPalette::Text), QColor(Qt::red));
+            QCOMPARE(again.randrecord()->palette().color(QPalette::Base), QColor(Qt::white));
+        }
+    }
+
+    void existingFileAsksFirst() {
+        TFRecord& window = fixture.open();
+        window.setRecordText("new  ");
+        writeTo(path("old.rand"), "old");
+        writeTo(path("other.txt"), "other");
+        fixture.dialogs().buttonAnswers.enqueue(QMessageBox::No);
+        save(window, path("old.rand"));
+        QCOMPARE(contentOf(path("old.rand")), QByteArray("old"));
+        QCOMPARE(fixture.dialogs().messages(),
+                 QStringList{"保存|" + path("old.rand") + "已存在\r是否覆盖？"});
+        QCOMPARE(fixture.dialogs().shown.last().buttons, QMessageBox::Yes | QMessageBox::No);
+
+        fixture.dialogs().buttonAnswers.enqueue(QMessageBox::Yes);
+        save(window, path("old.rand"));
+        QVERIFY(contentOf(path("old.rand")).startsWith("{\\rtf"));
+        QCOMPARE(contentOf(path("other.txt")), QByteArray("other"));
+    }
+
+    void plainText() {
+        TFRecord& window = fixture.open();
+        window.setRecordText("1  \r\n2  ");
+        save(window, path("r.txt"));
+        QCOMPARE(contentOf(path("r.txt")), QByteArray("1  \r\n2  "));
+
+        QFont font("DejaVu Serif");
+        font.setPointSize(15);
+        window.randrecord()->setFont(font);
+        writeTo(path("gbk.txt"), QByteArray("\xd6\xd0\xce\xc4\n2  "));  // GBK, LF line breaks
+        open(window, path("gbk.txt"));
+        QCOMPARE(window.recordText(), QString("中文\r\n2  "));
+        QCOMPARE(window.randrecord()->font().pointSize(), 15);
+
+        // A ".rand" file holding plain text, as the old-version converter writes it.
+        writeTo(path("old.rand"), "7  8  \r\n9  ");
+        open(window, path("old.rand"));
+        QCOMPARE(window.recordText(), QString("7  8  \r\n9  "));
+    }
+
+    void otherExtensionsIgnored() {
+        TFRecord& window = fixture.open();
+        window.setRecordText("keep  ");
+        save(window, path("UPPER.RAND"));
+        QVERIFY(!QFile::exists(path("UPPER.RAND")));
+        writeTo(path("x.RAND"), "other");
+        open(window, path("x.RAND"));
+        QCOMPARE(window.recordText(), QString("keep  "));
+        QVERIFY(fixture.dialogs().messages().isEmpty());
+    }
+
+    void unreadableFileReportedAndRecordKept() {
+        TFRecord& window = fixture.open();
+        window.setRecordText("keep  ");
+        open(window, path("missing.rand"));
+        QCOMPARE(window.recordText(), QString("keep  "));
+        QCOMPARE(fixture.dialogs().shown.last().icon, QMessageBox::Critical);
+        QVERIFY(fixture.dialogs().shown.last().text.startsWith(path("missing.rand") + "\r"));
+    }
+
+    void commandLineOpensRandFilesOnly() {
+        writeTo(path("start.rand"), "5  ");
+        writeTo(path("start.txt"), "6  ");
+        QCOMPARE(fixture.open({path("start.rand")}).recordText(), QString("5  "));
+        fixture.reset();
+        QVERIFY(fixture.open({path("start.txt")}).recordText().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestRecordFiles)
+#include "test_record_files.moc"
