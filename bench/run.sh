@@ -13,3 +13,11 @@ compare "1e6 distinct of 1..1e7 vs shuf" \
 compare "same, excluding 1,000 listed values vs shuf" \
     "$cli" range --min 1 --max 10000000 --count 1000000 --no-repeat --exclude-form 3 --exclude "$exclusion" -- \
     shuf -i 1-10000000 -n 1000000
+if command -v pwgen > /dev/null; then
+    # pwgen -s takes about a minute for this: three runs are enough.
+    BENCH_RUNS=3 compare "1e6 passwords of 16 (lower,upper,digits) vs pwgen -s" \
+        "$cli" password --length 16 --classes lower,upper,digits --count 1000000 -- \
+        pwgen -s -1 16 1000000
+else
+    echo "pwgen not installed (apt-get install pwgen): password comparison skipped"
+fi

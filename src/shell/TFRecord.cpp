@@ -75,17 +75,19 @@ void TFRecord::createControls() {
     m_randomtab->setObjectName(QStringLiteral("randomtab"));
     m_randomtab->move(kTabLeft, kTabTop);
 
-    m_randomvalue = new QLineEdit(m_randomtab);
+    // The boxes sit on the tab strip's page but are children of the central widget, so that
+    // accessibility tools see them (a tab bar exposes only its tabs).
+    m_randomvalue = new QLineEdit(central);
     m_randomvalue->setObjectName(QStringLiteral("randomvalue"));
     m_randomvalue->setAccessibleName(QStringLiteral("生成框"));
-    m_randomvalue->move(kBoxLeft, 37);
+    m_randomvalue->move(kTabLeft + kBoxLeft, kTabTop + 37);
 
-    m_randrecord = new QPlainTextEdit(m_randomtab);
+    m_randrecord = new QPlainTextEdit(central);
     m_randrecord->setObjectName(QStringLiteral("randrecord"));
     m_randrecord->setAccessibleName(QStringLiteral("记录框"));
     m_randrecord->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_randrecord->setFont(RecordLook::defaultBoxFont());
-    m_randrecord->move(kBoxLeft, 64);
+    m_randrecord->move(kTabLeft + kBoxLeft, kTabTop + 64);
 
     RecordLook::setBoxColours(m_randomvalue, Qt::white, Qt::black);
     RecordLook::setBoxColours(m_randrecord, Qt::white, Qt::black);
@@ -191,12 +193,12 @@ void TFRecord::relayout() {
 
     const FormType::BoxLayout boxes = FormType::SRLocation(m_showGeneration, m_showRecord, windowHeight);
     if (boxes.generationBox) {
-        m_randomvalue->move(kBoxLeft, boxes.generationBox->top);
+        m_randomvalue->move(kTabLeft + kBoxLeft, kTabTop + boxes.generationBox->top);
         if (boxes.generationBox->height)
             m_randomvalue->resize(m_randomvalue->width(), std::max(*boxes.generationBox->height, 20));
     }
     if (boxes.recordBox) {
-        m_randrecord->move(kBoxLeft, boxes.recordBox->top);
+        m_randrecord->move(kTabLeft + kBoxLeft, kTabTop + boxes.recordBox->top);
         m_randrecord->resize(m_randrecord->width(), std::max(*boxes.recordBox->height, 20));
     }
 }

@@ -102,7 +102,7 @@ private Q_SLOTS:
         QVERIFY(!window.menus().showGeneration->isChecked());
         QVERIFY(window.menus().adhere->isChecked());
         // Hidden generation box: the record box stands alone at the top.
-        QCOMPARE(window.randrecord()->y(), 37);
+        QCOMPARE(window.randrecord()->y() - window.randomtab()->y(), 37);
     }
 
     void menusHoldEveryItem() {
@@ -183,10 +183,10 @@ private Q_SLOTS:
         TFRecord& window = fixture.open();
         window.menus().showRecord->trigger();
         QVERIFY(!window.randrecord()->isVisible());
-        QCOMPARE(window.randomvalue()->y(), 37);
+        QCOMPARE(window.randomvalue()->y() - window.randomtab()->y(), 37);
         window.menus().showRecord->trigger();
         QVERIFY(window.randrecord()->isVisible());
-        QCOMPARE(window.randrecord()->y(), 64);
+        QCOMPARE(window.randrecord()->y() - window.randomtab()->y(), 64);
     }
 
     void fontAndBackgroundCommands() {

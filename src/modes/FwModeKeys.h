@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// Keystroke filters of the range window. Each returns the character to insert for `key`, or a null
+// QChar to discard it. Enter is '\r', backspace '\b'.
+namespace FwModeKeys {
+
+// `precisiont`: digits, Enter, backspace, and one decimal point; no minus sign.
+QChar precisionKey(const QString& text, QChar key);
+
+// `smallchar` and `bigchar`: an empty edit takes any key; one holding text takes only backspace, so
+// the user deletes the character before typing another.
+QChar oneCharacterKey(const QString& text, QChar key);
+
+// What a line edit shows after `key` was let through at `cursor` with `selectionLength` characters
+// selected from there: backspace deletes the selection or the character before the caret, Enter
+// changes nothing, any other character replaces the selection.
+QString typed(const QString& text, int cursor, int selectionLength, QChar key);
+
+}  // namespace FwModeKeys

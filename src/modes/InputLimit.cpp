@@ -1,0 +1,150 @@
+#include "InputLimit.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+
+#include "platform/gui/DialogService.h"
+#include "platform/gui/HelperCharacter.h"
+
+namespace InputLimit {
+
+namespace {
+
+constexpr QChar kEnter = u'\r';
+constexpr QChar kBackspace = u'\b';
+
+bool isDigit(QChar key) {
+    return key >= u'0' && key <= u'9';
+}
+
+// The text that stays beside the typed key: a selection is replaced by it.
+QString keptText(const QString& text, int cursor, int selectionLength) {
+    if (selectionLength <= 0)
+        return text;
+    const int start = qBound(0, cursor, int(text.size()));
+    return text.left(start) + text.mid(start + selectionLength);
+}
+
+// Keys of the two filters, applied to the characters typed into a line edit.
+class NumberFilter final : public QObject {
+public:
+    NumberFilter(QLineEdit* edit, int mode) : QObject(edit), m_mode(mode) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* edit = static_cast<QLineEdit*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Caret movement and Delete carry no character and pass unfiltered.
+        if (key->text().size() != 1 || key->key() == Qt::Key_Delete)
+            return false;
+        const QChar typed = key->text().at(0);
+        const int cursor = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+        const int selection = edit->hasSelectedText() ? int(edit->selectedText().size()) : 0;
+        const QChar allowed = AllowNumberOnly(edit->text(), cursor, selection, typed, m_mode);
+        if (allowed.isNull()) {
+            const QString cleaned = AfterNumberKey(edit->text(), typed, m_mode);
+            if (cleaned != edit->text())
+                edit->setText(cleaned);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    int m_mode;
+};
+
+class PromptFilter final : public QObject {
+public:
+    PromptFilter(QLineEdit* edit, QString prompt) : QObject(edit), m_prompt(std::move(prompt)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* edit = static_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::FocusIn)
+            EnterCheck(edit, m_prompt);
+        else if (event->type() == QEvent::FocusOut)
+            ExitCheck(edit, m_prompt);
+        return false;
+    }
+
+private:
+    QString m_prompt;
+};
+
+}  // namespace
+
+QChar AllowNumberOnly(const QString& text, int cursor, int selectionLength, QChar Key, int Mode) {
+    const QString kept = keptText(text, cursor, selectionLength);
+    if (Mode == 0) {
+        if (Key == u'-')
+            return kept.contains(u'-') ? QChar() : Key;
+        if (Key == u'.')
+            return kept.contains(u'.') ? QChar() : Key;
+        if (Key == kEnter || Key == kBackspace || isDigit(Key))
+            return Key;
+        return {};
+    }
+    if (Mode == 1)
+        return (Key == kBackspace || isDigit(Key)) ? Key : QChar();
+    return Key;
+}
+
+QString AfterNumberKey(const QString& text, QChar Key, int Mode) {
+    // A second minus sign tidies a misplaced one away: only a leading minus makes a number.
+    if (Mode == 0 && Key == u'-' && text.contains(u'-') && text.lastIndexOf(u'-') > 0) {
+        QString cleaned = text;
+        cleaned.remove(u'-');
+        return cleaned;
+    }
+    return text;
+}
+
+void installNumberFilter(QLineEdit* edit, int Mode) {
+    edit->installEventFilter(new NumberFilter(edit, Mode));
+}
+
+void setPromptColour(QLineEdit* edit, bool prompt) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, prompt ? QColor(128, 128, 128) : QColor(Qt::black));
+    edit->setPalette(palette);
+}
+
+void EnterCheck(QLineEdit* Sender, const QString& Checkcontent) {
+    if (Sender->text() == Checkcontent) {
+        Sender->clear();
+        setPromptColour(Sender, false);
+    }
+}
+
+void ExitCheck(QLineEdit* Sender, const QString& Checkcontent) {
+    if (Sender->text().isEmpty()) {
+        Sender->setText(Checkcontent);
+        setPromptColour(Sender, true);
+    }
+}
+
+void installPrompt(QLineEdit* edit, const QString& prompt) {
+    edit->installEventFilter(new PromptFilter(edit, prompt));
+    if (edit->text().isEmpty() || edit->text() == prompt) {
+        edit->setText(prompt);
+        setPromptColour(edit, true);
+    } else {
+        setPromptColour(edit, false);
+    }
+}
+
+bool isEmptyOrPrompt(const QLineEdit* edit, const QString& prompt) {
+    return edit->text().isEmpty() || edit->text() == prompt;
+}
+
+void Alert(IHelp& HelpI, DialogService& dialogs, const QString& Info, QWidget* owner) {
+    Helper::gesture(HelpI, QStringLiteral("Alert"));
+    dialogs.warning(owner, QStringLiteral("警告"), Info);
+}
+
+}  // namespace InputLimit

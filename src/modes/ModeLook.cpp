@@ -1,0 +1,41 @@
+#include "ModeLook.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+#include "platform/ProgramFolder.h"
+
+namespace ModeLook {
+
+namespace {
+constexpr int kBannerHeight = 48;
+}
+
+void applyBackground(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor(210, 234, 255));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* banner(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("banner"));
+    const QPixmap picture(ProgramFolder::filePath(u"images/banner.png"));
+    if (!picture.isNull())
+        label->setPixmap(picture);
+    // The picture is wider than any mode window: it is cut at the window's right edge and never
+    // sets the window's width.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setFixedHeight(kBannerHeight);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return label;
+}
+
+QPixmap buttonImage(const QString& file) {
+    return QPixmap(ProgramFolder::filePath(QString(QStringLiteral("images/imgbutton/") + file)));
+}
+
+}  // namespace ModeLook

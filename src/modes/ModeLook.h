@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The look every mode window, dialog and result window of the generation modes shares.
+namespace ModeLook {
+
+// RGB(210, 234, 255) as the window background.
+void applyBackground(QWidget* widget);
+// The banner strip across the top: images/banner.png of the program folder, stretched to the width.
+QLabel* banner(QWidget* parent);
+// A picture of images/imgbutton; null when the file is missing or unreadable.
+QPixmap buttonImage(const QString& file);
+
+}  // namespace ModeLook

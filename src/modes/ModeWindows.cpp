@@ -1,0 +1,207 @@
+#include "ModeWindows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QUrl>
+
+#include "ModeMenus.h"
+#include "ModeWindow.h"
+#include "platform/gui/PlatformServices.h"
+#include "shell/JobSignalling.h"
+#include "shell/TFRecord.h"
+
+namespace {
+// Items whose commands live in other windows of the program; each is passed on under its own name.
+const QStringList& forwardedItems() {
+    static const QStringList items = {
+        QStringLiteral("configmanaging"),  QStringLiteral("configadding"),
+        QStringLiteral("inmakinganimate"), QStringLiteral("autorandanimate"),
+        QStringLiteral("soundanimate"),    QStringLiteral("configbackuping"),
+        QStringLiteral("configrestoring"), QStringLiteral("stylebackuping"),
+        QStringLiteral("stylerestoring"),  QStringLiteral("randversionx"),
+        QStringLiteral("configupgrading"), QStringLiteral("newlineconverting"),
+        QStringLiteral("passtimesetting"), QStringLiteral("defaultmode"),
+        QStringLiteral("defaultconfig"),   QStringLiteral("defaultstyle"),
+    };
+    return items;
+}
+const QStringList& colourItems() {
+    static const QStringList items = {
+        QStringLiteral("pertimesetsfontcolor"), QStringLiteral("pertimesetsbgcolor"),
+        QStringLiteral("pertimesetrfontcolor"), QStringLiteral("pertimesetrbgcolor")};
+    return items;
+}
+}  // namespace
+
+ModeWindows::ModeWindows(TFRecord& record, PlatformServices& services, QObject* parent)
+    : QObject(parent),
+      m_record(record),
+      m_services(services),
+      m_windows(int(ModeInfos::all().size()), nullptr) {
+    quit = [] { QCoreApplication::quit(); };
+    // F1 in the record window, from whichever of its controls, presses the showing window's button.
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &record);
+    key->setContext(Qt::WindowShortcut);
+    connect(key, &QShortcut::activated, this, &ModeWindows::pressGenerate);
+}
+
+void ModeWindows::add(ModeWindow* window) {
+    m_windows[static_cast<int>(window->info().kind)] = window;
+    wire(window);
+    syncChecks();
+}
+
+ModeWindow* ModeWindows::window(ModeKind kind) const {
+    return m_windows.at(static_cast<int>(kind));
+}
+
+ModeWindow* ModeWindows::window(const QString& name) const {
+    const ModeInfo* info = ModeInfos::byName(name);
+    return info ? window(info->kind) : nullptr;
+}
+
+void ModeWindows::show(ModeWindow* window) {
+    m_current = window;
+    window->showPlaced();
+}
+
+bool ModeWindows::switchTo(const QString& name) {
+    ModeWindow* target = window(name);
+    if (target == nullptr || target == m_current)
+        return false;
+    ModeWindow* leaving = m_current;
+    if (leaving) {
+        leaving->leaving();
+        leaving->hide();
+    }
+    show(target);
+    if (leaving)
+        leaving->afterSwitch();
+    return true;
+}
+
+void ModeWindows::pressGenerate() {
+    // The file, image and audio windows have no job to start from here.
+    if (m_current && m_current->info().startsJob() && m_current->isEnabled())
+        m_current->randombotton()->click();
+}
+
+WPMenu ModeWindows::waitPageMenu() const {
+    WPMenu menu;
+    for (ModeWindow* window : m_windows) {
+        if (window == nullptr)
+            continue;
+        menu.Making.append(window->menus().action(QStringLiteral("showwaitpageasmaking")));
+        menu.Dealing.append(window->menus().action(QStringLiteral("showwaitpageasdealing")));
+    }
+    return menu;
+}
+
+void ModeWindows::setHelperChecked(bool shown) {
+    m_helperShown = shown;
+    syncChecks();
+}
+
+void ModeWindows::setFloatChecked(bool shown) {
+    m_floatShown = shown;
+    syncChecks();
+}
+
+void ModeWindows::closeProgram() {
+    if (quit)
+        quit();
+}
+
+void ModeWindows::toggleMaking() {
+    JobSignalling& signalling = m_record.signalling();
+    signalling.waitPages =
+        SoftInfo::SetWaitPageAsMaking(signalling.waitPages, waitPageMenu(), m_record.help());
+    syncChecks();
+}
+
+void ModeWindows::toggleDealing() {
+    JobSignalling& signalling = m_record.signalling();
+    signalling.waitPages =
+        SoftInfo::SetWaitPageAsDealing(signalling.waitPages, waitPageMenu(), m_record.help());
+    syncChecks();
+}
+
+// Every window's check marks follow the program's switches, whichever window's item was clicked.
+void ModeWindows::syncChecks() {
+    const WPage switches = m_record.signalling().waitPages;
+    for (ModeWindow* window : m_windows) {
+        if (window == nullptr)
+            continue;
+        const ModeMenus& menus = window->menus();
+        menus.action(QStringLiteral("showwaitpageasmaking"))->setChecked(switches.Making);
+        menus.action(QStringLiteral("showwaitpageasdealing"))->setChecked(switches.Dealing);
+        menus.action(QStringLiteral("showinghelper"))->setChecked(m_helperShown);
+        menus.action(QStringLiteral("showingfloat"))->setChecked(m_floatShown);
+    }
+}
+
+void ModeWindows::wire(ModeWindow* window) {
+    const ModeMenus& menus = window->menus();
+    const ModeInfo& info = window->info();
+
+    for (const ModeInfo& other : ModeInfos::all()) {
+        if (other.menuName == info.menuName)
+            continue;  // the own item stays inert
+        const QString name = other.menuName;
+        connect(menus.action(name), &QAction::triggered, this, [this, name] { switchTo(name); });
+    }
+
+    connect(menus.action(QStringLiteral("showwaitpageasmaking")), &QAction::triggered, this,
+            &ModeWindows::toggleMaking);
+    connect(menus.action(QStringLiteral("showwaitpageasdealing")), &QAction::triggered, this,
+            &ModeWindows::toggleDealing);
+    connect(menus.action(QStringLiteral("showinghelper")), &QAction::triggered, this, [this] {
+        if (toggleHelper)
+            m_helperShown = toggleHelper();
+        syncChecks();
+    });
+    connect(menus.action(QStringLiteral("showingfloat")), &QAction::triggered, this, [this] {
+        if (toggleFloat)
+            m_floatShown = toggleFloat();
+        syncChecks();
+    });
+
+    for (const QString& item : forwardedItems()) {
+        if (QAction* action = menus.action(item))
+            connect(action, &QAction::triggered, this,
+                    [this, window, item] { Q_EMIT commandRequested(window, item, QString()); });
+    }
+    for (const QString& item : colourItems()) {
+        if (QAction* action = menus.action(item)) {
+            const QString setting = ModeMenus::colourSetting(info, item);
+            connect(action, &QAction::triggered, this, [this, window, setting] {
+                Q_EMIT commandRequested(window, QStringLiteral("colourAnimation"), setting);
+            });
+        }
+    }
+    for (const QString& item : {QStringLiteral("about"), QStringLiteral("helping")}) {
+        const QString command = ModeMenus::helpCommand(info, item);
+        connect(menus.action(item), &QAction::triggered, this,
+                [this, window, command] { Q_EMIT commandRequested(window, command, QString()); });
+    }
+    const QList<std::pair<QString, QString ModeWindows::*>> web = {
+        {QStringLiteral("softmicroblog"), &ModeWindows::microblogAddress},
+        {QStringLiteral("softblog"), &ModeWindows::blogAddress},
+        {QStringLiteral("softvideo"), &ModeWindows::videoAddress},
+    };
+    for (const auto& [item, address] : web) {
+        connect(menus.action(item), &QAction::triggered, this, [this, address] {
+            if (m_services.shell)
+                m_services.shell->open(QUrl(this->*address));
+        });
+    }
+
+    // Configuration entries ("name_position") and the submenu share one click action.
+    connect(menus.menu(QStringLiteral("xconfig")), &QMenu::triggered, this, [this, window](QAction* action) {
+        if (action->text().contains(u'_'))
+            Q_EMIT commandRequested(window, QStringLiteral("configEntry"), action->text());
+    });
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "ModeInfo.h"
+#include "shell/WaitPageSwitches.h"
+
+class ModeWindow;
+class TFRecord;
+struct PlatformServices;
+
+// The mode windows that exist, the one showing, switching between them and the menu items that act
+// on all of them at once (wait pages, helper, float window). Menu items whose windows do not exist
+// yet reach the program through commandRequested().
+class ModeWindows final : public QObject {
+    Q_OBJECT
+public:
+    ModeWindows(TFRecord& record, PlatformServices& services, QObject* parent = nullptr);
+
+    // Registers a window under its kind and wires its menu. The window must outlive the registry's use.
+    void add(ModeWindow* window);
+    ModeWindow* window(ModeKind kind) const;
+    // By mode tag or own menu item name ("fwmode", "imgmode").
+    ModeWindow* window(const QString& name) const;
+    ModeWindow* current() const { return m_current; }
+
+    // Shows `window` with its placement and makes it the current one (start-up, default mode).
+    void show(ModeWindow* window);
+    // A mode item: hides the current window, shows the target. Nothing for the current window's own
+    // item or a window that does not exist; false then.
+    bool switchTo(const QString& name);
+    // F1 of the record window and the result windows: presses the showing window's generate button.
+    void pressGenerate();
+
+    // The twenty wait-page items of the registered windows, in the order of the ten kinds.
+    WPMenu waitPageMenu() const;
+    // Check marks of every window's helper and float window items.
+    void setHelperChecked(bool shown);
+    void setFloatChecked(bool shown);
+
+    // Ends the program when a mode window is closed.
+    void closeProgram();
+
+    // Hooks for what is built elsewhere. toggleHelper / toggleFloat return the new state.
+    std::function<bool()> toggleHelper;
+    std::function<bool()> toggleFloat;
+    // The record window's animation check before a job (range … combination windows).
+    std::function<void(ModeWindow&)> animateCheck;
+    // QApplication::quit unless replaced (tests).
+    std::function<void()> quit;
+    // The addresses behind the three web items.
+    QString microblogAddress = QStringLiteral("https://zorvane.example.org/microblog");
+    QString blogAddress = QStringLiteral("https://zorvane.example.org/blog");
+    QString videoAddress = QStringLiteral("https://zorvane.example.org/videos");
+
+    TFRecord& record() const { return m_record; }
+
+Q_SIGNALS:
+    // A menu command whose target lives elsewhere. `command` is the item's name, resolved where windows
+    // differ: "colourAnimation" (argument: the setting name), "help" and "about" (after the swap of
+    // four windows), "configEntry" (argument: the entry's caption); otherwise the item's own name
+    // ("configmanaging", "configadding", "inmakinganimate", "passtimesetting", ...).
+    void commandRequested(ModeWindow* window, const QString& command, const QString& argument);
+
+private:
+    void wire(ModeWindow* window);
+    void toggleMaking();
+    void toggleDealing();
+    void syncChecks();
+
+    TFRecord& m_record;
+    PlatformServices& m_services;
+    QList<ModeWindow*> m_windows;  // indexed by ModeKind; nullptr where none
+    ModeWindow* m_current = nullptr;
+    bool m_helperShown = false;
+    bool m_floatShown = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// Where a mode window and its companion go: one block centred on the screen, the mode window on top.
+// Halves round to even.
+struct PairPlacement {
+    QPoint mode;
+    QPoint companion;
+};
+
+PairPlacement placePair(const QRect& screen, const QSize& mode, const QSize& companion);

@@ -1,0 +1,184 @@
+#include "TFFwMode.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "FwModeKeys.h"
+#include "FwModeWidgets.h"
+#include "InputLimit.h"
+
+namespace {
+
+const QString kSmallValuePrompt = QStringLiteral("在这里输入最小值");
+const QString kBigValuePrompt = QStringLiteral("在这里输入最大值");
+const QString kPrecisionPrompt = QStringLiteral("请输入精确度");
+const QString kCountPrompt = QStringLiteral("请输入随机数数量");
+const QString kSmallCharPrompt = QStringLiteral("在这里输入最小字符");
+const QString kBigCharPrompt = QStringLiteral("在这里输入最大字符");
+
+QString valueOf(const QLineEdit* edit, const QString& prompt) {
+    return InputLimit::isEmptyOrPrompt(edit, prompt) ? QString() : edit->text();
+}
+
+QGroupBox* group(const QString& name, const QString& title, QGridLayout*& grid) {
+    auto* box = new QGroupBox(title);
+    box->setObjectName(name);
+    grid = new QGridLayout(box);
+    grid->setColumnStretch(1, 1);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    return box;
+}
+
+}  // namespace
+
+TFFwMode::TFFwMode(ModeEnvironment& environment, QWidget* parent)
+    : ModeWindow(environment, ModeInfos::of(ModeKind::Range), parent) {
+    setContent(createContent());
+}
+
+QWidget* TFFwMode::createNumberPage() {
+    QGridLayout* grid = nullptr;
+    QGroupBox* info =
+        group(QStringLiteral("info"), QStringLiteral("请设置最小值、最大值、精确度、随机数数量"), grid);
+    m_smallvalue =
+        FwModeWidgets::labelledEdit(grid, 0, QStringLiteral("最小值："), QStringLiteral("smallvalue"));
+    m_bigvalue = FwModeWidgets::labelledEdit(grid, 1, QStringLiteral("最大值："), QStringLiteral("bigvalue"));
+
+    m_precisiont = new QComboBox;
+    m_precisiont->setObjectName(QStringLiteral("precisiont"));
+    m_precisiont->setEditable(true);
+    // Enter must not add the typed text to the preset list.
+    m_precisiont->setInsertPolicy(QComboBox::NoInsert);
+    m_precisiont->addItems({QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("100"),
+                            QStringLiteral("1000"), QStringLiteral("10000"), QStringLiteral("100000"),
+                            QStringLiteral("0.1"), QStringLiteral("0.01"), QStringLiteral("0.001"),
+                            QStringLiteral("0.0001"), QStringLiteral("0.00001")});
+    FwModeWidgets::inputMethodOff(m_precisiont);
+    FwModeWidgets::inputMethodOff(m_precisiont->lineEdit());
+    FwModeWidgets::addLabelled(grid, 2, QStringLiteral("精确度："), m_precisiont);
+    FwModeWidgets::installComboPrompt(m_precisiont, kPrecisionPrompt);
+    FwModeWidgets::installKeyFilter(m_precisiont, m_precisiont->lineEdit(), &FwModeKeys::precisionKey);
+
+    m_randomcount =
+        FwModeWidgets::labelledEdit(grid, 3, QStringLiteral("随机数数量："), QStringLiteral("randomcount"));
+
+    InputLimit::installNumberFilter(m_smallvalue, 0);
+    InputLimit::installNumberFilter(m_bigvalue, 0);
+    InputLimit::installNumberFilter(m_randomcount, 1);
+    InputLimit::installPrompt(m_smallvalue, kSmallValuePrompt);
+    InputLimit::installPrompt(m_bigvalue, kBigValuePrompt);
+    InputLimit::installPrompt(m_randomcount, kCountPrompt);
+
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("numberfwmode"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(info);
+    return page;
+}
+
+QWidget* TFFwMode::createCharacterPage() {
+    QGridLayout* grid = nullptr;
+    QGroupBox* info =
+        group(QStringLiteral("charinfo"), QStringLiteral("请设置最小字符、最大字符、随机数数量"), grid);
+    m_smallchar =
+        FwModeWidgets::labelledEdit(grid, 0, QStringLiteral("最小字符："), QStringLiteral("smallchar"));
+    m_bigchar = FwModeWidgets::labelledEdit(grid, 1, QStringLiteral("最大字符："), QStringLiteral("bigchar"));
+    m_charrandomcount = FwModeWidgets::labelledEdit(grid, 2, QStringLiteral("随机数数量："),
+                                                    QStringLiteral("charrandomcount"));
+
+    FwModeWidgets::installKeyFilter(m_smallchar, m_smallchar, &FwModeKeys::oneCharacterKey);
+    FwModeWidgets::installKeyFilter(m_bigchar, m_bigchar, &FwModeKeys::oneCharacterKey);
+    InputLimit::installNumberFilter(m_charrandomcount, 1);
+    InputLimit::installPrompt(m_smallchar, kSmallCharPrompt);
+    InputLimit::installPrompt(m_bigchar, kBigCharPrompt);
+    InputLimit::installPrompt(m_charrandomcount, kCountPrompt);
+
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("stringfwmode"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(info);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* TFFwMode::createContent() {
+    auto* content = new QWidget;
+    // Wide enough for the whole menu bar of the frame.
+    content->setMinimumWidth(410);
+    m_fwmodetype = new QTabWidget(content);
+    m_fwmodetype->setObjectName(QStringLiteral("fwmodetype"));
+    m_fwmodetype->addTab(createNumberPage(), QStringLiteral("数值范围模式"));
+    m_fwmodetype->addTab(createCharacterPage(), QStringLiteral("字符范围模式"));
+    m_fwmodetype->setCurrentIndex(0);
+
+    m_randomrepeat = FwModeWidgets::checkBox(content, QStringLiteral("randomrepeat"),
+                                             QStringLiteral("是否允许重复？"), true);
+    m_randomnewline = FwModeWidgets::checkBox(content, QStringLiteral("randomnewline"),
+                                              QStringLiteral("是否换行记录？"), false);
+    m_randomhigh = FwModeWidgets::advancedLink(content, [this] {
+        if (environment().showAdvanced)
+            environment().showAdvanced(advancedContext());
+    });
+
+    auto* switches = new QVBoxLayout;
+    switches->addWidget(m_randomrepeat);
+    switches->addWidget(m_randomnewline);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(randombotton());
+    bottom->addSpacing(12);
+    bottom->addLayout(switches);
+    bottom->addStretch();
+    bottom->addWidget(m_randomhigh, 0, Qt::AlignBottom);
+
+    auto* layout = new QVBoxLayout(content);
+    layout->addWidget(m_fwmodetype);
+    layout->addLayout(bottom);
+    return content;
+}
+
+FwModeInputs TFFwMode::inputs() const {
+    FwModeInputs in;
+    in.characterPage = m_fwmodetype->currentIndex() == 1;
+    in.smallValue = valueOf(m_smallvalue, kSmallValuePrompt);
+    in.bigValue = valueOf(m_bigvalue, kBigValuePrompt);
+    in.precision = valueOf(m_precisiont->lineEdit(), kPrecisionPrompt);
+    in.count = valueOf(m_randomcount, kCountPrompt);
+    in.smallChar = valueOf(m_smallchar, kSmallCharPrompt);
+    in.bigChar = valueOf(m_bigchar, kBigCharPrompt);
+    in.charCount = valueOf(m_charrandomcount, kCountPrompt);
+    in.allowRepeat = m_randomrepeat->isChecked();
+    in.newlineRecord = m_randomnewline->isChecked();
+    return in;
+}
+
+bool TFFwMode::validate() {
+    const FwModeInputs in = inputs();
+    const FwModeCheck outcome = FwModeChecks::check(in);
+    if (outcome.countSetToOne) {
+        QLineEdit* count = in.characterPage ? m_charrandomcount : m_randomcount;
+        count->setText(QStringLiteral("1"));
+        InputLimit::setPromptColour(count, false);
+    }
+    if (!outcome.passed()) {
+        alert(outcome.message);
+        return false;
+    }
+    return true;
+}
+
+GenerationRequest TFFwMode::readRequest() {
+    return FwModeChecks::request(inputs(), environment().advanced);
+}
+
+int TFFwMode::advancedContext() const {
+    return FwModeChecks::advancedContext(m_fwmodetype->currentIndex() == 1);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "FwModeChecks.h"
+#include "ModeWindow.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+
+// The range mode window: random numbers between a minimum and a maximum at a precision (number page)
+// or random characters between two characters (character page).
+class TFFwMode final : public ModeWindow {
+    Q_OBJECT
+public:
+    explicit TFFwMode(ModeEnvironment& environment, QWidget* parent = nullptr);
+
+    GenerationRequest readRequest() override;
+    // 1 while the number page is active, 4 while the character page is.
+    int advancedContext() const override;
+
+    // The controls' values, with a prompt read as empty.
+    FwModeInputs inputs() const;
+
+protected:
+    bool validate() override;
+
+private:
+    QWidget* createNumberPage();
+    QWidget* createCharacterPage();
+    QWidget* createContent();
+
+    QTabWidget* m_fwmodetype = nullptr;
+    QLineEdit* m_smallvalue = nullptr;
+    QLineEdit* m_bigvalue = nullptr;
+    QComboBox* m_precisiont = nullptr;
+    QLineEdit* m_randomcount = nullptr;
+    QLineEdit* m_smallchar = nullptr;
+    QLineEdit* m_bigchar = nullptr;
+    QLineEdit* m_charrandomcount = nullptr;
+    QCheckBox* m_randomrepeat = nullptr;
+    QCheckBox* m_randomnewline = nullptr;
+    QLabel* m_randomhigh = nullptr;
+};

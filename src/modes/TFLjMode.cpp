@@ -1,0 +1,228 @@
+#include "TFLjMode.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "InputLimit.h"
+#include "TFLjQuery.h"
+#include "engine/AdvancedParams.h"
+#include "platform/TextCodec.h"
+#include "platform/gui/PlatformServices.h"
+#include "shell/GenerationDriver.h"
+#include "shell/TFRecord.h"
+
+namespace {
+
+QLabel* buddyLabel(const QString& text, QLineEdit* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    buddy->setAccessibleName(text);
+    return label;
+}
+
+void setTextColour(QLineEdit* edit, const QColor& colour) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, colour);
+    edit->setPalette(palette);
+}
+
+}  // namespace
+
+TFLjMode::TFLjMode(ModeEnvironment& environment, QWidget* parent)
+    : ModeWindow(environment, ModeInfos::of(ModeKind::List), parent), m_query(std::make_unique<TFLjQuery>()) {
+    setContent(createContent());
+}
+
+TFLjMode::~TFLjMode() = default;
+
+QWidget* TFLjMode::createContent() {
+    auto* content = new QWidget(this);
+    auto* info = new QGroupBox(QStringLiteral("请设置随机数集合和随机数数量"), content);
+    info->setObjectName(QStringLiteral("info"));
+
+    m_randomitem = new QLineEdit(info);
+    m_randomitem->setObjectName(QStringLiteral("randomitem"));
+    m_randomitem->setMinimumWidth(330);
+    InputLimit::installPrompt(m_randomitem, LjMode::itemPrompt());
+    m_randomitem->installEventFilter(this);
+
+    m_userows = new QCheckBox(QStringLiteral("多行"), info);
+    m_userows->setObjectName(QStringLiteral("userows"));
+    m_randomlead = new QPushButton(QStringLiteral("导入"), info);
+    m_randomlead->setObjectName(QStringLiteral("randomlead"));
+    m_randomlead->setAutoDefault(false);
+    setButtonImage(m_randomlead, QStringLiteral("add.bmp"));
+
+    m_randomcount = new QLineEdit(info);
+    m_randomcount->setObjectName(QStringLiteral("randomcount"));
+    m_randomcount->setFixedWidth(180);
+    m_randomcount->setAttribute(Qt::WA_InputMethodEnabled, false);
+    InputLimit::installNumberFilter(m_randomcount, 1);
+    InputLimit::installPrompt(m_randomcount, LjMode::countPrompt());
+
+    auto* grid = new QGridLayout(info);
+    grid->addWidget(buddyLabel(QStringLiteral("随机数集合："), m_randomitem, info), 0, 0);
+    grid->addWidget(m_randomitem, 0, 1);
+    grid->addWidget(m_userows, 0, 2);
+    grid->addWidget(m_randomlead, 0, 3);
+    grid->addWidget(buddyLabel(QStringLiteral("随机数数量："), m_randomcount, info), 1, 0);
+    grid->addWidget(m_randomcount, 1, 1, Qt::AlignLeft);
+    grid->setColumnStretch(1, 1);
+
+    m_randomrepeat = new QCheckBox(QStringLiteral("是否允许重复？"), content);
+    m_randomrepeat->setObjectName(QStringLiteral("randomrepeat"));
+    m_randomrepeat->setChecked(true);
+    m_randomnewline = new QCheckBox(QStringLiteral("是否换行记录？"), content);
+    m_randomnewline->setObjectName(QStringLiteral("randomnewline"));
+    m_randomhigh = new QLabel(QStringLiteral("高级"), content);
+    m_randomhigh->setObjectName(QStringLiteral("randomhigh"));
+    m_randomhigh->setAccessibleName(QStringLiteral("高级"));
+    m_randomhigh->setStyleSheet(QStringLiteral("color: navy; text-decoration: underline;"));
+    m_randomhigh->setCursor(Qt::PointingHandCursor);
+    m_randomhigh->installEventFilter(this);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(randombotton());
+    bottom->addSpacing(16);
+    bottom->addWidget(m_randomrepeat);
+    bottom->addWidget(m_randomnewline);
+    bottom->addStretch();
+    bottom->addWidget(m_randomhigh);
+
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(info);
+    layout->addLayout(bottom);
+
+    connect(m_userows, &QCheckBox::clicked, this, &TFLjMode::userowsClick);
+    connect(m_randomlead, &QPushButton::clicked, this, &TFLjMode::importSet);
+    return content;
+}
+
+LjMode::Inputs TFLjMode::inputs() const {
+    LjMode::Inputs inputs;
+    inputs.useRows = m_userows->isChecked();
+    inputs.randomItem = m_randomitem->text();
+    inputs.rowsItem = LjMode::toCrLf(m_query->rowsitem()->toPlainText());
+    inputs.count = m_randomcount->text();
+    inputs.allowRepeat = m_randomrepeat->isChecked();
+    inputs.newlineRecord = m_randomnewline->isChecked();
+    return inputs;
+}
+
+bool TFLjMode::validate() {
+    const LjMode::CheckOutcome outcome = LjMode::check(inputs());
+    if (outcome.count != m_randomcount->text()) {
+        m_randomcount->setText(outcome.count);
+        InputLimit::setPromptColour(m_randomcount, false);
+    }
+    if (!outcome.message.isEmpty()) {
+        alert(outcome.message);
+        return false;
+    }
+    return true;
+}
+
+GenerationRequest TFLjMode::readRequest() {
+    GenerationRequest request = LjMode::request(inputs());
+    request.advanced = environment().advanced.entry(AdvancedContext::List);
+    request.generationAnimation = environment().record.generation().animationRunning;
+    return request;
+}
+
+void TFLjMode::userowsClick() {
+    if (m_userows->isChecked()) {
+        m_randomitem->setText(LjMode::multiRowMark());
+        setTextColour(m_randomitem, Qt::blue);
+        m_randomitem->setReadOnly(true);
+        m_randomitem->setCursor(Qt::PointingHandCursor);
+        m_query->useMemo(1);
+    } else {
+        m_randomitem->clear();
+        setTextColour(m_randomitem, Qt::black);
+        m_randomitem->setReadOnly(false);
+        m_randomitem->setCursor(Qt::IBeamCursor);
+        m_query->rowsitem()->clear();
+    }
+}
+
+void TFLjMode::randomitemClick() {
+    const LjMode::ClickOutcome outcome = LjMode::click(m_clickOdd, m_userows->isChecked());
+    m_clickOdd = outcome.odd;
+    if (outcome.popup == LjMode::PopupStep::Show) {
+        const QRect input(m_randomitem->mapToGlobal(QPoint(0, 0)), m_randomitem->size());
+        m_query->setGeometry(LjMode::popupGeometry(input, m_query->height()));
+        m_query->show();
+        m_query->raise();
+    } else if (outcome.popup == LjMode::PopupStep::Hide) {
+        hidePopup();
+    }
+}
+
+void TFLjMode::hidePopup() {
+    if (m_query->isVisible())
+        m_query->hide();
+}
+
+void TFLjMode::importSet() {
+    FileDialogRequest request;
+    request.filters = {QStringLiteral("文本文件 (*.txt)")};
+    request.defaultSuffix = QStringLiteral("txt");
+    const QString path = environment().services.dialogs->openFileName(this, request);
+    if (path.isEmpty())
+        return;
+    const TextCodec::FileText file = TextCodec::readFile(path);
+    if (!file.ok) {
+        environment().services.dialogs->error(
+            this, QStringLiteral("导入"),
+            QStringLiteral("无法读取文件“") + path + QStringLiteral("”：") + file.error);
+        return;
+    }
+    const LjMode::ImportOutcome outcome = LjMode::importText(m_userows->isChecked(), file.text);
+    if (!outcome.changes)
+        return;
+    if (m_userows->isChecked()) {
+        m_query->rowsitem()->setPlainText(LjMode::toMemoText(outcome.rowsItem));
+    } else {
+        m_randomitem->setText(outcome.randomItem);
+        InputLimit::setPromptColour(m_randomitem, false);
+    }
+}
+
+void TFLjMode::leaving() {
+    hidePopup();
+}
+
+void TFLjMode::hideEvent(QHideEvent* event) {
+    hidePopup();
+    ModeWindow::hideEvent(event);
+}
+
+bool TFLjMode::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_randomitem) {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_randomitem->isEnabled()) {
+            randomitemClick();
+        } else if (event->type() == QEvent::FocusOut && m_userows->isChecked()) {
+            // Moving to another window (the popup itself, to type into it) is no leaving of the input.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                hidePopup();
+        }
+    } else if (watched == m_randomhigh && event->type() == QEvent::MouseButtonRelease &&
+               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (environment().showAdvanced)
+            environment().showAdvanced(advancedContext());
+        return true;
+    }
+    return ModeWindow::eventFilter(watched, event);
+}

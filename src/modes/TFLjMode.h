@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "LjModeChecks.h"
+#include "ModeWindow.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TFLjQuery;
+
+// The list mode window: a set of items, typed on one line or one per line in the multi-row popup,
+// from which the job draws.
+class TFLjMode final : public ModeWindow {
+    Q_OBJECT
+public:
+    explicit TFLjMode(ModeEnvironment& environment, QWidget* parent = nullptr);
+    ~TFLjMode() override;
+
+    // The popup exists as long as the window; the detail dialogs use its second memo.
+    TFLjQuery& query() const { return *m_query; }
+
+    bool validate() override;
+    GenerationRequest readRequest() override;
+    int advancedContext() const override { return AdvancedContext::List; }
+    void leaving() override;
+
+    // "导入": the open dialog, then the file into the set in its current form.
+    void importSet();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QWidget* createContent();
+    LjMode::Inputs inputs() const;
+    void userowsClick();
+    void randomitemClick();
+    void hidePopup();
+
+    std::unique_ptr<TFLjQuery> m_query;
+    bool m_clickOdd = false;  // the click parity of randomitem
+
+    QLineEdit* m_randomitem = nullptr;
+    QCheckBox* m_userows = nullptr;
+    QPushButton* m_randomlead = nullptr;
+    QLineEdit* m_randomcount = nullptr;
+    QCheckBox* m_randomrepeat = nullptr;
+    QCheckBox* m_randomnewline = nullptr;
+    QLabel* m_randomhigh = nullptr;
+};

@@ -1,0 +1,125 @@
+#include "TFPwMode.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "FwModeWidgets.h"
+#include "InputLimit.h"
+#include "engine/AdvancedParams.h"
+
+namespace {
+
+const QString kLengthPrompt = QStringLiteral("请输入密码长度");
+const QString kCountPrompt = QStringLiteral("请输入随机数数量");
+
+QString valueOf(const QLineEdit* edit, const QString& prompt) {
+    return InputLimit::isEmptyOrPrompt(edit, prompt) ? QString() : edit->text();
+}
+
+}  // namespace
+
+TFPwMode::TFPwMode(ModeEnvironment& environment, QWidget* parent)
+    : ModeWindow(environment, ModeInfos::of(ModeKind::Password), parent) {
+    setContent(createContent());
+}
+
+QWidget* TFPwMode::createContent() {
+    auto* content = new QWidget;
+    // Wide enough for the whole menu bar of the frame.
+    content->setMinimumWidth(410);
+    auto* info = new QGroupBox(QStringLiteral("请设置密码长度、密码选项和随机数数量"), content);
+    info->setObjectName(QStringLiteral("info"));
+    auto* grid = new QGridLayout(info);
+    grid->setColumnStretch(1, 1);
+    grid->setVerticalSpacing(8);
+    m_randomlength =
+        FwModeWidgets::labelledEdit(grid, 0, QStringLiteral("密码长度："), QStringLiteral("randomlength"));
+
+    auto* options = new QGroupBox(QStringLiteral("密码选项"), info);
+    options->setObjectName(QStringLiteral("randomoption"));
+    m_optionlower =
+        FwModeWidgets::checkBox(options, QStringLiteral("optionlower"), QStringLiteral("小写字母"), false);
+    m_optionupper =
+        FwModeWidgets::checkBox(options, QStringLiteral("optionupper"), QStringLiteral("大写字母"), false);
+    m_optionnumber =
+        FwModeWidgets::checkBox(options, QStringLiteral("optionnumber"), QStringLiteral("数字"), false);
+    m_optionsign =
+        FwModeWidgets::checkBox(options, QStringLiteral("optionsign"), QStringLiteral("特殊符号"), false);
+    auto* optionRow = new QHBoxLayout(options);
+    for (QCheckBox* box : {m_optionlower, m_optionupper, m_optionnumber, m_optionsign})
+        optionRow->addWidget(box);
+    optionRow->addStretch();
+    grid->addWidget(options, 1, 0, 1, 2);
+
+    m_randomcount =
+        FwModeWidgets::labelledEdit(grid, 2, QStringLiteral("随机数数量："), QStringLiteral("randomcount"));
+
+    InputLimit::installNumberFilter(m_randomlength, 1);
+    InputLimit::installNumberFilter(m_randomcount, 1);
+    InputLimit::installPrompt(m_randomlength, kLengthPrompt);
+    InputLimit::installPrompt(m_randomcount, kCountPrompt);
+
+    m_randomrepeat = FwModeWidgets::checkBox(content, QStringLiteral("randomrepeat"),
+                                             QStringLiteral("是否允许重复？"), true);
+    m_randomnewline = FwModeWidgets::checkBox(content, QStringLiteral("randomnewline"),
+                                              QStringLiteral("是否换行记录？"), false);
+    m_randomhigh = FwModeWidgets::advancedLink(content, [this] {
+        if (environment().showAdvanced)
+            environment().showAdvanced(advancedContext());
+    });
+
+    auto* switches = new QVBoxLayout;
+    switches->addWidget(m_randomrepeat);
+    switches->addWidget(m_randomnewline);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(randombotton());
+    bottom->addSpacing(12);
+    bottom->addLayout(switches);
+    bottom->addStretch();
+    bottom->addWidget(m_randomhigh, 0, Qt::AlignBottom);
+
+    auto* layout = new QVBoxLayout(content);
+    layout->addWidget(info);
+    layout->addLayout(bottom);
+    return content;
+}
+
+PwModeInputs TFPwMode::inputs() const {
+    PwModeInputs in;
+    in.length = valueOf(m_randomlength, kLengthPrompt);
+    in.lower = m_optionlower->isChecked();
+    in.upper = m_optionupper->isChecked();
+    in.digits = m_optionnumber->isChecked();
+    in.signs = m_optionsign->isChecked();
+    in.count = valueOf(m_randomcount, kCountPrompt);
+    in.allowRepeat = m_randomrepeat->isChecked();
+    in.newlineRecord = m_randomnewline->isChecked();
+    return in;
+}
+
+bool TFPwMode::validate() {
+    const FwModeCheck outcome = PwModeChecks::check(inputs());
+    if (outcome.countSetToOne) {
+        m_randomcount->setText(QStringLiteral("1"));
+        InputLimit::setPromptColour(m_randomcount, false);
+    }
+    if (!outcome.passed()) {
+        alert(outcome.message);
+        return false;
+    }
+    return true;
+}
+
+GenerationRequest TFPwMode::readRequest() {
+    return PwModeChecks::request(inputs(), environment().advanced);
+}
+
+int TFPwMode::advancedContext() const {
+    return AdvancedContext::Password;
+}

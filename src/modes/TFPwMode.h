@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ModeWindow.h"
+#include "PwModeChecks.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+// The password mode window: a password length, the character classes and a count.
+class TFPwMode final : public ModeWindow {
+    Q_OBJECT
+public:
+    explicit TFPwMode(ModeEnvironment& environment, QWidget* parent = nullptr);
+
+    GenerationRequest readRequest() override;
+    int advancedContext() const override;
+
+    // The controls' values, with a prompt read as empty.
+    PwModeInputs inputs() const;
+
+protected:
+    bool validate() override;
+
+private:
+    QWidget* createContent();
+
+    QLineEdit* m_randomlength = nullptr;
+    QCheckBox* m_optionlower = nullptr;
+    QCheckBox* m_optionupper = nullptr;
+    QCheckBox* m_optionnumber = nullptr;
+    QCheckBox* m_optionsign = nullptr;
+    QLineEdit* m_randomcount = nullptr;
+    QCheckBox* m_randomrepeat = nullptr;
+    QCheckBox* m_randomnewline = nullptr;
+    QLabel* m_randomhigh = nullptr;
+};
