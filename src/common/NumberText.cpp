@@ -11,6 +11,21 @@ QString format(const Decimal& value) {
     return format(value.coefficient(), value.scale());
 }
 
+void appendPlainWhole(QString& out, long long value) {
+    // At most 16 characters with the sign.
+    char16_t buffer[20];
+    int pos = 20;
+    unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    do {
+        buffer[--pos] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        buffer[--pos] = u'-';
+    out.append(QStringView(buffer + pos, 20 - pos));
+}
+
 QString format(Int128 coefficient, int scale) {
     if (coefficient == 0)
         return QStringLiteral("0");

@@ -10,6 +10,9 @@ namespace NumberText {
 // trailing zeros; plain from 0.0001 up to below 10^15, mantissa "E" exponent otherwise (3E-5, 1.5E20).
 QString format(const Decimal& value);
 QString format(Int128 coefficient, int scale);
+// Appends a whole number below 10^15 in magnitude as format() writes it (plain digits, "-" first),
+// without a temporary string: the hot path of writing drawn whole numbers.
+void appendPlainWhole(QString& out, long long value);
 
 // Keeps `front` characters before the point and `behind` after it, padding with zeros: 5 with 3 and 2
 // becomes 005.00. The sign counts as a character of the integer part, so -5 with 3 and 0 is 0-5.

@@ -35,18 +35,7 @@ void appendOperand(QString& out, Int128 coefficient, int scale, bool plainWhole)
         out.append(NumberText::format(coefficient, scale));
         return;
     }
-    char16_t buffer[20];
-    int pos = 20;
-    const auto value = static_cast<long long>(coefficient);
-    unsigned long long magnitude =
-        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    do {
-        buffer[--pos] = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0)
-        buffer[--pos] = u'-';
-    out.append(QStringView(buffer + pos, 20 - pos));
+    NumberText::appendPlainWhole(out, static_cast<long long>(coefficient));
 }
 
 }  // namespace

@@ -24,19 +24,8 @@ void RangeGenerator::appendTextAt(std::uint64_t k, QString& out) const {
         out.append(textAt(k));
         return;
     }
-    // Below 10^15 in magnitude (checked by textsAreDistinct): at most 16 characters with the sign.
-    char16_t buffer[20];
-    int pos = 20;
-    const auto value = static_cast<long long>(m_spec.coefficientAt(k));
-    unsigned long long magnitude =
-        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    do {
-        buffer[--pos] = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0)
-        buffer[--pos] = u'-';
-    out.append(QStringView(buffer + pos, 20 - pos));
+    // Below 10^15 in magnitude (checked by textsAreDistinct).
+    NumberText::appendPlainWhole(out, static_cast<long long>(m_spec.coefficientAt(k)));
 }
 
 QString RangeGenerator::draw(RandomSource& rng) {

@@ -4,6 +4,7 @@
 
 #include "RandomMake.h"
 #include "common/Tags.h"
+#include "common/WholeNumber.h"
 
 Branch branchFor(const QString& modeTag) {
     static const QHash<QString, Branch> branches = {
@@ -38,22 +39,18 @@ BranchResult resultFromDrawing(const DrawOutcome& outcome, int context) {
 
 CountRead readCount(const QString& text) {
     CountRead read;
-    bool allDigits = !text.isEmpty();
-    for (const QChar c : text)
-        allDigits = allDigits && c >= u'0' && c <= u'9';
-    if (!allDigits) {
-        read.problem = QStringLiteral("随机数数量必须是正整数！");
-        return read;
+    const WholeNumberRead whole = readWholeNumber(text, 2147483647ULL);
+    switch (whole.fault) {
+        case WholeNumberRead::Fault::NotDigits:
+            read.problem = QStringLiteral("随机数数量必须是正整数！");
+            return read;
+        case WholeNumberRead::Fault::TooLarge:
+            read.problem = QStringLiteral("随机数数量不能大于2147483647！");
+            return read;
+        case WholeNumberRead::Fault::None:
+            break;
     }
-    qsizetype first = 0;
-    while (first < text.size() - 1 && text[first] == u'0')
-        ++first;
-    const QStringView significant = QStringView(text).mid(first);
-    if (significant.size() > 10 || significant.toULongLong() > 2147483647ULL) {
-        read.problem = QStringLiteral("随机数数量不能大于2147483647！");
-        return read;
-    }
-    read.value = significant.toULongLong();
+    read.value = whole.value;
     if (read.value == 0)
         read.problem = QStringLiteral("随机数数量不能为0！");
     return read;

@@ -1,10 +1,10 @@
 #include "PasswordGenerator.h"
 
-#include <QRegularExpression>
 #include <limits>
 
 #include "Exclusion.h"
 #include "common/RandomSource.h"
+#include "common/WholeNumber.h"
 
 namespace {
 
@@ -71,25 +71,23 @@ QString PasswordGenerator::draw(RandomSource& rng) {
 }
 
 PasswordLengthRead readPasswordLength(const QString& text) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     PasswordLengthRead read;
     if (text.isEmpty()) {
         read.problem = QStringLiteral("密码长度不能为空！");
         return read;
     }
-    if (!digits.match(text).hasMatch()) {
-        read.problem = QStringLiteral("密码长度必须是正整数！");
-        return read;
+    const WholeNumberRead whole = readWholeNumber(text, kMaxPasswordLength);
+    switch (whole.fault) {
+        case WholeNumberRead::Fault::NotDigits:
+            read.problem = QStringLiteral("密码长度必须是正整数！");
+            return read;
+        case WholeNumberRead::Fault::TooLarge:
+            read.problem = QStringLiteral("密码长度最高不可超过%1！").arg(kMaxPasswordLength);
+            return read;
+        case WholeNumberRead::Fault::None:
+            break;
     }
-    qsizetype first = 0;
-    while (first < text.size() - 1 && text[first] == u'0')
-        ++first;
-    const QStringView significant = QStringView(text).mid(first);
-    if (significant.size() > 9 || significant.toInt() > kMaxPasswordLength) {
-        read.problem = QStringLiteral("密码长度最高不可超过%1！").arg(kMaxPasswordLength);
-        return read;
-    }
-    read.value = significant.toInt();
+    read.value = static_cast<int>(whole.value);
     if (read.value == 0)
         read.problem = QStringLiteral("密码长度不能为0！");
     return read;

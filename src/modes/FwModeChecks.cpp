@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "common/Decimal.h"
+#include "common/WholeNumber.h"
 #include "engine/AdvancedParams.h"
 #include "engine/InputMessages.h"
 
@@ -11,16 +12,6 @@ namespace FwModeChecks {
 namespace {
 
 constexpr quint64 kMaxCount = 2147483647ULL;
-
-bool allDigits(const QString& text) {
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
 
 FwModeCheck fail(const QString& message, bool countSetToOne = false) {
     return {message, countSetToOne};
@@ -39,17 +30,18 @@ QString countAfterRule(const QString& count) {
 }
 
 QString countProblem(const QString& count) {
-    // The key filter lets only digits in; a pasted text may still hold anything.
-    if (!allDigits(count))
-        return QStringLiteral("随机数数量不是有效的数字！");
-    qsizetype first = 0;
-    while (first < count.size() - 1 && count[first] == u'0')
-        ++first;
-    const QStringView significant = QStringView(count).mid(first);
-    // Any number of digits can be typed: the value must still fit the 32-bit count.
-    if (significant.size() > 10 || significant.toULongLong() > kMaxCount)
-        return QStringLiteral("随机数数量不能大于2147483647！");
-    if (significant.toULongLong() == 0)
+    // The key filter lets only digits in; a pasted text may still hold anything. Any number of digits
+    // can be typed: the value must still fit the 32-bit count.
+    const WholeNumberRead whole = readWholeNumber(count, kMaxCount);
+    switch (whole.fault) {
+        case WholeNumberRead::Fault::NotDigits:
+            return QStringLiteral("随机数数量不是有效的数字！");
+        case WholeNumberRead::Fault::TooLarge:
+            return QStringLiteral("随机数数量不能大于2147483647！");
+        case WholeNumberRead::Fault::None:
+            break;
+    }
+    if (whole.value == 0)
         return QStringLiteral("随机数数量不能为0！");
     return {};
 }

@@ -4,10 +4,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace FwModeWidgets {
 
@@ -140,6 +143,26 @@ QLabel* advancedLink(QWidget* parent, std::function<void()> clicked) {
     link->setCursor(Qt::PointingHandCursor);
     link->installEventFilter(new ClickFilter(link, std::move(clicked)));
     return link;
+}
+
+SwitchRow switchRow(QWidget* content, QPushButton* generate, std::function<void()> advancedClicked) {
+    SwitchRow row;
+    row.randomrepeat =
+        checkBox(content, QStringLiteral("randomrepeat"), QStringLiteral("是否允许重复？"), true);
+    row.randomnewline =
+        checkBox(content, QStringLiteral("randomnewline"), QStringLiteral("是否换行记录？"), false);
+    row.randomhigh = advancedLink(content, std::move(advancedClicked));
+
+    auto* switches = new QVBoxLayout;
+    switches->addWidget(row.randomrepeat);
+    switches->addWidget(row.randomnewline);
+    row.layout = new QHBoxLayout;
+    row.layout->addWidget(generate);
+    row.layout->addSpacing(12);
+    row.layout->addLayout(switches);
+    row.layout->addStretch();
+    row.layout->addWidget(row.randomhigh, 0, Qt::AlignBottom);
+    return row;
 }
 
 }  // namespace FwModeWidgets

@@ -6,8 +6,10 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // Controls the range and password windows build alike: labelled edits without input method, the
@@ -36,5 +38,17 @@ QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption
 
 // The navy, underlined "高级" link with a hand cursor; `clicked` runs on a left click.
 QLabel* advancedLink(QWidget* parent, std::function<void()> clicked);
+
+// The row under the inputs: the generate button, the repeat (on) and newline (off) switches stacked
+// beside it, and the "高级" link at the far end.
+struct SwitchRow {
+    QCheckBox* randomrepeat = nullptr;
+    QCheckBox* randomnewline = nullptr;
+    QLabel* randomhigh = nullptr;
+    QHBoxLayout* layout = nullptr;
+};
+// Makes the switches and the link in `content` (in this order, which is their tab order) and lays
+// them out with `generate`; `advancedClicked` runs on the link's click.
+SwitchRow switchRow(QWidget* content, QPushButton* generate, std::function<void()> advancedClicked);
 
 }  // namespace FwModeWidgets

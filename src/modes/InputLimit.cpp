@@ -142,6 +142,10 @@ bool isEmptyOrPrompt(const QLineEdit* edit, const QString& prompt) {
     return edit->text().isEmpty() || edit->text() == prompt;
 }
 
+QString textOrEmpty(const QLineEdit* edit, const QString& prompt) {
+    return isEmptyOrPrompt(edit, prompt) ? QString() : edit->text();
+}
+
 void Alert(IHelp& HelpI, DialogService& dialogs, const QString& Info, QWidget* owner) {
     Helper::gesture(HelpI, QStringLiteral("Alert"));
     dialogs.warning(owner, QStringLiteral("警告"), Info);

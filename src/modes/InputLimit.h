@@ -33,6 +33,8 @@ void setPromptColour(QLineEdit* edit, bool prompt);
 
 // An input is empty for validation when its text is empty or equals its prompt.
 bool isEmptyOrPrompt(const QLineEdit* edit, const QString& prompt);
+// The input's text, with its prompt read as empty.
+QString textOrEmpty(const QLineEdit* edit, const QString& prompt);
 
 // The warning of every validation: the helper's "Alert" gesture, then the warning box "警告".
 void Alert(IHelp& HelpI, DialogService& dialogs, const QString& Info, QWidget* owner);

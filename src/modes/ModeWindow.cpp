@@ -81,6 +81,11 @@ void ModeWindow::setContent(QWidget* content) {
     m_randombotton->show();
 }
 
+void ModeWindow::openAdvanced() {
+    if (m_environment.showAdvanced)
+        m_environment.showAdvanced(advancedContext());
+}
+
 void ModeWindow::alert(const QString& info) {
     InputLimit::Alert(m_environment.record.help(), *m_environment.services.dialogs, info, this);
 }

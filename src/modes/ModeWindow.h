@@ -56,6 +56,9 @@ protected:
     virtual bool validate() = 0;
     // The context its "高级" link opens; 0 = none.
     virtual int advancedContext() const { return 0; }
+    // The "高级" link's click: the advanced parameters dialog for advancedContext(), once the program has
+    // one.
+    void openAdvanced();
 
     void closeEvent(QCloseEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "PwModeChecks.h"
 
+#include "common/WholeNumber.h"
 #include "engine/AdvancedParams.h"
 #include "engine/PasswordGenerator.h"
 
@@ -8,19 +9,18 @@ namespace PwModeChecks {
 QString lengthProblem(const QString& length) {
     if (length.isEmpty())
         return QStringLiteral("密码长度不能为空！");
-    for (const QChar c : length) {
-        if (c < u'0' || c > u'9')
-            return QStringLiteral("密码长度不是有效的数字！");
-    }
-    qsizetype first = 0;
-    while (first < length.size() - 1 && length[first] == u'0')
-        ++first;
-    const QStringView significant = QStringView(length).mid(first);
-    if (significant == u"0")
-        return QStringLiteral("密码长度不能为0！");
     // The same limit the generator holds to, said before the job starts.
-    if (significant.size() > 9 || significant.toInt() > kMaxPasswordLength)
-        return QStringLiteral("密码长度最高不可超过%1！").arg(kMaxPasswordLength);
+    const WholeNumberRead whole = readWholeNumber(length, kMaxPasswordLength);
+    switch (whole.fault) {
+        case WholeNumberRead::Fault::NotDigits:
+            return QStringLiteral("密码长度不是有效的数字！");
+        case WholeNumberRead::Fault::TooLarge:
+            return QStringLiteral("密码长度最高不可超过%1！").arg(kMaxPasswordLength);
+        case WholeNumberRead::Fault::None:
+            break;
+    }
+    if (whole.value == 0)
+        return QStringLiteral("密码长度不能为0！");
     return {};
 }
 

@@ -4,10 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -23,10 +20,6 @@ const QString kPrecisionPrompt = QStringLiteral("请输入精确度");
 const QString kCountPrompt = QStringLiteral("请输入随机数数量");
 const QString kSmallCharPrompt = QStringLiteral("在这里输入最小字符");
 const QString kBigCharPrompt = QStringLiteral("在这里输入最大字符");
-
-QString valueOf(const QLineEdit* edit, const QString& prompt) {
-    return InputLimit::isEmptyOrPrompt(edit, prompt) ? QString() : edit->text();
-}
 
 QGroupBox* group(const QString& name, const QString& title, QGridLayout*& grid) {
     auto* box = new QGroupBox(title);
@@ -120,43 +113,26 @@ QWidget* TFFwMode::createContent() {
     m_fwmodetype->addTab(createCharacterPage(), QStringLiteral("字符范围模式"));
     m_fwmodetype->setCurrentIndex(0);
 
-    m_randomrepeat = FwModeWidgets::checkBox(content, QStringLiteral("randomrepeat"),
-                                             QStringLiteral("是否允许重复？"), true);
-    m_randomnewline = FwModeWidgets::checkBox(content, QStringLiteral("randomnewline"),
-                                              QStringLiteral("是否换行记录？"), false);
-    m_randomhigh = FwModeWidgets::advancedLink(content, [this] {
-        if (environment().showAdvanced)
-            environment().showAdvanced(advancedContext());
-    });
-
-    auto* switches = new QVBoxLayout;
-    switches->addWidget(m_randomrepeat);
-    switches->addWidget(m_randomnewline);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(randombotton());
-    bottom->addSpacing(12);
-    bottom->addLayout(switches);
-    bottom->addStretch();
-    bottom->addWidget(m_randomhigh, 0, Qt::AlignBottom);
+    m_switches = FwModeWidgets::switchRow(content, randombotton(), [this] { openAdvanced(); });
 
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(m_fwmodetype);
-    layout->addLayout(bottom);
+    layout->addLayout(m_switches.layout);
     return content;
 }
 
 FwModeInputs TFFwMode::inputs() const {
     FwModeInputs in;
     in.characterPage = m_fwmodetype->currentIndex() == 1;
-    in.smallValue = valueOf(m_smallvalue, kSmallValuePrompt);
-    in.bigValue = valueOf(m_bigvalue, kBigValuePrompt);
-    in.precision = valueOf(m_precisiont->lineEdit(), kPrecisionPrompt);
-    in.count = valueOf(m_randomcount, kCountPrompt);
-    in.smallChar = valueOf(m_smallchar, kSmallCharPrompt);
-    in.bigChar = valueOf(m_bigchar, kBigCharPrompt);
-    in.charCount = valueOf(m_charrandomcount, kCountPrompt);
-    in.allowRepeat = m_randomrepeat->isChecked();
-    in.newlineRecord = m_randomnewline->isChecked();
+    in.smallValue = InputLimit::textOrEmpty(m_smallvalue, kSmallValuePrompt);
+    in.bigValue = InputLimit::textOrEmpty(m_bigvalue, kBigValuePrompt);
+    in.precision = InputLimit::textOrEmpty(m_precisiont->lineEdit(), kPrecisionPrompt);
+    in.count = InputLimit::textOrEmpty(m_randomcount, kCountPrompt);
+    in.smallChar = InputLimit::textOrEmpty(m_smallchar, kSmallCharPrompt);
+    in.bigChar = InputLimit::textOrEmpty(m_bigchar, kBigCharPrompt);
+    in.charCount = InputLimit::textOrEmpty(m_charrandomcount, kCountPrompt);
+    in.allowRepeat = m_switches.randomrepeat->isChecked();
+    in.newlineRecord = m_switches.randomnewline->isChecked();
     return in;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "FwModeChecks.h"
+#include "FwModeWidgets.h"
 #include "ModeWindow.h"
 
-class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QTabWidget;
 
@@ -39,7 +38,5 @@ private:
     QLineEdit* m_smallchar = nullptr;
     QLineEdit* m_bigchar = nullptr;
     QLineEdit* m_charrandomcount = nullptr;
-    QCheckBox* m_randomrepeat = nullptr;
-    QCheckBox* m_randomnewline = nullptr;
-    QLabel* m_randomhigh = nullptr;
+    FwModeWidgets::SwitchRow m_switches;
 };

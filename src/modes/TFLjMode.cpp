@@ -220,8 +220,7 @@ bool TFLjMode::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == m_randomhigh && event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (environment().showAdvanced)
-            environment().showAdvanced(advancedContext());
+        openAdvanced();
         return true;
     }
     return ModeWindow::eventFilter(watched, event);

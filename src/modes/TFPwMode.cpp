@@ -4,9 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "FwModeWidgets.h"
@@ -17,10 +15,6 @@ namespace {
 
 const QString kLengthPrompt = QStringLiteral("请输入密码长度");
 const QString kCountPrompt = QStringLiteral("请输入随机数数量");
-
-QString valueOf(const QLineEdit* edit, const QString& prompt) {
-    return InputLimit::isEmptyOrPrompt(edit, prompt) ? QString() : edit->text();
-}
 
 }  // namespace
 
@@ -65,41 +59,24 @@ QWidget* TFPwMode::createContent() {
     InputLimit::installPrompt(m_randomlength, kLengthPrompt);
     InputLimit::installPrompt(m_randomcount, kCountPrompt);
 
-    m_randomrepeat = FwModeWidgets::checkBox(content, QStringLiteral("randomrepeat"),
-                                             QStringLiteral("是否允许重复？"), true);
-    m_randomnewline = FwModeWidgets::checkBox(content, QStringLiteral("randomnewline"),
-                                              QStringLiteral("是否换行记录？"), false);
-    m_randomhigh = FwModeWidgets::advancedLink(content, [this] {
-        if (environment().showAdvanced)
-            environment().showAdvanced(advancedContext());
-    });
-
-    auto* switches = new QVBoxLayout;
-    switches->addWidget(m_randomrepeat);
-    switches->addWidget(m_randomnewline);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(randombotton());
-    bottom->addSpacing(12);
-    bottom->addLayout(switches);
-    bottom->addStretch();
-    bottom->addWidget(m_randomhigh, 0, Qt::AlignBottom);
+    m_switches = FwModeWidgets::switchRow(content, randombotton(), [this] { openAdvanced(); });
 
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(info);
-    layout->addLayout(bottom);
+    layout->addLayout(m_switches.layout);
     return content;
 }
 
 PwModeInputs TFPwMode::inputs() const {
     PwModeInputs in;
-    in.length = valueOf(m_randomlength, kLengthPrompt);
+    in.length = InputLimit::textOrEmpty(m_randomlength, kLengthPrompt);
     in.lower = m_optionlower->isChecked();
     in.upper = m_optionupper->isChecked();
     in.digits = m_optionnumber->isChecked();
     in.signs = m_optionsign->isChecked();
-    in.count = valueOf(m_randomcount, kCountPrompt);
-    in.allowRepeat = m_randomrepeat->isChecked();
-    in.newlineRecord = m_randomnewline->isChecked();
+    in.count = InputLimit::textOrEmpty(m_randomcount, kCountPrompt);
+    in.allowRepeat = m_switches.randomrepeat->isChecked();
+    in.newlineRecord = m_switches.randomnewline->isChecked();
     return in;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "FwModeWidgets.h"
 #include "ModeWindow.h"
 #include "PwModeChecks.h"
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 
 // The password mode window: a password length, the character classes and a count.
@@ -31,7 +31,5 @@ private:
     QCheckBox* m_optionnumber = nullptr;
     QCheckBox* m_optionsign = nullptr;
     QLineEdit* m_randomcount = nullptr;
-    QCheckBox* m_randomrepeat = nullptr;
-    QCheckBox* m_randomnewline = nullptr;
-    QLabel* m_randomhigh = nullptr;
+    FwModeWidgets::SwitchRow m_switches;
 };

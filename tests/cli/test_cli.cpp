@@ -1,24 +1,9 @@
-#include <QProcess>
 #include <QSet>
 #include <QTest>
 
+#include "../support/CliRunner.h"
+
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(ZORVANE_BIN_DIR "/zorvane-cli"), arguments);
-    if (!process.waitForFinished(120000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 QSet<QString> values(const QString& out) {
     QStringList parts = out.trimmed().split(QStringLiteral("  "));
@@ -90,7 +75,7 @@ private Q_SLOTS:
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        const Run run = runCli(arguments);
+        const CliRun run = runCli(arguments);
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.out, out);
         QCOMPARE(run.err, err);
@@ -99,7 +84,7 @@ private Q_SLOTS:
     void seedIsReproducible() {
         const QStringList arguments = {"range",   "--min", "1",      "--max", "1000000",
                                        "--count", "20",    "--seed", "lesson"};
-        const Run first = runCli(arguments);
+        const CliRun first = runCli(arguments);
         QCOMPARE(first.exitCode, 0);
         QCOMPARE(runCli(arguments).out, first.out);
         QVERIFY(runCli(QStringList(arguments.mid(0, 7)) << "--seed"
@@ -108,15 +93,15 @@ private Q_SLOTS:
     }
 
     void addAfterPrintsTheExclusion() {
-        const Run run = runCli({"range", "--min", "3", "--max", "3", "--count", "2", "--exclude-form", "3",
-                                "--exclude", "7", "--add-after"});
+        const CliRun run = runCli({"range", "--min", "3", "--max", "3", "--count", "2", "--exclude-form", "3",
+                                   "--exclude", "7", "--add-after"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QStringLiteral("3  3  \n"));
         QCOMPARE(run.err, QStringLiteral("exclusion: 7 3\n"));
     }
 
     void charactersAndLists() {
-        Run run = runCli({"chars", "--from", "a", "--to", "c", "--count", "3", "--no-repeat"});
+        CliRun run = runCli({"chars", "--from", "a", "--to", "c", "--count", "3", "--no-repeat"});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(values(run.out), (QSet<QString>{"a", "b", "c"}));
 
@@ -134,7 +119,7 @@ private Q_SLOTS:
     }
 
     void help() {
-        const Run run = runCli({"--help"});
+        const CliRun run = runCli({"--help"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.startsWith(u"Usage:"));
     }

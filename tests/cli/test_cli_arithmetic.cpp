@@ -1,24 +1,9 @@
-#include <QProcess>
 #include <QSet>
 #include <QTest>
 
+#include "../support/CliRunner.h"
+
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(ZORVANE_BIN_DIR "/zorvane-cli"), arguments);
-    if (!process.waitForFinished(120000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 QStringList arithmetic(const QString& type, const QString& layout, const QStringList& rows) {
     QStringList arguments = {"arithmetic", "--type", type, "--layout", layout};
@@ -90,7 +75,7 @@ private Q_SLOTS:
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        const Run run = runCli(arguments);
+        const CliRun run = runCli(arguments);
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.out, out);
         QCOMPARE(run.err, err);
@@ -98,9 +83,9 @@ private Q_SLOTS:
 
     // Every distinct exercise, once; --no-repeat is accepted and changes nothing (they are always distinct).
     void countOfDistinctExercises() {
-        const Run run = runCli(arithmetic("乘法", "a×b=()", {"a;1;3;1", "b;1;3;1"}) << "--count"
-                                                                                    << "9"
-                                                                                    << "--no-repeat");
+        const CliRun run = runCli(arithmetic("乘法", "a×b=()", {"a;1;3;1", "b;1;3;1"}) << "--count"
+                                                                                       << "9"
+                                                                                       << "--no-repeat");
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.endsWith(u"  \n"));
         const QStringList exercises = run.out.chopped(3).split(QStringLiteral("  "));
@@ -119,7 +104,7 @@ private Q_SLOTS:
                                       << "20"
                                       << "--seed"
                                       << "lesson";
-        const Run first = runCli(arguments);
+        const CliRun first = runCli(arguments);
         QCOMPARE(first.exitCode, 0);
         QCOMPARE(runCli(arguments).out, first.out);
     }

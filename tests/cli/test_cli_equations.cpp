@@ -1,24 +1,9 @@
-#include <QProcess>
 #include <QSet>
 #include <QTest>
 
+#include "../support/CliRunner.h"
+
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(ZORVANE_BIN_DIR "/zorvane-cli"), arguments);
-    if (!process.waitForFinished(120000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 QStringList systems(const QString& out) {
     return out.trimmed().split(QStringLiteral("  "));
@@ -81,7 +66,7 @@ private Q_SLOTS:
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        const Run run = runCli(arguments);
+        const CliRun run = runCli(arguments);
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.out, out);
         QCOMPARE(run.err, err);
@@ -93,7 +78,7 @@ private Q_SLOTS:
         const QStringList arguments = {"equations", "--unknown", "x;-5;5;1", "--coef", "-3;3;1",
                                        "--unknown", "y;-5;5;1",  "--coef",   "-3;3;1", "--count",
                                        "40",        "--seed",    "cli"};
-        const Run run = runCli(arguments);
+        const CliRun run = runCli(arguments);
         QCOMPARE(run.exitCode, 0);
         const QStringList list = systems(run.out);
         QCOMPARE(list.size(), 40);
@@ -104,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(runCli(QStringList(arguments) << "--no-repeat").out, run.out);
 
         // One unknown, values 1 and 2, coefficient 1: exactly two systems exist.
-        const Run both = runCli({"equations", "--unknown", "x;1;2;1", "--coef", "1;1;1", "--count", "2"});
+        const CliRun both = runCli({"equations", "--unknown", "x;1;2;1", "--coef", "1;1;1", "--count", "2"});
         const QStringList two = systems(both.out);
         QCOMPARE(QSet<QString>(two.begin(), two.end()), (QSet<QString>{"x=1", "x=2"}));
     }

@@ -1,25 +1,10 @@
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
+#include "../support/CliRunner.h"
+
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(ZORVANE_BIN_DIR "/zorvane-cli"), arguments);
-    if (!process.waitForFinished(120000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 QStringList values(const QString& out) {
     QString text = out;
@@ -106,14 +91,14 @@ private Q_SLOTS:
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(QString, err);
-        const Run run = runCli(arguments);
+        const CliRun run = runCli(arguments);
         QCOMPARE(run.err, err);
         QCOMPARE(run.out, out);
         QCOMPARE(run.exitCode, exitCode);
     }
 
     void passwords() {
-        Run run =
+        CliRun run =
             runCli({"password", "--length", "1", "--classes", "digits", "--count", "10", "--no-repeat"});
         QCOMPARE(run.exitCode, 0);
         const QStringList digits = values(run.out);

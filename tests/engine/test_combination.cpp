@@ -2,6 +2,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "../support/DimensionRows.h"
 #include "../support/RecordingSteps.h"
 #include "common/ValueList.h"
 #include "engine/GenerationKernel.h"
@@ -10,17 +11,10 @@
 
 namespace {
 
-DwArray rows(const QStringList& texts) {
-    DwArray table;
-    for (const QString& text : texts)
-        table.append(*DwEntry::fromRowText(text));
-    return table;
-}
-
 GenerationRequest cpRequest(const QStringList& texts, const QString& count, bool allowRepeat = true) {
     GenerationRequest request;
     request.modeTag = QStringLiteral("cpmode");
-    request.dimensions.rows = rows(texts);
+    request.dimensions.rows = dimensionRows(texts);
     request.dimensions.format = DwType::joined();
     request.count = count;
     request.allowRepeat = allowRepeat;
@@ -75,8 +69,8 @@ private Q_SLOTS:
     void firstBatchLeadsWithoutRepeats() {
         const QStringList groups = {"列举类型|0;a b c d e f|允许"};
         for (const QByteArray seed : {"one", "two", "three", "four"}) {
-            const DwOutcome batch =
-                RandomMake::Dw({*ChaChaRandom::fromSeedText(seed), {}}, rows(groups), 6, DwType::joined());
+            const DwOutcome batch = RandomMake::Dw({*ChaChaRandom::fromSeedText(seed), {}},
+                                                   dimensionRows(groups), 6, DwType::joined());
             QStringList distinct;
             for (const QString& value : batch.results) {
                 if (!distinct.contains(value))

@@ -1,6 +1,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "../support/ValueSets.h"
 #include "common/RandomSource.h"
 #include "common/ValueList.h"
 #include "engine/BasicGenerators.h"
@@ -16,10 +17,6 @@ AdvancedEntry exclusionEntry(int form, const QString& content) {
     return entry;
 }
 
-QSet<QString> distinctValues(const QString& text) {
-    const QStringList values = ValueList::values(text);
-    return QSet<QString>(values.begin(), values.end());
-}
 }  // namespace
 
 class TestDrawingLoop : public QObject {
@@ -88,7 +85,7 @@ private Q_SLOTS:
         const auto built = Exclusion::fromEntry(exclusionEntry(3, "2 4 6"));
         const DrawOutcome outcome = runDrawingLoop(generator, {*rng, {}}, 60, true, built.exclusion);
         QCOMPARE(ValueList::values(outcome.text).size(), 60);
-        QCOMPARE(distinctValues(outcome.text), (QSet<QString>{"1", "3", "5"}));
+        QCOMPARE(valueSet(outcome.text), (QSet<QString>{"1", "3", "5"}));
     }
 
     void noRepeatWithExclusion() {
@@ -96,7 +93,7 @@ private Q_SLOTS:
         const auto built = Exclusion::fromEntry(exclusionEntry(1, "3"));
         const DrawOutcome outcome = runDrawingLoop(generator, {*rng, {}}, 4, false, built.exclusion);
         QCOMPARE(outcome.kind, DrawOutcome::Kind::Done);
-        QCOMPARE(distinctValues(outcome.text), (QSet<QString>{"1", "2", "4", "5"}));
+        QCOMPARE(valueSet(outcome.text), (QSet<QString>{"1", "2", "4", "5"}));
         QCOMPARE(ValueList::values(outcome.text).size(), 4);
 
         // The availability check looks at the candidates alone, before the exclusion.
@@ -110,7 +107,7 @@ private Q_SLOTS:
         RangeGenerator generator(*makeRangeSpec("100", "200", "1").spec, 2, 0);
         QVERIFY(!generator.isIndexed());
         const DrawOutcome outcome = runDrawingLoop(generator, {*rng, {}}, 11, false, Exclusion());
-        QCOMPARE(distinctValues(outcome.text).size(), 11);
+        QCOMPARE(valueSet(outcome.text).size(), 11);
     }
 
     void stopEndsEveryLoop() {

@@ -3,15 +3,12 @@
 #include <thread>
 
 #include "../support/RecordingSteps.h"
+#include "../support/ValueSets.h"
 #include "common/RandomSource.h"
 #include "common/ValueList.h"
 #include "engine/GenerationKernel.h"
 
 namespace {
-QSet<QString> valueSet(const QString& text) {
-    const QStringList values = ValueList::values(text);
-    return QSet<QString>(values.begin(), values.end());
-}
 
 GenerationRequest listRequest(const QString& items, const QString& count, bool allowRepeat) {
     GenerationRequest request;

@@ -2,7 +2,9 @@
 #include <QSet>
 #include <QTest>
 
+#include "../support/DimensionRows.h"
 #include "../support/RecordingSteps.h"
+#include "../support/ValueSets.h"
 #include "common/ValueList.h"
 #include "engine/GenerationKernel.h"
 #include "engine/MultiDimensionGenerator.h"
@@ -10,26 +12,15 @@
 
 namespace {
 
-DwArray rows(const QStringList& texts) {
-    DwArray table;
-    for (const QString& text : texts)
-        table.append(*DwEntry::fromRowText(text));
-    return table;
-}
-
 GenerationRequest dwRequest(const QStringList& texts, const QString& count, bool allowRepeat = true,
                             const DwType& format = DwType::forChoice(1)) {
     GenerationRequest request;
     request.modeTag = QStringLiteral("dwmode");
-    request.dimensions.rows = rows(texts);
+    request.dimensions.rows = dimensionRows(texts);
     request.dimensions.format = format;
     request.count = count;
     request.allowRepeat = allowRepeat;
     return request;
-}
-
-QSet<QString> asSet(const QStringList& values) {
-    return QSet<QString>(values.begin(), values.end());
 }
 
 }  // namespace
@@ -39,7 +30,7 @@ class TestMultiDimension : public QObject {
     std::unique_ptr<RandomSource> rng = ChaChaRandom::fromSeedText("multi-dimension");
 
     DwOutcome dw(const QStringList& texts, std::uint64_t count, const DwType& format = DwType::forChoice(2)) {
-        return RandomMake::Dw({*rng, {}}, rows(texts), count, format);
+        return RandomMake::Dw({*rng, {}}, dimensionRows(texts), count, format);
     }
 
     RecordingSteps& run(RecordingSteps& steps) {

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "../support/RecordingSteps.h"
+#include "../support/ValueSets.h"
 #include "common/ValueList.h"
 #include "engine/GenerationKernel.h"
 #include "engine/PasswordGenerator.h"
@@ -23,11 +24,6 @@ GenerationRequest passwordRequest(const QString& length, const QString& count, c
     request.passwordOptions = options;
     request.allowRepeat = allowRepeat;
     return request;
-}
-
-QSet<QString> valueSet(const QString& text) {
-    const QStringList values = ValueList::values(text);
-    return QSet<QString>(values.begin(), values.end());
 }
 
 }  // namespace
@@ -97,6 +93,10 @@ private Q_SLOTS:
                                              << "1" << digits << "密码长度必须是正整数！";
         QTest::newRow("negative length") << "-3"
                                          << "1" << digits << "密码长度必须是正整数！";
+        QTest::newRow("length with a line break") << "12\n"
+                                                  << "1" << digits << "密码长度必须是正整数！";
+        QTest::newRow("largest length with leading zeros") << "0010000"
+                                                           << "0" << digits << "随机数数量不能为0！";
         QTest::newRow("zero length") << "00"
                                      << "1" << digits << "密码长度不能为0！";
         QTest::newRow("length too large") << "10001"

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "../shell/ShellFixture.h"
+#include "ModeTestFixture.h"
 #include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
 #include "modes/FwModeChecks.h"
@@ -19,36 +19,8 @@
 
 namespace {
 
-const QString kCountPrompt = "请输入随机数数量";
-
 // The range window on a record window over recording services.
-struct FwFixture {
-    ShellFixture shell;
-    AdvancedTable advanced;
-    std::unique_ptr<ModeWindows> windows;
-    std::unique_ptr<ModeEnvironment> environment;
-    std::unique_ptr<TFFwMode> window;
-    QList<int> advancedShown;
-
-    TFFwMode& open() {
-        TFRecord& record = shell.open();
-        windows = std::make_unique<ModeWindows>(record, shell.services);
-        environment.reset(new ModeEnvironment{record, shell.services, advanced, *windows,
-                                              [this](int context) { advancedShown.append(context); }});
-        window = std::make_unique<TFFwMode>(*environment);
-        windows->add(window.get());
-        window->show();
-        return *window;
-    }
-    void reset() {
-        window.reset();
-        environment.reset();
-        windows.reset();
-        advanced = AdvancedTable();
-        advancedShown.clear();
-        shell.reset();
-    }
-    TFRecord& record() { return *shell.window; }
+struct FwFixture : ModeTestFixture<TFFwMode> {
     QLineEdit* edit(const QString& name) {
         if (name == "precisiont")
             return window->findChild<QComboBox*>(name)->lineEdit();
@@ -60,7 +32,6 @@ struct FwFixture {
             edit(name)->setText(text);
     }
     void setPage(int page) { window->findChild<QTabWidget*>("fwmodetype")->setCurrentIndex(page); }
-    void waitForJob() { QTRY_VERIFY_WITH_TIMEOUT(!record().generation().isRunning(), 20000); }
 };
 
 // Sends one typed character to `widget` the way the keyboard does.
@@ -378,10 +349,7 @@ private Q_SLOTS:
         const bool started = window.generate();
         QCOMPARE(started, message.isEmpty());
         fixture.waitForJob();
-        if (message.isEmpty())
-            QVERIFY(fixture.shell.dialogs().messages().isEmpty());
-        else
-            QCOMPARE(fixture.shell.dialogs().messages(), QStringList{"警告|" + message});
+        QCOMPARE(fixture.dialogs().messages(), warningsFor(message));
         QCOMPARE(fixture.edit("randomcount")->text(), countAfter);
         QCOMPARE(ValueList::values(fixture.record().randomvalue()->text()).size(), values);
         QVERIFY(window.isEnabled());
@@ -449,10 +417,7 @@ private Q_SLOTS:
         fixture.fill("charrandomcount", count);
         QCOMPARE(window.generate(), message.isEmpty());
         fixture.waitForJob();
-        if (message.isEmpty())
-            QVERIFY(fixture.shell.dialogs().messages().isEmpty());
-        else
-            QCOMPARE(fixture.shell.dialogs().messages(), QStringList{"警告|" + message});
+        QCOMPARE(fixture.dialogs().messages(), warningsFor(message));
         QCOMPARE(fixture.edit("charrandomcount")->text(), countAfter);
         // Only the active page is checked: the number page's count keeps its prompt.
         QCOMPARE(fixture.edit("randomcount")->text(), kCountPrompt);

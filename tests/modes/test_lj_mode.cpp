@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../shell/ShellFixture.h"
+#include "ModeTestFixture.h"
 #include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
 #include "modes/LjModeChecks.h"
@@ -19,36 +19,9 @@
 namespace {
 
 const QString kItemPrompt = "在这里输入随机数集合，各个随机数之间用空格隔开";
-const QString kCountPrompt = "请输入随机数数量";
 
 // A list window over a record window with recording services.
-struct ListFixture {
-    ShellFixture shell;
-    AdvancedTable advanced;
-    std::unique_ptr<ModeWindows> windows;
-    std::unique_ptr<ModeEnvironment> environment;
-    std::unique_ptr<TFLjMode> window;
-    QList<int> advancedShown;
-
-    TFLjMode& open() {
-        TFRecord& record = shell.open();
-        windows = std::make_unique<ModeWindows>(record, shell.services);
-        environment = std::make_unique<ModeEnvironment>(
-            ModeEnvironment{record, shell.services, advanced, *windows,
-                            [this](int context) { advancedShown.append(context); }});
-        window = std::make_unique<TFLjMode>(*environment);
-        window->show();
-        return *window;
-    }
-    void reset() {
-        window.reset();
-        environment.reset();
-        windows.reset();
-        shell.reset();
-        advanced = AdvancedTable();
-        advancedShown.clear();
-    }
-
+struct ListFixture : ModeTestFixture<TFLjMode> {
     template <typename T>
     T* find(const char* name) {
         T* widget = window->findChild<T*>(name);
@@ -62,7 +35,6 @@ struct ListFixture {
     bool popupShown() { return window->query().isVisible(); }
     void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     void multiRow() { click(find<QCheckBox>("userows")); }
-    RecordingDialogs& dialogs() { return shell.dialogs(); }
 };
 
 QString textColour(const QLineEdit* edit) {
@@ -309,10 +281,7 @@ private Q_SLOTS:
             fixture.randomitem()->setText("kept");
         }
         const QString path = files.filePath("set.txt");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        file.close();
+        writeBytes(path, bytes);
         fixture.dialogs().fileAnswers.enqueue(path);
         fixture.click(fixture.find<QPushButton>("randomlead"));
 

@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "../shell/ShellFixture.h"
+#include "ModeTestFixture.h"
 #include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
 #include "modes/ModeWindows.h"
@@ -20,36 +20,9 @@ Q_DECLARE_METATYPE(PwdOption)
 namespace {
 
 const QString kLengthPrompt = "请输入密码长度";
-const QString kCountPrompt = "请输入随机数数量";
 
 // The password window on a record window over recording services.
-struct PwFixture {
-    ShellFixture shell;
-    AdvancedTable advanced;
-    std::unique_ptr<ModeWindows> windows;
-    std::unique_ptr<ModeEnvironment> environment;
-    std::unique_ptr<TFPwMode> window;
-    QList<int> advancedShown;
-
-    TFPwMode& open() {
-        TFRecord& record = shell.open();
-        windows = std::make_unique<ModeWindows>(record, shell.services);
-        environment.reset(new ModeEnvironment{record, shell.services, advanced, *windows,
-                                              [this](int context) { advancedShown.append(context); }});
-        window = std::make_unique<TFPwMode>(*environment);
-        windows->add(window.get());
-        window->show();
-        return *window;
-    }
-    void reset() {
-        window.reset();
-        environment.reset();
-        windows.reset();
-        advanced = AdvancedTable();
-        advancedShown.clear();
-        shell.reset();
-    }
-    TFRecord& record() { return *shell.window; }
+struct PwFixture : ModeTestFixture<TFPwMode> {
     QLineEdit* edit(const QString& name) { return window->findChild<QLineEdit*>(name); }
     QCheckBox* box(const QString& name) { return window->findChild<QCheckBox*>(name); }
     void fill(const QString& name, const QString& text) {
@@ -63,7 +36,6 @@ struct PwFixture {
         box("optionnumber")->setChecked(options.contains('n'));
         box("optionsign")->setChecked(options.contains('s'));
     }
-    void waitForJob() { QTRY_VERIFY_WITH_TIMEOUT(!record().generation().isRunning(), 20000); }
 };
 
 }  // namespace
@@ -206,10 +178,7 @@ private Q_SLOTS:
         fixture.choose(options);
         QCOMPARE(window.generate(), message.isEmpty());
         fixture.waitForJob();
-        if (message.isEmpty())
-            QVERIFY(fixture.shell.dialogs().messages().isEmpty());
-        else
-            QCOMPARE(fixture.shell.dialogs().messages(), QStringList{"警告|" + message});
+        QCOMPARE(fixture.dialogs().messages(), warningsFor(message));
         QCOMPARE(fixture.edit("randomcount")->text(), countAfter);
         QCOMPARE(ValueList::values(fixture.record().randomvalue()->text()).size(), message.isEmpty() ? 2 : 0);
     }

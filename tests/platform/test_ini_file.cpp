@@ -2,21 +2,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../support/TestFiles.h"
 #include "platform/IniDocument.h"
 #include "platform/IniFile.h"
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 const QByteArray kRecordOption =
     "; wait pages and tabs\r\n"
@@ -70,7 +60,7 @@ private Q_SLOTS:
         QFETCH(QString, section);
         QFETCH(QString, key);
         QFETCH(QString, expected);
-        writeFile(path("recordoption.ini"), kRecordOption);
+        writeBytes(path("recordoption.ini"), kRecordOption);
         QCOMPARE(IniFile(path("recordoption.ini")).readString(section, key, "<default>"), expected);
     }
 
@@ -87,7 +77,7 @@ private Q_SLOTS:
     }
     void readsLegacyEncodings() {
         QFETCH(QByteArray, bytes);
-        writeFile(path("legacy.ini"), bytes);
+        writeBytes(path("legacy.ini"), bytes);
         QCOMPARE(IniFile(path("legacy.ini")).readString(u"TABS", u"name1", {}), QString::fromUtf8("默认"));
     }
 
@@ -118,7 +108,7 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(bool, defaultValue);
         QFETCH(bool, expected);
-        writeFile(path("bool.ini"), "[s]\nk=" + value.toUtf8() + "\n");
+        writeBytes(path("bool.ini"), "[s]\nk=" + value.toUtf8() + "\n");
         QCOMPARE(IniFile(path("bool.ini")).readBool(u"s", u"k", defaultValue), expected);
     }
 
@@ -138,7 +128,7 @@ private Q_SLOTS:
     void readInteger() {
         QFETCH(QString, value);
         QFETCH(int, expected);
-        writeFile(path("int.ini"), "[s]\nk=" + value.toUtf8() + "\n");
+        writeBytes(path("int.ini"), "[s]\nk=" + value.toUtf8() + "\n");
         QCOMPARE(IniFile(path("int.ini")).readInteger(u"s", u"k", -1), expected);
     }
 
@@ -170,10 +160,10 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, value);
         QFETCH(QByteArray, expected);
-        writeFile(path("write.ini"), kRecordOption);
+        writeBytes(path("write.ini"), kRecordOption);
         const IniFile ini(path("write.ini"));
         QVERIFY(ini.writeString(section, key, value).ok);
-        QCOMPARE(readAll(ini.path()), expected);
+        QCOMPARE(fileBytes(ini.path()), expected);
         QCOMPARE(ini.readString(section, key, {}), value);
     }
 
@@ -184,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(ini.writeInteger(u"InMakingAnimate", u"Time", -20).ok);
         QVERIFY(ini.writeBool(u"other", u"Flag", false).ok);
         QVERIFY(ini.writeString(u"tabs", u"Name1", QString::fromUtf8("新建")).ok);
-        QCOMPARE(readAll(ini.path()),
+        QCOMPARE(fileBytes(ini.path()),
                  QString::fromUtf8("[InMakingAnimate]\r\nUse=1\r\nTime=-20\r\n[other]\r\n"
                                    "Flag=0\r\n[tabs]\r\nName1=新建\r\n")
                      .toUtf8());
@@ -193,17 +183,17 @@ private Q_SLOTS:
     }
 
     void legacyFileIsRewrittenAsUtf8() {
-        writeFile(path("gbk.ini"), "[tabs]\r\nName1=\xC4\xAC\xC8\xCF\r\n");
+        writeBytes(path("gbk.ini"), "[tabs]\r\nName1=\xC4\xAC\xC8\xCF\r\n");
         const IniFile ini(path("gbk.ini"));
         QVERIFY(ini.writeInteger(u"tabs", u"Count", 1).ok);
-        QCOMPARE(readAll(ini.path()), QString::fromUtf8("[tabs]\r\nName1=默认\r\nCount=1\r\n").toUtf8());
+        QCOMPARE(fileBytes(ini.path()), QString::fromUtf8("[tabs]\r\nName1=默认\r\nCount=1\r\n").toUtf8());
     }
 
     void unixLineBreaksAreKept() {
-        writeFile(path("lf.ini"), "[a]\nk=1\n");
+        writeBytes(path("lf.ini"), "[a]\nk=1\n");
         const IniFile ini(path("lf.ini"));
         QVERIFY(ini.writeString(u"a", u"j", "2").ok);
-        QCOMPARE(readAll(ini.path()), QByteArray("[a]\nk=1\nj=2\n"));
+        QCOMPARE(fileBytes(ini.path()), QByteArray("[a]\nk=1\nj=2\n"));
     }
 
     void rejectedWritesChangeNothing_data() {
@@ -227,11 +217,11 @@ private Q_SLOTS:
         QFETCH(QString, section);
         QFETCH(QString, key);
         QFETCH(QString, value);
-        writeFile(path("reject.ini"), "[a]\r\nk=1\r\n");
+        writeBytes(path("reject.ini"), "[a]\r\nk=1\r\n");
         const SafeFile::Result result = IniFile(path("reject.ini")).writeString(section, key, value);
         QVERIFY(!result.ok);
         QVERIFY(!result.error.isEmpty());
-        QCOMPARE(readAll(path("reject.ini")), QByteArray("[a]\r\nk=1\r\n"));
+        QCOMPARE(fileBytes(path("reject.ini")), QByteArray("[a]\r\nk=1\r\n"));
     }
 
     void unreadableFileIsNotReplaced() {

@@ -4,23 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../support/TestFiles.h"
 #include "platform/ProgramFolder.h"
-
-namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-}  // namespace
 
 class TestProgramFolder : public QObject {
     Q_OBJECT
@@ -55,26 +40,26 @@ private Q_SLOTS:
 
     void prepareCopiesMissingFilesOnly() {
         QTemporaryDir shipped;
-        writeFile(shipped.filePath("timepass.dat"), "0 s\r\n");
-        writeFile(shipped.filePath("config.xml"), "<shipped/>");
-        writeFile(shipped.filePath("images/imgbutton/ok.png"), "png");
+        writeBytes(shipped.filePath("timepass.dat"), "0 s\r\n");
+        writeBytes(shipped.filePath("config.xml"), "<shipped/>");
+        writeBytes(shipped.filePath("images/imgbutton/ok.png"), "png");
         QTemporaryDir home;
         qputenv("ZORVANE_HOME", (home.path() + "/zorvane").toUtf8());
-        writeFile(home.filePath("zorvane/config.xml"), "<user's own/>");
+        writeBytes(home.filePath("zorvane/config.xml"), "<user's own/>");
 
         ProgramFolder::PrepareResult result = ProgramFolder::prepare(shipped.path());
         QVERIFY2(result.ok, qPrintable(result.errors.join('\n')));
         QCOMPARE(result.copied, (QStringList{"images/imgbutton/ok.png", "timepass.dat"}));
-        QCOMPARE(readAll(home.filePath("zorvane/config.xml")), QByteArray("<user's own/>"));
-        QCOMPARE(readAll(home.filePath("zorvane/timepass.dat")), QByteArray("0 s\r\n"));
-        QCOMPARE(readAll(home.filePath("zorvane/images/imgbutton/ok.png")), QByteArray("png"));
+        QCOMPARE(fileBytes(home.filePath("zorvane/config.xml")), QByteArray("<user's own/>"));
+        QCOMPARE(fileBytes(home.filePath("zorvane/timepass.dat")), QByteArray("0 s\r\n"));
+        QCOMPARE(fileBytes(home.filePath("zorvane/images/imgbutton/ok.png")), QByteArray("png"));
 
         // The user changes a copied file; the next start keeps it.
-        writeFile(home.filePath("zorvane/timepass.dat"), "5000 s\r\n");
+        writeBytes(home.filePath("zorvane/timepass.dat"), "5000 s\r\n");
         result = ProgramFolder::prepare(shipped.path());
         QVERIFY(result.ok);
         QVERIFY(result.copied.isEmpty());
-        QCOMPARE(readAll(home.filePath("zorvane/timepass.dat")), QByteArray("5000 s\r\n"));
+        QCOMPARE(fileBytes(home.filePath("zorvane/timepass.dat")), QByteArray("5000 s\r\n"));
     }
 
     void missingShippedFolderIsReported() {
@@ -95,7 +80,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
         // ZORVANE_TEST_DATA is tests/data; the shipped files lie in data/ at the top.
-        QCOMPARE(readAll(QStringLiteral(ZORVANE_TEST_DATA) + "/../../data/" + name), content);
+        QCOMPARE(fileBytes(QStringLiteral(ZORVANE_TEST_DATA) + "/../../data/" + name), content);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <csignal>
 
+#include "../support/TestFiles.h"
 #include "platform/SafeFile.h"
 
 namespace {
@@ -37,17 +38,6 @@ private:
     bool shortWrites_;
 };
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 }  // namespace
 
 class TestSafeFile : public QObject {
@@ -56,11 +46,11 @@ private Q_SLOTS:
     void writeReplacesContent() {
         QTemporaryDir dir;
         const QString path = dir.filePath("config.xml");
-        writeFile(path, "old content that is longer");
+        writeBytes(path, "old content that is longer");
         const SafeFile::Result result = SafeFile::write(path, "new");
         QVERIFY(result.ok);
         QVERIFY(result.error.isEmpty());
-        QCOMPARE(readAll(path), QByteArray("new"));
+        QCOMPARE(fileBytes(path), QByteArray("new"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"config.xml"});
     }
 
@@ -68,7 +58,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath("timepass.dat");
         QVERIFY(SafeFile::writeText(path, QString::fromUtf8("默认\r\n")).ok);
-        QCOMPARE(readAll(path), QString::fromUtf8("默认\r\n").toUtf8());
+        QCOMPARE(fileBytes(path), QString::fromUtf8("默认\r\n").toUtf8());
     }
 
     void failingDeviceIsReported_data() {
@@ -105,7 +95,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath("record.rand");
         const QByteArray old("the old record");
-        writeFile(path, old);
+        writeBytes(path, old);
 
         rlimit saved{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -119,7 +109,7 @@ private Q_SLOTS:
 
         QVERIFY(!result.ok);
         QCOMPARE(result.error, qt_error_string(EFBIG));
-        QCOMPARE(readAll(path), old);
+        QCOMPARE(fileBytes(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"record.rand"});
     }
 

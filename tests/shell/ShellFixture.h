@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "../support/TestFiles.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/PlatformServices.h"
 #include "platform/gui/RecordingDialogs.h"
@@ -19,15 +20,10 @@ struct ShellFixture {
         QDir().mkpath(ProgramFolder::path());
     }
     static void writeFile(const QString& relative, const QByteArray& content) {
-        const QString path = ProgramFolder::filePath(relative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        writeBytes(ProgramFolder::filePath(relative), content);
     }
     static QByteArray readFile(const QString& relative) {
-        QFile file(ProgramFolder::filePath(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return fileBytes(ProgramFolder::filePath(relative));
     }
 
     // A fresh window over fresh doubles; the old window goes before the services it uses.

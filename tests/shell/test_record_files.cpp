@@ -3,20 +3,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../support/TestFiles.h"
 #include "ShellFixture.h"
 #include "shell/RecordFiles.h"
-
-namespace {
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-void writeTo(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-}  // namespace
 
 class TestRecordFiles : public QObject {
     Q_OBJECT
@@ -68,7 +57,7 @@ private Q_SLOTS:
         palette.setColor(QPalette::Base, Qt::yellow);
         window.randrecord()->setPalette(palette);
         save(window, path("a.rand"));
-        QVERIFY(contentOf(path("a.rand")).startsWith("{\\rtf"));
+        QVERIFY(fileBytes(path("a.rand")).startsWith("{\\rtf"));
         QVERIFY(QFile::copy(path("a.rand"), path("copy.rtf")));
 
         for (const QString& name : {QString("a.rand"), QString("copy.rtf")}) {
@@ -87,37 +76,37 @@ private Q_SLOTS:
     void existingFileAsksFirst() {
         TFRecord& window = fixture.open();
         window.setRecordText("new  ");
-        writeTo(path("old.rand"), "old");
-        writeTo(path("other.txt"), "other");
+        writeBytes(path("old.rand"), "old");
+        writeBytes(path("other.txt"), "other");
         fixture.dialogs().buttonAnswers.enqueue(QMessageBox::No);
         save(window, path("old.rand"));
-        QCOMPARE(contentOf(path("old.rand")), QByteArray("old"));
+        QCOMPARE(fileBytes(path("old.rand")), QByteArray("old"));
         QCOMPARE(fixture.dialogs().messages(),
                  QStringList{"保存|" + path("old.rand") + "已存在\r是否覆盖？"});
         QCOMPARE(fixture.dialogs().shown.last().buttons, QMessageBox::Yes | QMessageBox::No);
 
         fixture.dialogs().buttonAnswers.enqueue(QMessageBox::Yes);
         save(window, path("old.rand"));
-        QVERIFY(contentOf(path("old.rand")).startsWith("{\\rtf"));
-        QCOMPARE(contentOf(path("other.txt")), QByteArray("other"));
+        QVERIFY(fileBytes(path("old.rand")).startsWith("{\\rtf"));
+        QCOMPARE(fileBytes(path("other.txt")), QByteArray("other"));
     }
 
     void plainText() {
         TFRecord& window = fixture.open();
         window.setRecordText("1  \r\n2  ");
         save(window, path("r.txt"));
-        QCOMPARE(contentOf(path("r.txt")), QByteArray("1  \r\n2  "));
+        QCOMPARE(fileBytes(path("r.txt")), QByteArray("1  \r\n2  "));
 
         QFont font("DejaVu Serif");
         font.setPointSize(15);
         window.randrecord()->setFont(font);
-        writeTo(path("gbk.txt"), QByteArray("\xd6\xd0\xce\xc4\n2  "));  // GBK, LF line breaks
+        writeBytes(path("gbk.txt"), QByteArray("\xd6\xd0\xce\xc4\n2  "));  // GBK, LF line breaks
         open(window, path("gbk.txt"));
         QCOMPARE(window.recordText(), QString("中文\r\n2  "));
         QCOMPARE(window.randrecord()->font().pointSize(), 15);
 
         // A ".rand" file holding plain text, as the old-version converter writes it.
-        writeTo(path("old.rand"), "7  8  \r\n9  ");
+        writeBytes(path("old.rand"), "7  8  \r\n9  ");
         open(window, path("old.rand"));
         QCOMPARE(window.recordText(), QString("7  8  \r\n9  "));
     }
@@ -127,7 +116,7 @@ private Q_SLOTS:
         window.setRecordText("keep  ");
         save(window, path("UPPER.RAND"));
         QVERIFY(!QFile::exists(path("UPPER.RAND")));
-        writeTo(path("x.RAND"), "other");
+        writeBytes(path("x.RAND"), "other");
         open(window, path("x.RAND"));
         QCOMPARE(window.recordText(), QString("keep  "));
         QVERIFY(fixture.dialogs().messages().isEmpty());
@@ -143,8 +132,8 @@ private Q_SLOTS:
     }
 
     void commandLineOpensRandFilesOnly() {
-        writeTo(path("start.rand"), "5  ");
-        writeTo(path("start.txt"), "6  ");
+        writeBytes(path("start.rand"), "5  ");
+        writeBytes(path("start.txt"), "6  ");
         QCOMPARE(fixture.open({path("start.rand")}).recordText(), QString("5  "));
         fixture.reset();
         QVERIFY(fixture.open({path("start.txt")}).recordText().isEmpty());

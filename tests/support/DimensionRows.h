@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+#include "engine/MultiDimensionTypes.h"
+
+// The dimension table of the multi-dimension and combination modes from row texts as the INI file
+// keeps them; each text must be a valid row.
+inline DwArray dimensionRows(const QStringList& texts) {
+    DwArray table;
+    for (const QString& text : texts)
+        table.append(*DwEntry::fromRowText(text));
+    return table;
+}
