@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr int kMaxKeptDigits = 255;
+
 BranchResult drawRange(const GenerationRequest& request, const DrawContext& context,
                        ValueGenerator& generator, std::uint64_t count, int advancedContext,
                        bool rangeFormApplies) {
@@ -24,6 +26,10 @@ BranchResult runNumbers(const GenerationRequest& request, const DrawContext& con
     if (!count.problem.isEmpty())
         return BranchResult::alert(count.problem);
     const bool zeroFill = request.advanced.AddZeroUse;
+    // Every value grows to the kept digits: beyond a practical width a batch would exhaust memory.
+    if (zeroFill && (request.advanced.Front > kMaxKeptDigits || request.advanced.Behind > kMaxKeptDigits ||
+                     request.advanced.Front < 0 || request.advanced.Behind < 0))
+        return BranchResult::alert(QStringLiteral("小数点前后保留位数不能大于255！"));
     RangeGenerator generator(*range.spec, zeroFill ? request.advanced.Front : 0,
                              zeroFill ? request.advanced.Behind : 0);
     return drawRange(request, context, generator, count.value, AdvancedContext::RangeNumbers, true);

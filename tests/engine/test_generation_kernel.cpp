@@ -149,6 +149,11 @@ private Q_SLOTS:
         RecordingSteps on(request);
         run(on);
         QCOMPARE(on.placed.value(0), QStringLiteral("005.00  "));
+
+        request.advanced.Front = 100000000;  // would make every value a hundred million characters long
+        RecordingSteps huge(request);
+        QCOMPARE(run(huge),
+                 (QStringList{"begin", "takeRequest", "alert:小数点前后保留位数不能大于255！", "finish"}));
     }
 
     void unknownModeRunsOnlyStartAndEnd() {
