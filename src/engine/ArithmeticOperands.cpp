@@ -1,6 +1,6 @@
 #include "ArithmeticOperands.h"
 
-#include "RangeSpec.h"
+#include "CandidateRange.h"
 #include "common/Decimal.h"
 #include "common/NumberText.h"
 #include "common/RandomSource.h"
@@ -26,30 +26,32 @@ QString rowProblem(const ArithmeticRow& row, const QString& message) {
 
 OperandsRead readOperands(const QList<ArithmeticRow>& rows) {
     OperandsRead read;
-    std::vector<RangeSpec> specs;
+    std::vector<CandidateRange> specs;
     Operands operands;
     for (const ArithmeticRow& row : rows) {
-        const RangeSpecResult range = makeRangeSpec(row.minimum, row.maximum, row.precision);
-        if (!range.spec) {
+        const CandidateRangeResult range = makeCandidateRange(row.minimum, row.maximum, row.precision);
+        if (!range.candidates) {
             read.problem = rowProblem(row, rangeProblemMessage(range.problem));
             return read;
         }
-        specs.push_back(*range.spec);
-        operands.scale = std::max(operands.scale, range.spec->scale);
+        specs.push_back(*range.candidates);
+        operands.scale = std::max(operands.scale, range.candidates->scale);
     }
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        const RangeSpec& spec = specs[static_cast<size_t>(i)];
-        const auto minimum = rescaled(spec.minimumCoefficient, spec.scale, operands.scale);
-        const auto maximum = rescaled(spec.coefficientAt(spec.count - 1), spec.scale, operands.scale);
+        const CandidateRange& candidates = specs[static_cast<size_t>(i)];
+        const auto minimum = rescaled(candidates.minimumCoefficient, candidates.scale, operands.scale);
+        const auto maximum =
+            rescaled(candidates.coefficientAt(candidates.count - 1), candidates.scale, operands.scale);
         // A single candidate needs no step; its precision may be far larger than the value.
-        const auto step = spec.count == 1 ? std::optional<Int128>(0)
-                                          : rescaled(spec.precisionCoefficient, spec.scale, operands.scale);
+        const auto step = candidates.count == 1
+                              ? std::optional<Int128>(0)
+                              : rescaled(candidates.precisionCoefficient, candidates.scale, operands.scale);
         if (!minimum || !maximum || !step) {
             read.problem = rowProblem(rows[i], QStringLiteral("数值的位数过多，无法精确计算！"));
             return read;
         }
         operands.ranges.push_back(
-            OperandRange{*minimum, *maximum, *step, spec.count, spec.textsAreDistinct()});
+            OperandRange{*minimum, *maximum, *step, candidates.count, candidates.textsAreDistinct()});
     }
     read.operands = std::move(operands);
     return read;

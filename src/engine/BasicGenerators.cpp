@@ -3,19 +3,19 @@
 #include "common/NumberText.h"
 #include "common/RandomSource.h"
 
-RangeGenerator::RangeGenerator(const RangeSpec& spec, int sizeFront, int sizeBehind)
-    : m_spec(spec),
+RangeGenerator::RangeGenerator(const CandidateRange& candidates, int sizeFront, int sizeBehind)
+    : m_candidates(candidates),
       m_front(sizeFront),
       m_behind(sizeBehind),
-      m_indexed(sizeFront == 0 && sizeBehind == 0 && spec.textsAreDistinct()),
-      m_plainIntegers(m_indexed && spec.scale == 0) {}
+      m_indexed(sizeFront == 0 && sizeBehind == 0 && candidates.textsAreDistinct()),
+      m_plainIntegers(m_indexed && candidates.scale == 0) {}
 
 std::uint64_t RangeGenerator::drawIndex(RandomSource& rng) {
-    return rng.below64(m_spec.count);
+    return rng.below64(m_candidates.count);
 }
 
 QString RangeGenerator::textAt(std::uint64_t k) const {
-    const QString text = NumberText::format(m_spec.coefficientAt(k), m_spec.scale);
+    const QString text = NumberText::format(m_candidates.coefficientAt(k), m_candidates.scale);
     return NumberText::applyDigitRule(text, m_front, m_behind);
 }
 
@@ -25,7 +25,7 @@ void RangeGenerator::appendTextAt(std::uint64_t k, QString& out) const {
         return;
     }
     // Below 10^15 in magnitude (checked by textsAreDistinct).
-    NumberText::appendPlainWhole(out, static_cast<long long>(m_spec.coefficientAt(k)));
+    NumberText::appendPlainWhole(out, static_cast<long long>(m_candidates.coefficientAt(k)));
 }
 
 QString RangeGenerator::draw(RandomSource& rng) {

@@ -5,24 +5,24 @@
 #include <QStringList>
 #include <vector>
 
-#include "RangeSpec.h"
+#include "CandidateRange.h"
 #include "ValueGenerator.h"
 
 // Numbers of a range, written by the number-to-text rule and then the digit rule.
 class RangeGenerator final : public ValueGenerator {
 public:
-    RangeGenerator(const RangeSpec& spec, int sizeFront, int sizeBehind);
+    RangeGenerator(const CandidateRange& candidates, int sizeFront, int sizeBehind);
 
-    std::uint64_t distinctCount() const override { return m_spec.count; }
+    std::uint64_t distinctCount() const override { return m_candidates.count; }
     QString draw(RandomSource& rng) override;
     bool isIndexed() const override { return m_indexed; }
-    std::uint64_t indexCount() const override { return m_spec.count; }
+    std::uint64_t indexCount() const override { return m_candidates.count; }
     std::uint64_t drawIndex(RandomSource& rng) override;
     QString textAt(std::uint64_t k) const override;
     void appendTextAt(std::uint64_t k, QString& out) const override;
 
 private:
-    RangeSpec m_spec;
+    CandidateRange m_candidates;
     int m_front;
     int m_behind;
     bool m_indexed;

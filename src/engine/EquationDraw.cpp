@@ -10,7 +10,7 @@ namespace {
 
 // A value drawn from a range and taken as the number its text denotes (the text has at most 15
 // significant digits, so that is what the reader sees). Draws again while it is 0.
-std::optional<Decimal> drawNonZero(const RangeSpec& range, const DrawContext& context) {
+std::optional<Decimal> drawNonZero(const CandidateRange& range, const DrawContext& context) {
     if (range.count == 0) {
         // No candidate at all: like a range of zeros, this never completes.
         while (!context.stop.stop_requested())

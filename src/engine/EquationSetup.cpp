@@ -5,7 +5,7 @@
 namespace {
 
 struct RowRead {
-    std::optional<RangeSpec> range;
+    std::optional<CandidateRange> range;
     QString problem;
 };
 
@@ -60,7 +60,7 @@ RowRead readRow(const QString& minimum, const QString& maximum, const QString& p
     if (last - first >= (Int128{1} << 63))
         return {{}, rangeProblemMessage(RangeProblem::TooManyCandidates)};
     const std::uint64_t count = last < first ? 0 : static_cast<std::uint64_t>(last - first) + 1;
-    return {RangeSpec{first * *stepCoefficient, *stepCoefficient, scale, count}, {}};
+    return {CandidateRange{first * *stepCoefficient, *stepCoefficient, scale, count}, {}};
 }
 
 QString rowProblem(const QString& rowName, const QString& problem) {

@@ -5,16 +5,16 @@
 #include <optional>
 #include <vector>
 
+#include "CandidateRange.h"
 #include "EquationRequest.h"
-#include "RangeSpec.h"
 
 // A linear-equation request read and checked, ready to draw from.
 struct EquationSetup {
     QStringList names;
     // Per unknown: the candidates of its value, the multiples of the precision within the range
     // (count 0 when there is none), and the candidates of its coefficients.
-    std::vector<RangeSpec> values;
-    std::vector<RangeSpec> coefficients;
+    std::vector<CandidateRange> values;
+    std::vector<CandidateRange> coefficients;
 };
 
 struct EquationSetupRead {

@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "BasicGenerators.h"
+#include "CandidateRange.h"
 #include "InputMessages.h"
 #include "ListItems.h"
 #include "PasswordGenerator.h"
-#include "RangeSpec.h"
 #include "ValueGenerator.h"
 #include "common/StrDispose.h"
 #include "common/ValueList.h"
@@ -100,10 +100,10 @@ struct DwPlan::Dimension {
             fields = StrDispose::Split(detail, u';');
             if (fields.size() != 3)
                 return QStringLiteral("范围类型的详细参数应为“最小值;最大值;精确度”！");
-            const RangeSpecResult range = makeRangeSpec(fields[0], fields[1], fields[2]);
-            if (!range.spec)
+            const CandidateRangeResult range = makeCandidateRange(fields[0], fields[1], fields[2]);
+            if (!range.candidates)
                 return rangeProblemMessage(range.problem);
-            generator = std::make_unique<RangeGenerator>(*range.spec, 0, 0);
+            generator = std::make_unique<RangeGenerator>(*range.candidates, 0, 0);
             return {};
         }
         if (type == DwTypeTexts::list()) {

@@ -5,11 +5,11 @@
 
 namespace RandomMake {
 
-QString Fw(RandomSource& rng, const RangeSpec& range, int SizeFront, int SizeBehind) {
+QString Fw(RandomSource& rng, const CandidateRange& range, int SizeFront, int SizeBehind) {
     return RangeGenerator(range, SizeFront, SizeBehind).draw(rng);
 }
 
-DrawOutcome FwNotRepeat(const DrawContext& context, std::uint64_t RanCount, const RangeSpec& range,
+DrawOutcome FwNotRepeat(const DrawContext& context, std::uint64_t RanCount, const CandidateRange& range,
                         int SizeFront, int SizeBehind) {
     RangeGenerator generator(range, SizeFront, SizeBehind);
     return drawDistinct(generator, context, RanCount, Exclusion());

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "CandidateRange.h"
 #include "DrawingLoop.h"
-#include "RangeSpec.h"
 
 class RandomSource;
 
@@ -14,8 +14,8 @@ class RandomSource;
 // error as an outcome; the job shows it.
 namespace RandomMake {
 
-QString Fw(RandomSource& rng, const RangeSpec& range, int SizeFront, int SizeBehind);
-DrawOutcome FwNotRepeat(const DrawContext& context, std::uint64_t RanCount, const RangeSpec& range,
+QString Fw(RandomSource& rng, const CandidateRange& range, int SizeFront, int SizeBehind);
+DrawOutcome FwNotRepeat(const DrawContext& context, std::uint64_t RanCount, const CandidateRange& range,
                         int SizeFront, int SizeBehind);
 
 QString FwChar(RandomSource& rng, QChar SmallestChar, QChar BiggestChar);

@@ -19,8 +19,9 @@ BranchResult drawRange(const GenerationRequest& request, const DrawContext& cont
 }
 
 BranchResult runNumbers(const GenerationRequest& request, const DrawContext& context) {
-    const RangeSpecResult range = makeRangeSpec(request.smallValue, request.bigValue, request.precision);
-    if (!range.spec)
+    const CandidateRangeResult range =
+        makeCandidateRange(request.smallValue, request.bigValue, request.precision);
+    if (!range.candidates)
         return BranchResult::alert(rangeProblemMessage(range.problem));
     const CountRead count = readCount(request.count);
     if (!count.problem.isEmpty())
@@ -30,7 +31,7 @@ BranchResult runNumbers(const GenerationRequest& request, const DrawContext& con
     if (zeroFill && (request.advanced.Front > kMaxKeptDigits || request.advanced.Behind > kMaxKeptDigits ||
                      request.advanced.Front < 0 || request.advanced.Behind < 0))
         return BranchResult::alert(QStringLiteral("小数点前后保留位数不能大于255！"));
-    RangeGenerator generator(*range.spec, zeroFill ? request.advanced.Front : 0,
+    RangeGenerator generator(*range.candidates, zeroFill ? request.advanced.Front : 0,
                              zeroFill ? request.advanced.Behind : 0);
     return drawRange(request, context, generator, count.value, AdvancedContext::RangeNumbers, true);
 }

@@ -25,7 +25,9 @@ class TestDrawingLoop : public QObject {
 
     RangeGenerator range(const char16_t* min, const char16_t* max) {
         return RangeGenerator(
-            *makeRangeSpec(QString::fromUtf16(min), QString::fromUtf16(max), QStringLiteral("1")).spec, 0, 0);
+            *makeCandidateRange(QString::fromUtf16(min), QString::fromUtf16(max), QStringLiteral("1"))
+                 .candidates,
+            0, 0);
     }
 
 private Q_SLOTS:
@@ -104,7 +106,7 @@ private Q_SLOTS:
 
     // Text-keyed uniqueness (the digit rule can map two candidates to one text) gives distinct texts.
     void noRepeatOnTextsWhenDigitRuleApplies() {
-        RangeGenerator generator(*makeRangeSpec("100", "200", "1").spec, 2, 0);
+        RangeGenerator generator(*makeCandidateRange("100", "200", "1").candidates, 2, 0);
         QVERIFY(!generator.isIndexed());
         const DrawOutcome outcome = runDrawingLoop(generator, {*rng, {}}, 11, false, Exclusion());
         QCOMPARE(valueSet(outcome.text).size(), 11);

@@ -7,9 +7,10 @@
 #include "engine/RandomMake.h"
 
 namespace {
-RangeSpec spec(const char16_t* min, const char16_t* max, const char16_t* precision) {
-    return *makeRangeSpec(QString::fromUtf16(min), QString::fromUtf16(max), QString::fromUtf16(precision))
-                .spec;
+CandidateRange candidates(const char16_t* min, const char16_t* max, const char16_t* precision) {
+    return *makeCandidateRange(QString::fromUtf16(min), QString::fromUtf16(max),
+                               QString::fromUtf16(precision))
+                .candidates;
 }
 }  // namespace
 
@@ -20,7 +21,7 @@ class TestGenerators : public QObject {
 private Q_SLOTS:
     void singleCandidate() {
         for (int i = 0; i < 20; ++i) {
-            QCOMPARE(RandomMake::Fw(*rng, spec(u"1", u"1", u"1"), 0, 0), QStringLiteral("1"));
+            QCOMPARE(RandomMake::Fw(*rng, candidates(u"1", u"1", u"1"), 0, 0), QStringLiteral("1"));
             QCOMPARE(RandomMake::FwChar(*rng, u'q', u'q'), QStringLiteral("q"));
         }
     }
@@ -28,7 +29,7 @@ private Q_SLOTS:
     // Every multiple of the precision is a candidate with equal chance, the maximum included.
     void wholePrecisionIsUniform() {
         QMap<QString, int> counts;
-        const RangeSpec range = spec(u"0", u"100", u"10");
+        const CandidateRange range = candidates(u"0", u"100", u"10");
         QCOMPARE(range.count, 11u);
         for (int i = 0; i < 22000; ++i)
             ++counts[RandomMake::Fw(*rng, range, 0, 0)];
@@ -40,21 +41,22 @@ private Q_SLOTS:
     void decimalPrecisionGivesExactTexts() {
         QSet<QString> seen;
         for (int i = 0; i < 2000; ++i)
-            seen.insert(RandomMake::Fw(*rng, spec(u"0", u"1", u"0.1"), 0, 0));
+            seen.insert(RandomMake::Fw(*rng, candidates(u"0", u"1", u"0.1"), 0, 0));
         const QSet<QString> expected = {"0",   "0.1", "0.2", "0.3", "0.4", "0.5",
                                         "0.6", "0.7", "0.8", "0.9", "1"};
         QCOMPARE(seen, expected);
     }
 
     void noRepeatTakesEveryCandidateOnce() {
-        const DrawOutcome all = RandomMake::FwNotRepeat({*rng, {}}, 11, spec(u"0", u"1", u"0.1"), 0, 0);
+        const DrawOutcome all = RandomMake::FwNotRepeat({*rng, {}}, 11, candidates(u"0", u"1", u"0.1"), 0, 0);
         QCOMPARE(all.kind, DrawOutcome::Kind::Done);
         const QStringList values = ValueList::values(all.text);
         QCOMPARE(values.size(), 11);
         QCOMPARE(QSet<QString>(values.begin(), values.end()).size(), 11);
         QVERIFY(all.text.endsWith(u"  "));
 
-        const DrawOutcome tooMany = RandomMake::FwNotRepeat({*rng, {}}, 12, spec(u"0", u"1", u"0.1"), 0, 0);
+        const DrawOutcome tooMany =
+            RandomMake::FwNotRepeat({*rng, {}}, 12, candidates(u"0", u"1", u"0.1"), 0, 0);
         QCOMPARE(tooMany.kind, DrawOutcome::Kind::Unavailable);
         QCOMPARE(tooMany.available, 11u);
         QCOMPARE(tooMany.requested, 12u);
@@ -83,7 +85,7 @@ private Q_SLOTS:
     }
 
     void zeroFillAppliesToEveryValue() {
-        const DrawOutcome filled = RandomMake::FwNotRepeat({*rng, {}}, 3, spec(u"1", u"3", u"1"), 3, 1);
+        const DrawOutcome filled = RandomMake::FwNotRepeat({*rng, {}}, 3, candidates(u"1", u"3", u"1"), 3, 1);
         QStringList values = ValueList::values(filled.text);
         values.sort();
         QCOMPARE(values, (QStringList{"001.0", "002.0", "003.0"}));
@@ -105,7 +107,7 @@ private Q_SLOTS:
             }
         } counting(*rng, stop, 100000);
         const DrawOutcome outcome =
-            RandomMake::FwNotRepeat({counting, stop.get_token()}, 50, spec(u"100", u"200", u"1"), 2, 0);
+            RandomMake::FwNotRepeat({counting, stop.get_token()}, 50, candidates(u"100", u"200", u"1"), 2, 0);
         QCOMPARE(outcome.kind, DrawOutcome::Kind::Stopped);
         QVERIFY(outcome.text.isEmpty());
     }
@@ -149,18 +151,18 @@ private Q_SLOTS:
         QFETCH(QString, max);
         QFETCH(QString, precision);
         QFETCH(QString, message);
-        const RangeSpecResult result = makeRangeSpec(min, max, precision);
-        QVERIFY(!result.spec);
+        const CandidateRangeResult result = makeCandidateRange(min, max, precision);
+        QVERIFY(!result.candidates);
         QCOMPARE(rangeProblemMessage(result.problem), message);
     }
 
     void largeRangesStayExact() {
-        const RangeSpec range = spec(u"1000000000000", u"1000000000010", u"1");
+        const CandidateRange range = candidates(u"1000000000000", u"1000000000010", u"1");
         QCOMPARE(range.count, 11u);
         const QString value = RandomMake::Fw(*rng, range, 0, 0);
         QVERIFY(value.startsWith(u"10000000000"));
         QCOMPARE(value.size(), 13);
-        const RangeSpec tiny = spec(u"0.00001", u"0.00003", u"0.00001");
+        const CandidateRange tiny = candidates(u"0.00001", u"0.00003", u"0.00001");
         QSet<QString> seen;
         for (int i = 0; i < 200; ++i)
             seen.insert(RandomMake::Fw(*rng, tiny, 0, 0));

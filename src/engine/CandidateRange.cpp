@@ -1,4 +1,4 @@
-#include "RangeSpec.h"
+#include "CandidateRange.h"
 
 #include <algorithm>
 
@@ -8,14 +8,15 @@ Int128 magnitude(Int128 v) {
 }
 }  // namespace
 
-bool RangeSpec::textsAreDistinct() const {
+bool CandidateRange::textsAreDistinct() const {
     const Int128 limit = DecimalDigits::powerOfTen(15);
     const Int128 last = coefficientAt(count - 1);
     return magnitude(minimumCoefficient) < limit && magnitude(last) < limit;
 }
 
-RangeSpecResult makeRangeSpec(const QString& minimum, const QString& maximum, const QString& precision) {
-    RangeSpecResult result;
+CandidateRangeResult makeCandidateRange(const QString& minimum, const QString& maximum,
+                                        const QString& precision) {
+    CandidateRangeResult result;
     const auto minValue = Decimal::parse(minimum);
     if (!minValue) {
         result.problem = RangeProblem::MinimumNotNumber;
@@ -60,7 +61,8 @@ RangeSpecResult makeRangeSpec(const QString& minimum, const QString& maximum, co
         result.problem = RangeProblem::TooManyCandidates;
         return result;
     }
-    result.spec = RangeSpec{*minCoefficient, *stepCoefficient, scale, static_cast<std::uint64_t>(steps) + 1};
+    result.candidates =
+        CandidateRange{*minCoefficient, *stepCoefficient, scale, static_cast<std::uint64_t>(steps) + 1};
     return result;
 }
 

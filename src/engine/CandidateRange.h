@@ -7,7 +7,7 @@
 #include "common/Decimal.h"
 
 // The candidates of a range: minimum + k × precision for k = 0 … count − 1, exact, on one scale.
-struct RangeSpec {
+struct CandidateRange {
     Int128 minimumCoefficient = 0;
     Int128 precisionCoefficient = 1;
     int scale = 0;
@@ -32,13 +32,14 @@ enum class RangeProblem {
     TooManyCandidates,
 };
 
-struct RangeSpecResult {
-    std::optional<RangeSpec> spec;
+struct CandidateRangeResult {
+    std::optional<CandidateRange> candidates;
     RangeProblem problem = RangeProblem::None;
 };
 
 // Reads the typed minimum, maximum and precision. The candidate count is limited to 2^63.
-RangeSpecResult makeRangeSpec(const QString& minimum, const QString& maximum, const QString& precision);
+CandidateRangeResult makeCandidateRange(const QString& minimum, const QString& maximum,
+                                        const QString& precision);
 
 // The message a problem is shown with.
 QString rangeProblemMessage(RangeProblem problem);
