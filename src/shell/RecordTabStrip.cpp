@@ -12,7 +12,9 @@ RecordTabStrip::RecordTabStrip(QWidget* parent) : QTabBar(parent) {
 }
 
 void RecordTabStrip::paintEvent(QPaintEvent* event) {
-    // The page frame under the tabs, then the tabs themselves.
+    // The tabs, then the page frame below them: the style paints the current tab taller than the tab
+    // row, and the frame drawn last keeps that overhang out of the page.
+    QTabBar::paintEvent(event);
     QStylePainter painter(this);
     QStyleOptionTabWidgetFrame frame;
     frame.initFrom(this);
@@ -20,8 +22,6 @@ void RecordTabStrip::paintEvent(QPaintEvent* event) {
     frame.rect = rect().adjusted(0, tabHeight - 1, 0, 0);
     frame.shape = shape();
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
-    painter.end();
-    QTabBar::paintEvent(event);
 }
 
 void RecordTabStrip::wheelEvent(QWheelEvent* event) {
