@@ -15,6 +15,7 @@
 #include "RecordBoxes.h"
 #include "RecordLayout.h"
 #include "RecordLook.h"
+#include "RecordProcessing.h"
 #include "RecordTabStrip.h"
 #include "TFInput.h"
 #include "common/RandomSource.h"
@@ -56,15 +57,21 @@ TFRecord::TFRecord(PlatformServices& services, const QStringList& arguments)
                                                       *m_generationBox, *m_recordBox);
     m_input = std::make_unique<TFInput>(*m_services.dialogs, this);
     connectMenus();
+    m_processing = new RecordProcessing(*this);
     resize(560, 420);
     readSettings(arguments);
 }
 
 TFRecord::~TFRecord() {
-    // The job's steps live here: stop it before the boxes go.
+    // The jobs' steps live here: stop them before the boxes go.
+    delete m_processing;
     m_generation.reset();
     if (m_help.UseHelper && m_help.ICCE != nullptr)
         m_help.ICCE->unload(QStringLiteral("Peedy"));
+}
+
+DialogService& TFRecord::dialogs() {
+    return *m_services.dialogs;
 }
 
 void TFRecord::createControls() {
