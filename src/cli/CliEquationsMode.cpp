@@ -33,13 +33,11 @@ QString fillEquations(const CliArguments& arguments, CliOptions& options) {
 }  // namespace
 
 CliMode equationsCliMode() {
-    return {QStringLiteral("equations"),
-            ModeTag::equations(),
-            {QStringLiteral("--unknown"), QStringLiteral("--coef")},
-            {},
-            false,
-            &fillEquations,
-            QStringLiteral(
+    return {.name = QStringLiteral("equations"),
+            .modeTag = ModeTag::equations(),
+            .valuedFlags = {QStringLiteral("--unknown"), QStringLiteral("--coef")},
+            .fill = &fillEquations,
+            .usage = QStringLiteral(
                 "  zorvane-cli equations --unknown 'NAME;MIN;MAX;PRECISION' --coef 'MIN;MAX;PRECISION' "
                 "...\n"
                 "                       (one --unknown and one --coef per unknown, paired in order;\n"

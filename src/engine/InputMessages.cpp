@@ -15,6 +15,16 @@ QString characterOrder(QChar smallest, QChar biggest) {
            biggest + u'"' + QStringLiteral("的ASCII码为") + QString::number(biggest.unicode());
 }
 
+QString countNotWhole() {
+    return QStringLiteral("随机数数量必须是正整数！");
+}
+QString countTooLarge() {
+    return QStringLiteral("随机数数量不能大于2147483647！");
+}
+QString countZero() {
+    return QStringLiteral("随机数数量不能为0！");
+}
+
 QString listEmpty() {
     return QStringLiteral("随机数集合不能为空！");
 }

@@ -5,6 +5,7 @@
 #include "Exclusion.h"
 #include "InputMessages.h"
 #include "ListItems.h"
+#include "engine/Count.h"
 
 BranchResult runListBranch(const GenerationRequest& request, const DrawContext& context) {
     const QStringList items = request.useRows ? ListItems::fromRows(request.rowsItem)
@@ -12,9 +13,9 @@ BranchResult runListBranch(const GenerationRequest& request, const DrawContext& 
     const int usable = ListItems::usableCount(items);
     if (usable == 0)
         return BranchResult::alert(InputMessages::listEmpty());
-    const CountRead count = readCount(request.count);
-    if (!count.problem.isEmpty())
-        return BranchResult::alert(count.problem);
+    const Checked<std::uint64_t> count = readCount(request.count);
+    if (!count.error.isEmpty())
+        return BranchResult::alert(count.error);
     const Exclusion::Built exclusion = Exclusion::fromEntry(request.advanced);
     if (!exclusion.alert.isEmpty())
         return BranchResult::alert(exclusion.alert);

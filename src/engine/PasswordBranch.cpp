@@ -1,14 +1,15 @@
 #include "Branches.h"
 #include "Exclusion.h"
 #include "PasswordGenerator.h"
+#include "engine/Count.h"
 
 BranchResult runPasswordBranch(const GenerationRequest& request, const DrawContext& context) {
-    const PasswordLengthRead length = readPasswordLength(request.randomLength);
-    if (!length.problem.isEmpty())
-        return BranchResult::alert(length.problem);
-    const CountRead count = readCount(request.count);
-    if (!count.problem.isEmpty())
-        return BranchResult::alert(count.problem);
+    const Checked<int> length = readPasswordLength(request.randomLength);
+    if (!length.error.isEmpty())
+        return BranchResult::alert(length.error);
+    const Checked<std::uint64_t> count = readCount(request.count);
+    if (!count.error.isEmpty())
+        return BranchResult::alert(count.error);
     const QString options = passwordOptionsMessage(request.passwordOptions);
     if (!options.isEmpty())
         return BranchResult::alert(options);

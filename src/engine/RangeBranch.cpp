@@ -2,6 +2,7 @@
 #include "Branches.h"
 #include "Exclusion.h"
 #include "InputMessages.h"
+#include "engine/Count.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ BranchResult runNumbers(const GenerationRequest& request, const DrawContext& con
         makeCandidateRange(request.smallValue, request.bigValue, request.precision);
     if (!range.candidates)
         return BranchResult::alert(rangeProblemMessage(range.problem));
-    const CountRead count = readCount(request.count);
-    if (!count.problem.isEmpty())
-        return BranchResult::alert(count.problem);
+    const Checked<std::uint64_t> count = readCount(request.count);
+    if (!count.error.isEmpty())
+        return BranchResult::alert(count.error);
     const bool zeroFill = request.advanced.AddZeroUse;
     // Every value grows to the kept digits: beyond a practical width a batch would exhaust memory.
     if (zeroFill && (request.advanced.Front > kMaxKeptDigits || request.advanced.Behind > kMaxKeptDigits ||
@@ -45,9 +46,9 @@ BranchResult runCharacters(const GenerationRequest& request, const DrawContext& 
     const QChar biggest = request.bigChar.front();
     if (biggest.unicode() < smallest.unicode())
         return BranchResult::alert(InputMessages::characterOrder(smallest, biggest));
-    const CountRead count = readCount(request.count);
-    if (!count.problem.isEmpty())
-        return BranchResult::alert(count.problem);
+    const Checked<std::uint64_t> count = readCount(request.count);
+    if (!count.error.isEmpty())
+        return BranchResult::alert(count.error);
     CharacterGenerator generator(smallest, biggest);
     // Characters are no numbers: the range form of the exclusion does not apply to them.
     return drawRange(request, context, generator, count.value, AdvancedContext::RangeCharacters, false);

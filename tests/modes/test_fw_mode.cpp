@@ -12,7 +12,7 @@
 #include "ModeTestFixture.h"
 #include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
-#include "modes/FwModeChecks.h"
+#include "engine/Count.h"
 #include "modes/ModeWindows.h"
 #include "modes/TFFwMode.h"
 #include "shell/GenerationDriver.h"
@@ -312,7 +312,7 @@ private Q_SLOTS:
                                       << "5"
                                       << "1"
                                       << "3a"
-                                      << "随机数数量不是有效的数字！"
+                                      << "随机数数量必须是正整数！"
                                       << "3a" << 0;
         QTest::newRow("equal bounds, count at prompt") << "5"
                                                        << "5"
@@ -444,7 +444,7 @@ private Q_SLOTS:
     void countLimits() {
         QFETCH(QString, count);
         QFETCH(QString, problem);
-        QCOMPARE(FwModeChecks::countProblem(count), problem);
+        QCOMPARE(readCount(count).error, problem);
     }
 
     void endToEndNumbers() {

@@ -38,7 +38,7 @@ public:
         setContent(content);
     }
     QString failure;  // non-empty: the check fails with this message
-    int checks = 0;
+    mutable int checks = 0;
     bool enabledWhileReading = true;
 
     GenerationRequest readRequest() override {
@@ -53,12 +53,9 @@ public:
     }
 
 protected:
-    bool validate() override {
+    ModeCheck check() const override {
         ++checks;
-        if (failure.isEmpty())
-            return true;
-        alert(failure);
-        return false;
+        return {failure, false};
     }
 };
 

@@ -140,7 +140,7 @@ private Q_SLOTS:
         QTest::newRow("pasted length") << "-3"
                                        << ""
                                        << "l"
-                                       << "密码长度不是有效的数字！" << kCountPrompt;
+                                       << "密码长度必须是正整数！" << kCountPrompt;
         QTest::newRow("length beyond the generator") << "10001"
                                                      << ""
                                                      << "l"

@@ -1,4 +1,5 @@
 #include "engine/multidimension/MultiDimensionJob.h"
+#include "engine/Count.h"
 
 #include "engine/Exclusion.h"
 #include "engine/RandomMake.h"
@@ -51,9 +52,9 @@ BranchResult runDimensionJob(const GenerationRequest& request, const DrawContext
     const QString problem = rowProblem(rows, settings.unitName);
     if (!problem.isEmpty())
         return BranchResult::alert(problem);
-    const CountRead count = readCount(request.count);
-    if (!count.problem.isEmpty())
-        return BranchResult::alert(count.problem);
+    const Checked<std::uint64_t> count = readCount(request.count);
+    if (!count.error.isEmpty())
+        return BranchResult::alert(count.error);
     const Exclusion::Built exclusion = Exclusion::fromEntry(request.advanced);
     if (!exclusion.alert.isEmpty())
         return BranchResult::alert(exclusion.alert);

@@ -1,4 +1,4 @@
-#include "FwModeWidgets.h"
+#include "ModeWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace FwModeWidgets {
+namespace ModeWidgets {
 
 namespace {
 
@@ -165,4 +165,4 @@ SwitchRow switchRow(QWidget* content, QPushButton* generate, std::function<void(
     return row;
 }
 
-}  // namespace FwModeWidgets
+}  // namespace ModeWidgets
