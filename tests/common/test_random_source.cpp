@@ -3,8 +3,8 @@
 #include <array>
 #include <limits>
 
-#include "../support/ScriptedRandom.h"
 #include "common/RandomSource.h"
+#include "support/ScriptedRandom.h"
 
 class TestRandomSource : public QObject {
     Q_OBJECT

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <functional>
 
-#include "../support/RecordingSteps.h"
 #include "common/RandomSource.h"
 #include "common/ValueList.h"
 #include "engine/Branches.h"
 #include "engine/GenerationKernel.h"
 #include "engine/arithmetic/ArithmeticForms.h"
+#include "support/RecordingSteps.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <QTest>
 #include <QThread>
 
-#include "../support/RecordingSteps.h"
 #include "common/RandomSource.h"
 #include "engine/GenerationJob.h"
+#include "support/RecordingSteps.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <QTest>
 #include <thread>
 
-#include "../support/RecordingSteps.h"
-#include "../support/ValueSets.h"
 #include "common/RandomSource.h"
 #include "common/ValueList.h"
 #include "engine/GenerationKernel.h"
+#include "support/RecordingSteps.h"
+#include "support/ValueSets.h"
 
 namespace {
 

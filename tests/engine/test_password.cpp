@@ -2,13 +2,13 @@
 #include <QSet>
 #include <QTest>
 
-#include "../support/RecordingSteps.h"
-#include "../support/ValueSets.h"
 #include "common/ValueList.h"
 #include "engine/GenerationKernel.h"
 #include "engine/PasswordGenerator.h"
 #include "engine/RandomMake.h"
 #include "stop_after_draws.h"
+#include "support/RecordingSteps.h"
+#include "support/ValueSets.h"
 
 namespace {
 

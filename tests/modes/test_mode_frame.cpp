@@ -17,6 +17,7 @@
 #include "modes/ModeWindows.h"
 #include "modes/PairPlacement.h"
 #include "shell/JobSignalling.h"
+#include "support/RecordingHelperCharacter.h"
 
 namespace {
 

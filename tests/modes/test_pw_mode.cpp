@@ -107,14 +107,12 @@ private Q_SLOTS:
         QFETCH(QString, before);
         QFETCH(int, caret);
         QFETCH(int, key);
-        QFETCH(QString, text);
         QFETCH(QString, after);
         fixture.open();
         QLineEdit* edit = fixture.edit(name);
         edit->setText(before);
         edit->setCursorPosition(caret);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(edit, &press);
+        QTest::keyClick(edit, Qt::Key(key), Qt::NoModifier);
         QCOMPARE(edit->text(), after);
     }
 

@@ -2,9 +2,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../support/TestFiles.h"
 #include "platform/IniDocument.h"
 #include "platform/IniFile.h"
+#include "support/TestFiles.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../support/TestFiles.h"
 #include "platform/ProgramFolder.h"
+#include "support/TestFiles.h"
 
 class TestProgramFolder : public QObject {
     Q_OBJECT

@@ -6,8 +6,8 @@
 #include <sys/resource.h>
 #include <csignal>
 
-#include "../support/TestFiles.h"
 #include "platform/SafeFile.h"
+#include "support/TestFiles.h"
 
 namespace {
 

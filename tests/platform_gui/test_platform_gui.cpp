@@ -2,7 +2,8 @@
 
 #include "platform/gui/HelperCharacter.h"
 #include "platform/gui/IHelp.h"
-#include "platform/gui/RecordingDialogs.h"
+#include "support/RecordingDialogs.h"
+#include "support/RecordingHelperCharacter.h"
 
 class TestPlatformGui : public QObject {
     Q_OBJECT

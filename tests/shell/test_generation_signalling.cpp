@@ -13,6 +13,7 @@
 #include "shell/JobMessages.h"
 #include "shell/JobSignalling.h"
 #include "shell/WaitPageSwitches.h"
+#include "support/RecordingHelperCharacter.h"
 
 namespace {
 GenerationRequest range(const QString& min, const QString& max, const QString& count, bool newline = false) {

@@ -3,9 +3,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../support/TestFiles.h"
 #include "ShellFixture.h"
 #include "shell/RandomFile.h"
+#include "support/TestFiles.h"
 
 class TestRecordFiles : public QObject {
     Q_OBJECT

@@ -16,6 +16,7 @@
 #include "shell/JobSignalling.h"
 #include "shell/RecordTabModel.h"
 #include "shell/TFInput.h"
+#include "support/RecordingTrayIcon.h"
 
 namespace {
 QStringList tabCaptions(const TFRecord& window) {

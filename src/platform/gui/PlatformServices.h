@@ -6,7 +6,8 @@
 #include "DialogService.h"
 #include "HelperCharacter.h"
 
-// The desktop services the windows use, in one place: real ones in the program, doubles in tests.
+// The desktop services the windows use, in one place: real ones in the program, doubles in tests
+// (tests/support/RecordingServices.h).
 struct PlatformServices {
     std::unique_ptr<DialogService> dialogs;
     std::unique_ptr<HelperCharacter> helper;
@@ -15,6 +16,4 @@ struct PlatformServices {
     std::unique_ptr<TrayIcon> tray;
 
     static PlatformServices real();
-    // Every service a recording double (RecordingDialogs, RecordingHelperCharacter, ...).
-    static PlatformServices recording();
 };

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QQueue>
 
-#include "DialogService.h"
+#include "platform/gui/DialogService.h"
 
 // A dialog service for tests: records everything asked and answers from queues filled in advance.
 // An unscripted message gets its first offered button of Ok/Yes/No order; an unscripted file, folder,

@@ -1,4 +1,4 @@
-#include "RecordingDialogs.h"
+#include "support/RecordingDialogs.h"
 
 QMessageBox::StandardButton RecordingDialogs::message(QWidget*, QMessageBox::Icon icon, const QString& title,
                                                       const QString& text,

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/gui/PlatformServices.h"
+#include "support/RecordingHelperCharacter.h"
+#include "support/RecordingServices.h"
+
+// Every service a recording double (RecordingDialogs, RecordingHelperCharacter, ...).
+PlatformServices recordingServices();
