@@ -24,9 +24,7 @@ QList<CliMode> modes() {
 }
 
 CliParse fail(const QString& message) {
-    CliParse parse;
-    parse.usageError = message + QStringLiteral(" (see zorvane-cli --help)");
-    return parse;
+    return CliParse::failure(message + QStringLiteral(" (see zorvane-cli --help)"));
 }
 
 std::optional<int> readMilliseconds(const QString& text) {

@@ -100,11 +100,11 @@ int main(int argc, char* argv[]) {
     arguments.removeFirst();
 
     const CliParse parse = parseCliArguments(arguments);
-    if (!parse.options) {
-        writeTo(stderr, parse.usageError + u'\n');
+    if (!parse.ok()) {
+        writeTo(stderr, parse.error + u'\n');
         return Usage;
     }
-    CliOptions options = *parse.options;
+    CliOptions options = parse.value;
     if (options.help) {
         writeTo(stdout, cliUsage());
         return Done;

@@ -16,11 +16,11 @@ BranchResult runListBranch(const GenerationRequest& request, const DrawContext& 
     const Checked<std::uint64_t> count = readCount(request.count);
     if (!count.error.isEmpty())
         return BranchResult::alert(count.error);
-    const Exclusion::Built exclusion = Exclusion::fromEntry(request.advanced);
-    if (!exclusion.alert.isEmpty())
-        return BranchResult::alert(exclusion.alert);
+    const Checked<Exclusion> exclusion = Exclusion::fromEntry(request.advanced);
+    if (!exclusion.error.isEmpty())
+        return BranchResult::alert(exclusion.error);
     ListGenerator generator(items, usable);
     const DrawOutcome outcome =
-        runDrawingLoop(generator, context, count.value, request.allowRepeat, exclusion.exclusion);
+        runDrawingLoop(generator, context, count.value, request.allowRepeat, exclusion.value);
     return resultFromDrawing(outcome, AdvancedContext::List);
 }

@@ -13,11 +13,11 @@ BranchResult runPasswordBranch(const GenerationRequest& request, const DrawConte
     const QString options = passwordOptionsMessage(request.passwordOptions);
     if (!options.isEmpty())
         return BranchResult::alert(options);
-    const Exclusion::Built exclusion = Exclusion::fromEntry(request.advanced);
-    if (!exclusion.alert.isEmpty())
-        return BranchResult::alert(exclusion.alert);
+    const Checked<Exclusion> exclusion = Exclusion::fromEntry(request.advanced);
+    if (!exclusion.error.isEmpty())
+        return BranchResult::alert(exclusion.error);
     PasswordGenerator generator(length.value, request.passwordOptions);
     const DrawOutcome outcome =
-        runDrawingLoop(generator, context, count.value, request.allowRepeat, exclusion.exclusion);
+        runDrawingLoop(generator, context, count.value, request.allowRepeat, exclusion.value);
     return resultFromDrawing(outcome, AdvancedContext::Password);
 }

@@ -11,11 +11,11 @@ constexpr int kMaxKeptDigits = 255;
 BranchResult drawRange(const GenerationRequest& request, const DrawContext& context,
                        ValueGenerator& generator, std::uint64_t count, int advancedContext,
                        bool rangeFormApplies) {
-    const Exclusion::Built exclusion = Exclusion::fromEntry(request.advanced, rangeFormApplies);
-    if (!exclusion.alert.isEmpty())
-        return BranchResult::alert(exclusion.alert);
+    const Checked<Exclusion> exclusion = Exclusion::fromEntry(request.advanced, rangeFormApplies);
+    if (!exclusion.error.isEmpty())
+        return BranchResult::alert(exclusion.error);
     const DrawOutcome outcome =
-        runDrawingLoop(generator, context, count, request.allowRepeat, exclusion.exclusion);
+        runDrawingLoop(generator, context, count, request.allowRepeat, exclusion.value);
     return resultFromDrawing(outcome, advancedContext);
 }
 
