@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "DwGridView.h"
-#include "engine/DwGridModel.h"
+#include "engine/multidimension/DwGridModel.h"
 #include "shell/TFInput.h"
 
 DwGridPanel::DwGridPanel(const QString& unit, const QString& gridName, QWidget* owner, TFDwQuery& query,

@@ -7,7 +7,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
-#include "engine/DwGridModel.h"
+#include "engine/multidimension/DwGridModel.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "DwGridView.h"
 #include "InputLimit.h"
 #include "engine/AdvancedParams.h"
-#include "engine/DwGridModel.h"
+#include "engine/multidimension/DwGridModel.h"
 
 namespace {
 const QString kCountPrompt = QStringLiteral("请输入随机数数量");

@@ -15,7 +15,7 @@
 #include "DwGridView.h"
 #include "InputLimit.h"
 #include "engine/AdvancedParams.h"
-#include "engine/DwGridModel.h"
+#include "engine/multidimension/DwGridModel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "DwCountRow.h"
 #include "FwModeWidgets.h"
 #include "ModeWindow.h"
-#include "engine/DwModeChecks.h"
+#include "engine/multidimension/DwModeChecks.h"
 
 class DwGridPanel;
 class QLineEdit;

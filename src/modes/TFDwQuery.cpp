@@ -22,7 +22,7 @@
 #include "ModeLook.h"
 #include "ModeWindow.h"
 #include "TFLjQuery.h"
-#include "engine/DwDetail.h"
+#include "engine/multidimension/DwDetail.h"
 #include "platform/TextCodec.h"
 #include "platform/gui/DialogService.h"
 
@@ -210,7 +210,7 @@ QGroupBox* TFDwQuery::createNumberingGroup() {
     m_xiditem = new QLabel(QStringLiteral("编号集合："), group);
     m_xiditem->setObjectName(QStringLiteral("xiditem"));
     m_xiditem->setBuddy(m_iditem);
-    m_iditem->setAccessibleName(QStringLiteral("编号集合："));
+    FwModeWidgets::setAccessibleLabel(m_iditem, QStringLiteral("编号集合："));
     m_idok = okButton(group, QStringLiteral("idok"));
 
     auto* grid = new QGridLayout(group);

@@ -2,9 +2,9 @@
 #include <QTest>
 
 #include "common/RandomSource.h"
-#include "engine/DwDetail.h"
-#include "engine/DwGridModel.h"
-#include "engine/MultiDimensionGenerator.h"
+#include "engine/multidimension/DwDetail.h"
+#include "engine/multidimension/DwGridModel.h"
+#include "engine/multidimension/MultiDimensionGenerator.h"
 
 Q_DECLARE_METATYPE(DwDetail::RangeInputs)
 Q_DECLARE_METATYPE(DwDetail::ListInputs)

@@ -12,7 +12,7 @@
 
 #include "../shell/ShellFixture.h"
 #include "engine/AdvancedParams.h"
-#include "engine/DwGridModel.h"
+#include "engine/multidimension/DwGridModel.h"
 #include "modes/DwGridPanel.h"
 #include "modes/DwGridView.h"
 #include "modes/ModeEnvironment.h"

@@ -1,6 +1,6 @@
-#include "DwModeChecks.h"
+#include "engine/multidimension/DwModeChecks.h"
 
-#include "Branches.h"
+#include "engine/Branches.h"
 #include "common/Tags.h"
 
 namespace DwModeChecks {

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "GenerationRequest.h"
-#include "MultiDimensionTypes.h"
+#include "engine/GenerationRequest.h"
+#include "engine/multidimension/MultiDimensionTypes.h"
 
 // The generate checks and the request of the multi-dimension window (dimensions joined in a format) and
 // of the combination window (groups joined with nothing between them).

@@ -1,8 +1,8 @@
-#include "DwDetail.h"
+#include "engine/multidimension/DwDetail.h"
 
-#include "CandidateRange.h"
-#include "InputMessages.h"
-#include "PasswordGenerator.h"
+#include "engine/CandidateRange.h"
+#include "engine/InputMessages.h"
+#include "engine/PasswordGenerator.h"
 #include "common/Decimal.h"
 
 namespace DwDetail {

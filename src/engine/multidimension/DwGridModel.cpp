@@ -1,4 +1,4 @@
-#include "DwGridModel.h"
+#include "engine/multidimension/DwGridModel.h"
 
 #include "common/WholeNumber.h"
 

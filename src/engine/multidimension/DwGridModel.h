@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <array>
 
-#include "MultiDimensionTypes.h"
+#include "engine/multidimension/MultiDimensionTypes.h"
 
 // The grid of the multi-dimension window (rows are dimensions, "维数") and of the combination window
 // (rows are groups, "组数"): columns number, generation type, detail text and repeat mark. The grid
