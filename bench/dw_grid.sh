@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the multi-dimension window's grid with 10,000 rows (count 10000) offscreen and prints how long
 # the build, a jump to the last row, shrinking and growing back, and reading the request take. The
 # figures come from the test executable's gridBuildFigures, which only measures when ZORVANE_BENCH is set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QChar>
@@ -10,4 +11,16 @@ QString biggestCharEmpty();
 // Two lines, joined by a lone CR: the rule, then both characters with their codes.
 QString characterOrder(QChar smallest, QChar biggest);
 QString listEmpty();
+// The count of a request (engine/Count.h).
+QString countNotWhole();
+QString countTooLarge();
+QString countZero();
+// The rows of the multi-dimension and combination modes; `unit` is "维数" or "组数".
+inline constexpr int kMaxDimensionRows = 10000;
+QString rowCountEmpty(const QString& unit);
+QString rowCountNotWhole(const QString& unit);
+QString rowCountZero(const QString& unit);
+QString rowCountTooLarge(const QString& unit);
+QString rowTypeMissing();
+QString rowDetailMissing();
 }  // namespace InputMessages

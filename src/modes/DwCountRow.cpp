@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DwCountRow.h"
 
 #include <QHBoxLayout>
@@ -5,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "FwModeWidgets.h"
 #include "InputLimit.h"
+#include "ModeWidgets.h"
 #include "ModeWindow.h"
 
 DwCountRow DwCountRow::create(QWidget* parent, const QString& label, const QString& editName,
@@ -16,7 +17,7 @@ DwCountRow DwCountRow::create(QWidget* parent, const QString& label, const QStri
     row.edit = new QLineEdit(QStringLiteral("2"), parent);
     row.edit->setObjectName(editName);
     row.edit->setFixedWidth(120);
-    FwModeWidgets::inputMethodOff(row.edit);
+    ModeWidgets::inputMethodOff(row.edit);
     InputLimit::installNumberFilter(row.edit, 1);
     InputLimit::installPrompt(row.edit, prompt);
     auto* caption = new QLabel(label, parent);

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DwGridPanel.h"
 
 #include <QItemSelectionModel>
 #include <QWidget>
 
 #include "DwGridView.h"
-#include "engine/multidimension/DwGridModel.h"
+#include "forms/DwGridModel.h"
 #include "shell/TFInput.h"
 
 DwGridPanel::DwGridPanel(const QString& unit, const QString& gridName, QWidget* owner, TFDwQuery& query,

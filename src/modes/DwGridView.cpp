@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DwGridView.h"
 
 #include <QComboBox>
@@ -7,7 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
-#include "engine/multidimension/DwGridModel.h"
+#include "forms/DwGridModel.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFCpMode.h"
 
 #include <QCheckBox>
@@ -11,7 +12,7 @@
 #include "DwGridView.h"
 #include "InputLimit.h"
 #include "engine/AdvancedParams.h"
-#include "engine/multidimension/DwGridModel.h"
+#include "forms/DwGridModel.h"
 
 namespace {
 const QString kCountPrompt = QStringLiteral("请输入随机数数量");
@@ -41,14 +42,14 @@ QWidget* TFCpMode::createContent() {
     layout->addWidget(view, 1);
 
     auto* countRow = new QGridLayout;
-    m_randomcount = FwModeWidgets::labelledEdit(countRow, 0, QStringLiteral("随机数数量："),
-                                                QStringLiteral("randomcount"));
+    m_randomcount =
+        ModeWidgets::labelledEdit(countRow, 0, QStringLiteral("随机数数量："), QStringLiteral("randomcount"));
     InputLimit::installNumberFilter(m_randomcount, 1);
     InputLimit::installPrompt(m_randomcount, kCountPrompt);
     countRow->setColumnStretch(1, 1);
     layout->addLayout(countRow);
 
-    m_switches = FwModeWidgets::switchRow(content, randombotton(), [this] { openAdvanced(); });
+    m_switches = ModeWidgets::switchRow(content, randombotton(), [this] { openAdvanced(); });
     auto* outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(info, 1);
@@ -62,31 +63,13 @@ void TFCpMode::setitemcountClick() {
         alert(problem);
 }
 
-DwModeInputs TFCpMode::inputs() const {
-    DwModeInputs in;
-    in.combination = true;
+CpModeForm::Inputs TFCpMode::inputs() const {
+    CpModeForm::Inputs in;
     in.count = InputLimit::textOrEmpty(m_randomcount, kCountPrompt);
     in.rows = m_grid->model().rows();
     in.allowRepeat = m_switches.randomrepeat->isChecked();
     in.newlineRecord = m_switches.randomnewline->isChecked();
     return in;
-}
-
-bool TFCpMode::validate() {
-    const DwModeCheck outcome = DwModeChecks::check(inputs());
-    if (outcome.countSetToOne) {
-        m_randomcount->setText(QStringLiteral("1"));
-        InputLimit::setPromptColour(m_randomcount, false);
-    }
-    if (!outcome.passed()) {
-        alert(outcome.message);
-        return false;
-    }
-    return true;
-}
-
-GenerationRequest TFCpMode::readRequest() {
-    return DwModeChecks::request(inputs(), environment().advanced.entry(advancedContext()));
 }
 
 int TFCpMode::advancedContext() const {

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "DwCountRow.h"
-#include "FwModeWidgets.h"
+#include "ModeWidgets.h"
 #include "ModeWindow.h"
-#include "engine/multidimension/DwModeChecks.h"
+#include "forms/CpModeForm.h"
 
 class DwGridPanel;
 class QLineEdit;
@@ -17,16 +18,18 @@ class TFCpMode final : public ModeWindow {
 public:
     TFCpMode(ModeEnvironment& environment, TFDwQuery& query, TFInput& input, QWidget* parent = nullptr);
 
-    GenerationRequest readRequest() override;
+    GenerationRequest readRequest() override { return CpModeForm::request(inputs(), advancedEntry()); }
     int advancedContext() const override;
 
     DwGridPanel& grid() const { return *m_grid; }
-    DwModeInputs inputs() const;
+    // The controls' values, with a prompt read as empty.
+    CpModeForm::Inputs inputs() const;
     // setitemcount: applies the group count.
     void setitemcountClick();
 
 protected:
-    bool validate() override;
+    ModeCheck check() const override { return CpModeForm::check(inputs()); }
+    QLineEdit* countInput() const override { return m_randomcount; }
 
 private:
     QWidget* createContent();
@@ -34,5 +37,5 @@ private:
     DwGridPanel* m_grid = nullptr;
     DwCountRow m_count;  // itemcount and setitemcount
     QLineEdit* m_randomcount = nullptr;
-    FwModeWidgets::SwitchRow m_switches;
+    ModeWidgets::SwitchRow m_switches;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFDwMode.h"
 
 #include <QCheckBox>
@@ -15,7 +16,7 @@
 #include "DwGridView.h"
 #include "InputLimit.h"
 #include "engine/AdvancedParams.h"
-#include "engine/multidimension/DwGridModel.h"
+#include "forms/DwGridModel.h"
 
 namespace {
 
@@ -58,15 +59,15 @@ QWidget* TFDwMode::createContent() {
     layout->addWidget(view);
 
     auto* countRow = new QGridLayout;
-    m_randomcount = FwModeWidgets::labelledEdit(countRow, 0, QStringLiteral("随机数数量："),
-                                                QStringLiteral("randomcount"));
+    m_randomcount =
+        ModeWidgets::labelledEdit(countRow, 0, QStringLiteral("随机数数量："), QStringLiteral("randomcount"));
     InputLimit::installNumberFilter(m_randomcount, 1);
     InputLimit::installPrompt(m_randomcount, kCountPrompt);
     countRow->setColumnStretch(1, 1);
     layout->addLayout(countRow);
     layout->addWidget(createFormat(info));
 
-    m_switches = FwModeWidgets::switchRow(content, randombotton(), [this] { openAdvanced(); });
+    m_switches = ModeWidgets::switchRow(content, randombotton(), [this] { openAdvanced(); });
     auto* outer = new QVBoxLayout(content);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(info);
@@ -138,8 +139,8 @@ void TFDwMode::setwsClick() {
         alert(problem);
 }
 
-DwModeInputs TFDwMode::inputs() const {
-    DwModeInputs in;
+DwModeForm::Inputs TFDwMode::inputs() const {
+    DwModeForm::Inputs in;
     in.count = InputLimit::textOrEmpty(m_randomcount, kCountPrompt);
     in.rows = m_grid->model().rows();
     for (int i = 0; i < 3; ++i) {
@@ -152,23 +153,6 @@ DwModeInputs TFDwMode::inputs() const {
     in.allowRepeat = m_switches.randomrepeat->isChecked();
     in.newlineRecord = m_switches.randomnewline->isChecked();
     return in;
-}
-
-bool TFDwMode::validate() {
-    const DwModeCheck outcome = DwModeChecks::check(inputs());
-    if (outcome.countSetToOne) {
-        m_randomcount->setText(QStringLiteral("1"));
-        InputLimit::setPromptColour(m_randomcount, false);
-    }
-    if (!outcome.passed()) {
-        alert(outcome.message);
-        return false;
-    }
-    return true;
-}
-
-GenerationRequest TFDwMode::readRequest() {
-    return DwModeChecks::request(inputs(), environment().advanced.entry(advancedContext()));
 }
 
 int TFDwMode::advancedContext() const {

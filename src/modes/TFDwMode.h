@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "DwCountRow.h"
-#include "FwModeWidgets.h"
+#include "ModeWidgets.h"
 #include "ModeWindow.h"
-#include "engine/multidimension/DwModeChecks.h"
+#include "forms/DwModeForm.h"
 
 class DwGridPanel;
 class QLineEdit;
@@ -19,17 +20,18 @@ class TFDwMode final : public ModeWindow {
 public:
     TFDwMode(ModeEnvironment& environment, TFDwQuery& query, TFInput& input, QWidget* parent = nullptr);
 
-    GenerationRequest readRequest() override;
+    GenerationRequest readRequest() override { return DwModeForm::request(inputs(), advancedEntry()); }
     int advancedContext() const override;
 
     DwGridPanel& grid() const { return *m_grid; }
     // The controls' values, with a prompt read as empty.
-    DwModeInputs inputs() const;
+    DwModeForm::Inputs inputs() const;
     // setws: applies the dimension count.
     void setwsClick();
 
 protected:
-    bool validate() override;
+    ModeCheck check() const override { return DwModeForm::check(inputs()); }
+    QLineEdit* countInput() const override { return m_randomcount; }
 
 private:
     QWidget* createContent();
@@ -42,5 +44,5 @@ private:
     QRadioButton* m_randomtype[3] = {};
     QLineEdit* m_rantype3query[4] = {};
     QLineEdit* m_rantypetext[3] = {};
-    FwModeWidgets::SwitchRow m_switches;
+    ModeWidgets::SwitchRow m_switches;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFDwQuery.h"
 
 #include <QCheckBox>
@@ -16,13 +17,14 @@
 #include <QVBoxLayout>
 
 #include "FwModeKeys.h"
-#include "FwModeWidgets.h"
 #include "InputLimit.h"
-#include "LjModeChecks.h"
+#include "LjMode.h"
 #include "ModeLook.h"
+#include "ModeWidgets.h"
 #include "ModeWindow.h"
 #include "TFLjQuery.h"
-#include "engine/multidimension/DwDetail.h"
+#include "forms/DwQueryForm.h"
+#include "forms/LjModeForm.h"
 #include "platform/TextCodec.h"
 #include "platform/gui/DialogService.h"
 
@@ -108,18 +110,18 @@ QGroupBox* TFDwQuery::createRangeGroup() {
     group->setObjectName(QStringLiteral("fwinfo"));
     QGridLayout* grid = groupGrid(group);
     m_smallvalue =
-        FwModeWidgets::labelledEdit(grid, 0, QStringLiteral("最小值："), QStringLiteral("smallvalue"));
-    m_bigvalue = FwModeWidgets::labelledEdit(grid, 1, QStringLiteral("最大值："), QStringLiteral("bigvalue"));
+        ModeWidgets::labelledEdit(grid, 0, QStringLiteral("最小值："), QStringLiteral("smallvalue"));
+    m_bigvalue = ModeWidgets::labelledEdit(grid, 1, QStringLiteral("最大值："), QStringLiteral("bigvalue"));
     m_precisiont = new QComboBox(group);
     m_precisiont->setObjectName(QStringLiteral("precisiont"));
     m_precisiont->setEditable(true);
     m_precisiont->setInsertPolicy(QComboBox::NoInsert);
-    m_precisiont->addItems(DwDetail::precisionPresets());
-    FwModeWidgets::inputMethodOff(m_precisiont);
-    FwModeWidgets::inputMethodOff(m_precisiont->lineEdit());
-    FwModeWidgets::addLabelled(grid, 2, QStringLiteral("精确度："), m_precisiont);
-    FwModeWidgets::installComboPrompt(m_precisiont, kPrecisionPrompt);
-    FwModeWidgets::installKeyFilter(m_precisiont, m_precisiont->lineEdit(), &FwModeKeys::precisionKey);
+    m_precisiont->addItems(DwQueryForm::precisionPresets());
+    ModeWidgets::inputMethodOff(m_precisiont);
+    ModeWidgets::inputMethodOff(m_precisiont->lineEdit());
+    ModeWidgets::addLabelled(grid, 2, QStringLiteral("精确度："), m_precisiont);
+    ModeWidgets::installComboPrompt(m_precisiont, kPrecisionPrompt);
+    ModeWidgets::installKeyFilter(m_precisiont, m_precisiont->lineEdit(), &FwModeKeys::precisionKey);
     InputLimit::installNumberFilter(m_smallvalue, 0);
     InputLimit::installNumberFilter(m_bigvalue, 0);
     InputLimit::installPrompt(m_smallvalue, kSmallValuePrompt);
@@ -137,12 +139,12 @@ QGroupBox* TFDwQuery::createListGroup() {
     m_randomitem = new QLineEdit(group);
     m_randomitem->setObjectName(QStringLiteral("randomitem"));
     m_randomitem->setMinimumWidth(330);
-    InputLimit::installPrompt(m_randomitem, LjMode::itemPrompt());
+    InputLimit::installPrompt(m_randomitem, LjModeForm::itemPrompt());
     m_randomitem->installEventFilter(this);
     auto* label = new QLabel(QStringLiteral("随机数集合："), group);
     label->setBuddy(m_randomitem);
     m_randomitem->setAccessibleName(QStringLiteral("随机数集合："));
-    m_userows = FwModeWidgets::checkBox(group, QStringLiteral("userows"), QStringLiteral("多行"), false);
+    m_userows = ModeWidgets::checkBox(group, QStringLiteral("userows"), QStringLiteral("多行"), false);
     m_ljlead = new QPushButton(QStringLiteral("导入"), group);
     m_ljlead->setObjectName(QStringLiteral("ljlead"));
     m_ljlead->setAccessibleName(QStringLiteral("导入"));
@@ -168,19 +170,19 @@ QGroupBox* TFDwQuery::createPasswordGroup() {
     group->setObjectName(QStringLiteral("pwinfo"));
     QGridLayout* grid = groupGrid(group);
     m_randomlength =
-        FwModeWidgets::labelledEdit(grid, 0, QStringLiteral("密码长度："), QStringLiteral("randomlength"));
+        ModeWidgets::labelledEdit(grid, 0, QStringLiteral("密码长度："), QStringLiteral("randomlength"));
     InputLimit::installNumberFilter(m_randomlength, 1);
     InputLimit::installPrompt(m_randomlength, kLengthPrompt);
     auto* options = new QGroupBox(QStringLiteral("密码选项"), group);
     options->setObjectName(QStringLiteral("randomoption"));
     m_optionlower =
-        FwModeWidgets::checkBox(options, QStringLiteral("optionlower"), QStringLiteral("小写字母"), false);
+        ModeWidgets::checkBox(options, QStringLiteral("optionlower"), QStringLiteral("小写字母"), false);
     m_optionupper =
-        FwModeWidgets::checkBox(options, QStringLiteral("optionupper"), QStringLiteral("大写字母"), false);
+        ModeWidgets::checkBox(options, QStringLiteral("optionupper"), QStringLiteral("大写字母"), false);
     m_optionnumber =
-        FwModeWidgets::checkBox(options, QStringLiteral("optionnumber"), QStringLiteral("数字"), false);
+        ModeWidgets::checkBox(options, QStringLiteral("optionnumber"), QStringLiteral("数字"), false);
     m_optionsign =
-        FwModeWidgets::checkBox(options, QStringLiteral("optionsign"), QStringLiteral("特殊符号"), false);
+        ModeWidgets::checkBox(options, QStringLiteral("optionsign"), QStringLiteral("特殊符号"), false);
     auto* row = new QHBoxLayout(options);
     for (QCheckBox* box : {m_optionlower, m_optionupper, m_optionnumber, m_optionsign})
         row->addWidget(box);
@@ -204,13 +206,13 @@ QGroupBox* TFDwQuery::createNumberingGroup() {
     m_iditem->setObjectName(QStringLiteral("iditem"));
     m_iditem->setEditable(true);
     m_iditem->setInsertPolicy(QComboBox::NoInsert);
-    m_iditem->addItems(DwDetail::numberingPresets());
+    m_iditem->addItems(DwQueryForm::numberingPresets());
     m_iditem->setMinimumWidth(300);
-    FwModeWidgets::installComboPrompt(m_iditem, kIdItemPrompt);
+    ModeWidgets::installComboPrompt(m_iditem, kIdItemPrompt);
     m_xiditem = new QLabel(QStringLiteral("编号集合："), group);
     m_xiditem->setObjectName(QStringLiteral("xiditem"));
     m_xiditem->setBuddy(m_iditem);
-    FwModeWidgets::setAccessibleLabel(m_iditem, QStringLiteral("编号集合："));
+    ModeWidgets::setAccessibleLabel(m_iditem, QStringLiteral("编号集合："));
     m_idok = okButton(group, QStringLiteral("idok"));
 
     auto* grid = new QGridLayout(group);
@@ -274,7 +276,7 @@ void TFDwQuery::showGroup(QGroupBox* group, const QString& title) {
 
 bool TFDwQuery::openFor(const QString& type, const QString& detail) {
     if (type == u"范围类型") {
-        if (const auto fields = DwDetail::readRange(detail)) {
+        if (const auto fields = DwQueryForm::readRange(detail)) {
             for (auto [edit, text] :
                  {std::pair{m_smallvalue, fields->minimum}, std::pair{m_bigvalue, fields->maximum}}) {
                 edit->setText(text);
@@ -286,7 +288,7 @@ bool TFDwQuery::openFor(const QString& type, const QString& detail) {
         return true;
     }
     if (type == u"列举类型") {
-        if (const auto fields = DwDetail::readList(detail)) {
+        if (const auto fields = DwQueryForm::readList(detail)) {
             m_userows->setChecked(fields->multiRow);
             setMultiRow(fields->multiRow);
             if (fields->multiRow) {
@@ -304,7 +306,7 @@ bool TFDwQuery::openFor(const QString& type, const QString& detail) {
         return true;
     }
     if (type == u"密码类型") {
-        if (const auto fields = DwDetail::readPassword(detail)) {
+        if (const auto fields = DwQueryForm::readPassword(detail)) {
             m_randomlength->setText(fields->length);
             InputLimit::setPromptColour(m_randomlength, false);
             m_optionlower->setChecked(fields->lower);
@@ -316,7 +318,7 @@ bool TFDwQuery::openFor(const QString& type, const QString& detail) {
         return true;
     }
     if (type == u"编号") {
-        const auto fields = DwDetail::readNumbering(detail);
+        const auto fields = DwQueryForm::readNumbering(detail);
         const bool custom = fields && fields->custom;
         (custom ? m_idtype2 : m_idtype1)->setChecked(true);
         chooseNumbering(custom);
@@ -339,11 +341,11 @@ bool TFDwQuery::finish(const QString& message, const QString& detail) {
 }
 
 void TFDwQuery::fwokClick() {
-    const DwDetail::RangeInputs inputs{InputLimit::textOrEmpty(m_smallvalue, kSmallValuePrompt),
-                                       InputLimit::textOrEmpty(m_bigvalue, kBigValuePrompt),
-                                       comboTextOrEmpty(m_precisiont, kPrecisionPrompt)};
-    const DwDetail::Outcome outcome = DwDetail::range(inputs);
-    if (!finish(outcome.message, outcome.detail))
+    const DwQueryForm::RangeInputs inputs{InputLimit::textOrEmpty(m_smallvalue, kSmallValuePrompt),
+                                          InputLimit::textOrEmpty(m_bigvalue, kBigValuePrompt),
+                                          comboTextOrEmpty(m_precisiont, kPrecisionPrompt)};
+    const DwQueryForm::Outcome outcome = DwQueryForm::range(inputs);
+    if (!finish(outcome.error, outcome.value))
         return;
     // Ready for the next dimension: the minimum empty with the focus, the others showing their prompts.
     m_smallvalue->clear();
@@ -356,11 +358,11 @@ void TFDwQuery::fwokClick() {
 }
 
 void TFDwQuery::ljokClick() {
-    const DwDetail::ListInputs inputs{m_userows->isChecked(),
-                                      InputLimit::textOrEmpty(m_randomitem, LjMode::itemPrompt()),
-                                      m_popup.rowsitem2()->toPlainText()};
-    const DwDetail::Outcome outcome = DwDetail::list(inputs);
-    if (!finish(outcome.message, outcome.detail))
+    const DwQueryForm::ListInputs inputs{m_userows->isChecked(),
+                                         InputLimit::textOrEmpty(m_randomitem, LjModeForm::itemPrompt()),
+                                         m_popup.rowsitem2()->toPlainText()};
+    const DwQueryForm::Outcome outcome = DwQueryForm::list(inputs);
+    if (!finish(outcome.error, outcome.value))
         return;
     if (!m_userows->isChecked())
         m_randomitem->clear();
@@ -369,11 +371,11 @@ void TFDwQuery::ljokClick() {
 }
 
 void TFDwQuery::pwokClick() {
-    const DwDetail::PasswordInputs inputs{InputLimit::textOrEmpty(m_randomlength, kLengthPrompt),
-                                          m_optionlower->isChecked(), m_optionupper->isChecked(),
-                                          m_optionnumber->isChecked(), m_optionsign->isChecked()};
-    const DwDetail::Outcome outcome = DwDetail::password(inputs);
-    if (!finish(outcome.message, outcome.detail))
+    const DwQueryForm::PasswordInputs inputs{InputLimit::textOrEmpty(m_randomlength, kLengthPrompt),
+                                             m_optionlower->isChecked(), m_optionupper->isChecked(),
+                                             m_optionnumber->isChecked(), m_optionsign->isChecked()};
+    const DwQueryForm::Outcome outcome = DwQueryForm::password(inputs);
+    if (!finish(outcome.error, outcome.value))
         return;
     m_randomlength->clear();
     m_randomlength->setFocus();
@@ -383,9 +385,10 @@ void TFDwQuery::pwokClick() {
 }
 
 void TFDwQuery::idokClick() {
-    const DwDetail::NumberingInputs inputs{m_idtype2->isChecked(), comboTextOrEmpty(m_iditem, kIdItemPrompt)};
-    const DwDetail::Outcome outcome = DwDetail::numbering(inputs);
-    if (!finish(outcome.message, outcome.detail))
+    const DwQueryForm::NumberingInputs inputs{m_idtype2->isChecked(),
+                                              comboTextOrEmpty(m_iditem, kIdItemPrompt)};
+    const DwQueryForm::Outcome outcome = DwQueryForm::numbering(inputs);
+    if (!finish(outcome.error, outcome.value))
         return;
     if (m_iditem->isEnabled()) {
         m_iditem->lineEdit()->clear();

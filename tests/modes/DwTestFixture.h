@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QCheckBox>
@@ -12,7 +13,7 @@
 
 #include "../shell/ShellFixture.h"
 #include "engine/AdvancedParams.h"
-#include "engine/multidimension/DwGridModel.h"
+#include "forms/DwGridModel.h"
 #include "modes/DwGridPanel.h"
 #include "modes/DwGridView.h"
 #include "modes/ModeEnvironment.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -60,7 +61,8 @@ private Q_SLOTS:
         fw = std::make_unique<TFFwMode>(*fixture.environment);
         lj = std::make_unique<TFLjMode>(*fixture.environment);
         pw = std::make_unique<TFPwMode>(*fixture.environment);
-        high = std::make_unique<TFModeHigh>(fixture.advanced, fixture.shell.services, fixture.record().help());
+        high =
+            std::make_unique<TFModeHigh>(fixture.advanced, fixture.shell.services, fixture.record().help());
     }
     void cleanup() {
         high.reset();
@@ -74,26 +76,66 @@ private Q_SLOTS:
         QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");  // what the field holds
-        QTest::newRow("最小值") << "range" << "smallvalue" << "-1.5";
-        QTest::newRow("最大值") << "range" << "bigvalue" << "";
-        QTest::newRow("精确度") << "range" << "precisiont" << "0.1";
-        QTest::newRow("随机数数量") << "range" << "randomcount" << "3";
-        QTest::newRow("最小字符 holding one") << "range characters" << "smallchar" << "a";
-        QTest::newRow("最大字符 empty") << "range characters" << "bigchar" << "";
-        QTest::newRow("字符 随机数数量") << "range characters" << "charrandomcount" << "2";
-        QTest::newRow("list count") << "list" << "randomcount" << "5";
-        QTest::newRow("密码长度") << "password" << "randomlength" << "8";
-        QTest::newRow("password count") << "password" << "randomcount" << "";
-        QTest::newRow("随机数维数") << "multi-dimension" << "randomws" << "2";
-        QTest::newRow("dimension count") << "multi-dimension" << "randomcount" << "1";
-        QTest::newRow("随机数组数") << "combination" << "itemcount" << "2";
-        QTest::newRow("group count") << "combination" << "randomcount" << "";
-        QTest::newRow("detail 最小值") << "detail range" << "smallvalue" << "1";
-        QTest::newRow("detail 精确度") << "detail range" << "precisiont" << "";
-        QTest::newRow("detail 密码长度") << "detail password" << "randomlength" << "6";
-        QTest::newRow("advanced digits before") << "advanced" << "azfront" << "3";
-        QTest::newRow("advanced digits after") << "advanced" << "azbehind" << "";
-        QTest::newRow("advanced form 2") << "advanced" << "xremoveinfo" << "1-5";
+        QTest::newRow("最小值") << "range"
+                                << "smallvalue"
+                                << "-1.5";
+        QTest::newRow("最大值") << "range"
+                                << "bigvalue"
+                                << "";
+        QTest::newRow("精确度") << "range"
+                                << "precisiont"
+                                << "0.1";
+        QTest::newRow("随机数数量") << "range"
+                                    << "randomcount"
+                                    << "3";
+        QTest::newRow("最小字符 holding one") << "range characters"
+                                              << "smallchar"
+                                              << "a";
+        QTest::newRow("最大字符 empty") << "range characters"
+                                        << "bigchar"
+                                        << "";
+        QTest::newRow("字符 随机数数量") << "range characters"
+                                         << "charrandomcount"
+                                         << "2";
+        QTest::newRow("list count") << "list"
+                                    << "randomcount"
+                                    << "5";
+        QTest::newRow("密码长度") << "password"
+                                  << "randomlength"
+                                  << "8";
+        QTest::newRow("password count") << "password"
+                                        << "randomcount"
+                                        << "";
+        QTest::newRow("随机数维数") << "multi-dimension"
+                                    << "randomws"
+                                    << "2";
+        QTest::newRow("dimension count") << "multi-dimension"
+                                         << "randomcount"
+                                         << "1";
+        QTest::newRow("随机数组数") << "combination"
+                                    << "itemcount"
+                                    << "2";
+        QTest::newRow("group count") << "combination"
+                                     << "randomcount"
+                                     << "";
+        QTest::newRow("detail 最小值") << "detail range"
+                                       << "smallvalue"
+                                       << "1";
+        QTest::newRow("detail 精确度") << "detail range"
+                                       << "precisiont"
+                                       << "";
+        QTest::newRow("detail 密码长度") << "detail password"
+                                         << "randomlength"
+                                         << "6";
+        QTest::newRow("advanced digits before") << "advanced"
+                                                << "azfront"
+                                                << "3";
+        QTest::newRow("advanced digits after") << "advanced"
+                                               << "azbehind"
+                                               << "";
+        QTest::newRow("advanced form 2") << "advanced"
+                                         << "xremoveinfo"
+                                         << "1-5";
     }
     void focusKeysLeaveTheField() {
         QFETCH(QString, where);
@@ -109,8 +151,8 @@ private Q_SLOTS:
             combo->lineEdit()->setText(text);
         else
             static_cast<QLineEdit*>(input)->setText(text);
-        for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier},
-                                             std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        for (const auto& [key, modifiers] :
+             {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
             input->setFocus(Qt::OtherFocusReason);
             QTRY_VERIFY(input->hasFocus());
             QTest::keyClick(input, key, modifiers);

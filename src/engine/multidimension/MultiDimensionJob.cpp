@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/multidimension/MultiDimensionJob.h"
+#include "engine/Count.h"
 
 #include "engine/Exclusion.h"
+#include "engine/InputMessages.h"
 #include "engine/RandomMake.h"
 #include "engine/ValueGenerator.h"
 #include "engine/multidimension/MultiDimensionGenerator.h"
 
 namespace {
-
-constexpr qsizetype kMaxRows = 10000;
 
 // One combined result per draw, for the cases that filter results one by one.
 class CombinedGenerator final : public ValueGenerator {
@@ -31,14 +32,14 @@ BranchResult errorBox(const QString& text, int context) {
 
 QString rowProblem(const DwArray& rows, const QString& unitName) {
     if (rows.isEmpty())
-        return QStringLiteral("随机数") + unitName + QStringLiteral("不能为0！");
-    if (rows.size() > kMaxRows)
-        return QStringLiteral("随机数") + unitName + QStringLiteral("最高不可超过10000！");
+        return InputMessages::rowCountZero(unitName);
+    if (rows.size() > InputMessages::kMaxDimensionRows)
+        return InputMessages::rowCountTooLarge(unitName);
     for (const DwEntry& row : rows) {
         if (row.Type.isEmpty())
-            return QStringLiteral("请选择生成类型！");
+            return InputMessages::rowTypeMissing();
         if (row.Detail.isEmpty())
-            return QStringLiteral("请输入详细参数！");
+            return InputMessages::rowDetailMissing();
     }
     return {};
 }
@@ -51,12 +52,12 @@ BranchResult runDimensionJob(const GenerationRequest& request, const DrawContext
     const QString problem = rowProblem(rows, settings.unitName);
     if (!problem.isEmpty())
         return BranchResult::alert(problem);
-    const CountRead count = readCount(request.count);
-    if (!count.problem.isEmpty())
-        return BranchResult::alert(count.problem);
-    const Exclusion::Built exclusion = Exclusion::fromEntry(request.advanced);
-    if (!exclusion.alert.isEmpty())
-        return BranchResult::alert(exclusion.alert);
+    const Checked<std::uint64_t> count = readCount(request.count);
+    if (!count.error.isEmpty())
+        return BranchResult::alert(count.error);
+    const Checked<Exclusion> exclusion = Exclusion::fromEntry(request.advanced);
+    if (!exclusion.error.isEmpty())
+        return BranchResult::alert(exclusion.error);
 
     DwPlan plan(rows, settings.texts);
     // The trial finds a dimension that cannot give `count` values before anything is drawn for real.
@@ -67,10 +68,10 @@ BranchResult runDimensionJob(const GenerationRequest& request, const DrawContext
         return errorBox(trial.errorText, settings.advancedContext);
 
     DrawOutcome outcome;
-    if (!exclusion.exclusion.isActive() && request.allowRepeat) {
+    if (!exclusion.value.isActive() && request.allowRepeat) {
         // A batch for the count is exactly what the trial drew.
         outcome.text = trial.text();
-    } else if (!exclusion.exclusion.isActive()) {
+    } else if (!exclusion.value.isActive()) {
         const std::uint64_t available = plan.distinctResults(count.value);
         if (available < count.value) {
             outcome = DrawOutcome::unavailable(available, count.value);
@@ -89,7 +90,7 @@ BranchResult runDimensionJob(const GenerationRequest& request, const DrawContext
         }
     } else {
         CombinedGenerator generator(plan);
-        outcome = runDrawingLoop(generator, context, count.value, request.allowRepeat, exclusion.exclusion);
+        outcome = runDrawingLoop(generator, context, count.value, request.allowRepeat, exclusion.value);
     }
     if (context.stop.stop_requested())
         return BranchResult::stopped();

@@ -1,4 +1,5 @@
-#include "FwModeWidgets.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ModeWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +15,7 @@
 
 #include "InputLimit.h"
 
-namespace FwModeWidgets {
+namespace ModeWidgets {
 
 namespace {
 
@@ -174,4 +175,4 @@ SwitchRow switchRow(QWidget* content, QPushButton* generate, std::function<void(
     return row;
 }
 
-}  // namespace FwModeWidgets
+}  // namespace ModeWidgets

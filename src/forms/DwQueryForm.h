@@ -1,14 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-// The detail texts of the multi-dimension and combination grids: what each of the detail dialog's four
-// OK buttons checks and writes, and how a stored text is read back into the dialog's inputs. Fields are
-// separated by ";". A list or numbering text keeps everything after its first ";" as the set, so an item
-// that itself holds ";" is stored whole and comes back whole (the job reads the set the same way).
-namespace DwDetail {
+#include "common/Checked.h"
+
+// The detail dialog's form (TFDwQuery): the detail texts of the multi-dimension and combination grids: what
+// each of the detail dialog's four OK buttons checks and writes, and how a stored text is read back into the
+// dialog's inputs. Fields are separated by ";". A list or numbering text keeps everything after its first ";"
+// as the set, so an item that itself holds ";" is stored whole and comes back whole (the job reads the set
+// the same way).
+namespace DwQueryForm {
 
 // The preset lists of the dialog's precision and numbering inputs.
 QStringList precisionPresets();
@@ -41,13 +45,8 @@ struct NumberingInputs {
     friend bool operator==(const NumberingInputs&, const NumberingInputs&) = default;
 };
 
-// An OK's outcome: the first failed check's message, or the detail text to write.
-struct Outcome {
-    QString message;
-    QString detail;
-    bool passed() const { return message.isEmpty(); }
-    friend bool operator==(const Outcome&, const Outcome&) = default;
-};
+// An OK's outcome: the detail text to write, or the first failed check's message.
+using Outcome = Checked<QString>;
 
 Outcome range(const RangeInputs& inputs);
 Outcome list(const ListInputs& inputs);
@@ -67,4 +66,4 @@ QString newlineMarker();
 QString joinLines(const QString& memoText);
 QString splitLines(const QString& joined);
 
-}  // namespace DwDetail
+}  // namespace DwQueryForm

@@ -1,19 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSet>
 #include <QTest>
 
 #include "common/RandomSource.h"
-#include "engine/multidimension/DwDetail.h"
-#include "engine/multidimension/DwGridModel.h"
+#include "engine/RandomMake.h"
 #include "engine/multidimension/MultiDimensionGenerator.h"
+#include "forms/DwGridModel.h"
+#include "forms/DwQueryForm.h"
 
-Q_DECLARE_METATYPE(DwDetail::RangeInputs)
-Q_DECLARE_METATYPE(DwDetail::ListInputs)
-Q_DECLARE_METATYPE(DwDetail::PasswordInputs)
-Q_DECLARE_METATYPE(DwDetail::NumberingInputs)
+Q_DECLARE_METATYPE(DwQueryForm::RangeInputs)
+Q_DECLARE_METATYPE(DwQueryForm::ListInputs)
+Q_DECLARE_METATYPE(DwQueryForm::PasswordInputs)
+Q_DECLARE_METATYPE(DwQueryForm::NumberingInputs)
 
-using namespace DwDetail;
+using namespace DwQueryForm;
 
-class TestDwDetail : public QObject {
+namespace {
+// An OK's outcome: the message, or (when none is expected) the detail text.
+void expect(const Outcome& outcome, const QString& message, const QString& detail) {
+    QCOMPARE(outcome.error, message);
+    QCOMPARE(outcome.value, message.isEmpty() ? detail : QString());
+}
+}  // namespace
+
+class TestDwForms : public QObject {
     Q_OBJECT
     std::unique_ptr<RandomSource> rng = ChaChaRandom::fromSeedText("dw-detail");
 
@@ -66,7 +76,7 @@ private Q_SLOTS:
         QFETCH(RangeInputs, inputs);
         QFETCH(QString, message);
         QFETCH(QString, detail);
-        QCOMPARE(range(inputs), (Outcome{message, detail}));
+        expect(range(inputs), message, detail);
     }
 
     void listOk_data() {
@@ -90,7 +100,7 @@ private Q_SLOTS:
         QFETCH(ListInputs, inputs);
         QFETCH(QString, message);
         QFETCH(QString, detail);
-        QCOMPARE(list(inputs), (Outcome{message, detail}));
+        expect(list(inputs), message, detail);
     }
 
     void passwordOk_data() {
@@ -114,7 +124,7 @@ private Q_SLOTS:
         QFETCH(PasswordInputs, inputs);
         QFETCH(QString, message);
         QFETCH(QString, detail);
-        QCOMPARE(password(inputs), (Outcome{message, detail}));
+        expect(password(inputs), message, detail);
     }
 
     void numberingOk_data() {
@@ -133,7 +143,7 @@ private Q_SLOTS:
         QFETCH(NumberingInputs, inputs);
         QFETCH(QString, message);
         QFETCH(QString, detail);
-        QCOMPARE(numbering(inputs), (Outcome{message, detail}));
+        expect(numbering(inputs), message, detail);
     }
 
     // Reading a stored text back and pressing OK again writes the same text: nothing is lost or split,
@@ -174,7 +184,7 @@ private Q_SLOTS:
             again = password(*readPassword(detail));
         else
             again = numbering(*readNumbering(detail));
-        QCOMPARE(again, (Outcome{"", detail}));
+        expect(again, "", detail);
     }
 
     void reading() {
@@ -193,8 +203,8 @@ private Q_SLOTS:
 
     // What the dialog stores, the job draws whole: lines with spaces and items holding ";".
     void jobReadsStoredItems() {
-        const QString rows = list(ListInputs{true, "", "a b\nc;d"}).detail;
-        const QString labels = numbering(NumberingInputs{true, "x;1 y;2"}).detail;
+        const QString rows = list(ListInputs{true, "", "a b\nc;d"}).value;
+        const QString labels = numbering(NumberingInputs{true, "x;1 y;2"}).value;
         const DwArray table{{"列举类型", rows, "不允许"}, {"编号", labels, ""}};
         const DwOutcome outcome = RandomMake::Dw({*rng, {}}, table, 2, DwType::forChoice(2));
         QCOMPARE(outcome.kind, DwOutcome::Kind::Done);
@@ -233,7 +243,7 @@ private Q_SLOTS:
                                  << "";
         QTest::newRow("dim pasted") << "维"
                                     << "3a"
-                                    << "随机数维数不是有效的数字！";
+                                    << "随机数维数必须是正整数！";
         QTest::newRow("group empty") << "组"
                                      << ""
                                      << "随机数组数不能为空！";
@@ -328,5 +338,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDwDetail)
-#include "test_dw_detail.moc"
+QTEST_GUILESS_MAIN(TestDwForms)
+#include "test_dw_forms.moc"

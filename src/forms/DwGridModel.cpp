@@ -1,10 +1,10 @@
-#include "engine/multidimension/DwGridModel.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/DwGridModel.h"
 
 #include "common/WholeNumber.h"
+#include "engine/InputMessages.h"
 
 namespace {
-
-constexpr int kMaxRows = 10000;
 
 bool drawnType(const QString& type) {
     return type == DwTypeTexts::range() || type == DwTypeTexts::list() || type == DwTypeTexts::password();
@@ -26,17 +26,17 @@ QStringList DwGridModel::repeatChoices() {
 }
 
 QString DwGridModel::countProblem(const QString& count) const {
-    const QString name = QStringLiteral("随机数") + m_unit + QStringLiteral("数");
+    const QString unit = m_unit + QStringLiteral("数");
     if (count.isEmpty())
-        return name + QStringLiteral("不能为空！");
+        return InputMessages::rowCountEmpty(unit);
     // Any number of digits can be typed; a value beyond the limit is only too large.
-    const WholeNumberRead whole = readWholeNumber(count, kMaxRows);
+    const WholeNumberRead whole = readWholeNumber(count, InputMessages::kMaxDimensionRows);
     if (whole.fault == WholeNumberRead::Fault::NotDigits)
-        return name + QStringLiteral("不是有效的数字！");
+        return InputMessages::rowCountNotWhole(unit);
     if (whole.fault == WholeNumberRead::Fault::None && whole.value == 0)
-        return name + QStringLiteral("不能为0！");
+        return InputMessages::rowCountZero(unit);
     if (whole.fault == WholeNumberRead::Fault::TooLarge)
-        return name + QStringLiteral("最高不可超过10000！");
+        return InputMessages::rowCountTooLarge(unit);
     return {};
 }
 

@@ -1,22 +1,23 @@
-#include "engine/multidimension/DwDetail.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/DwQueryForm.h"
 
+#include "common/Decimal.h"
 #include "engine/CandidateRange.h"
 #include "engine/InputMessages.h"
 #include "engine/PasswordGenerator.h"
-#include "common/Decimal.h"
 
-namespace DwDetail {
+namespace DwQueryForm {
 
 namespace {
 
 const QString kSemicolon = QStringLiteral(";");
 
 Outcome fail(const QString& message) {
-    return {message, {}};
+    return Outcome::failure(message);
 }
 
 Outcome done(const QString& detail) {
-    return {{}, detail};
+    return {detail, {}};
 }
 
 // The text before the first ";" and everything after it; no value without a ";".
@@ -113,9 +114,9 @@ Outcome list(const ListInputs& in) {
 }
 
 Outcome password(const PasswordInputs& in) {
-    const PasswordLengthRead length = readPasswordLength(in.length);
-    if (!length.problem.isEmpty())
-        return fail(length.problem);
+    const Checked<int> length = readPasswordLength(in.length);
+    if (!length.ok())
+        return fail(length.error);
     QStringList names;
     for (const ClassName& option : kClasses) {
         if (in.*option.flag)
@@ -175,4 +176,4 @@ std::optional<NumberingInputs> readNumbering(const QString& detail) {
     return std::nullopt;
 }
 
-}  // namespace DwDetail
+}  // namespace DwQueryForm
