@@ -26,6 +26,26 @@ QString countZero() {
     return QStringLiteral("随机数数量不能为0！");
 }
 
+QString rowCountEmpty(const QString& unit) {
+    return QStringLiteral("随机数") + unit + QStringLiteral("不能为空！");
+}
+QString rowCountNotWhole(const QString& unit) {
+    return QStringLiteral("随机数") + unit + QStringLiteral("必须是正整数！");
+}
+QString rowCountZero(const QString& unit) {
+    return QStringLiteral("随机数") + unit + QStringLiteral("不能为0！");
+}
+QString rowCountTooLarge(const QString& unit) {
+    return QStringLiteral("随机数") + unit + QStringLiteral("最高不可超过") +
+           QString::number(kMaxDimensionRows) + u'！';
+}
+QString rowTypeMissing() {
+    return QStringLiteral("请选择生成类型！");
+}
+QString rowDetailMissing() {
+    return QStringLiteral("请输入详细参数！");
+}
+
 QString listEmpty() {
     return QStringLiteral("随机数集合不能为空！");
 }

@@ -15,4 +15,12 @@ QString listEmpty();
 QString countNotWhole();
 QString countTooLarge();
 QString countZero();
+// The rows of the multi-dimension and combination modes; `unit` is "维数" or "组数".
+inline constexpr int kMaxDimensionRows = 10000;
+QString rowCountEmpty(const QString& unit);
+QString rowCountNotWhole(const QString& unit);
+QString rowCountZero(const QString& unit);
+QString rowCountTooLarge(const QString& unit);
+QString rowTypeMissing();
+QString rowDetailMissing();
 }  // namespace InputMessages

@@ -40,8 +40,8 @@ protected:
             return false;
         auto* edit = static_cast<QLineEdit*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
-        // Caret movement and Delete carry no character and pass unfiltered.
-        if (key->text().size() != 1 || key->key() == Qt::Key_Delete)
+        // Caret movement and Delete carry no character and pass unfiltered, as do the focus keys.
+        if (key->text().size() != 1 || key->key() == Qt::Key_Delete || isNavigationKey(key))
             return false;
         const QChar typed = key->text().at(0);
         const int cursor = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
@@ -79,6 +79,11 @@ private:
 };
 
 }  // namespace
+
+bool isNavigationKey(const QKeyEvent* key) {
+    const int code = key->key();
+    return code == Qt::Key_Tab || code == Qt::Key_Backtab || code == Qt::Key_Escape;
+}
 
 QChar AllowNumberOnly(const QString& text, int cursor, int selectionLength, QChar Key, int Mode) {
     const QString kept = keptText(text, cursor, selectionLength);

@@ -5,6 +5,7 @@
 #include <QString>
 
 class DialogService;
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 struct IHelp;
@@ -20,6 +21,10 @@ QChar AllowNumberOnly(const QString& text, int cursor, int selectionLength, QCha
 // The text after mode 0's clean-up of a misplaced minus sign (a minus anywhere but first removes every
 // minus sign); the text itself otherwise.
 QString AfterNumberKey(const QString& text, QChar Key, int Mode);
+
+// Keys that move the focus or close a dialog (Tab, Shift+Tab, Esc): every key filter lets them through,
+// whatever the input holds, so that no input traps the keyboard.
+bool isNavigationKey(const QKeyEvent* key);
 
 // Applies AllowNumberOnly (and its clean-up) to every key typed into `edit`.
 void installNumberFilter(QLineEdit* edit, int Mode);

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "InputLimit.h"
+
 namespace ModeWidgets {
 
 namespace {
@@ -37,8 +39,8 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        // Caret movement and Delete carry no character and pass unfiltered.
-        if (key->text().size() != 1 || key->key() == Qt::Key_Delete)
+        // Caret movement and Delete carry no character and pass unfiltered, as do the focus keys.
+        if (key->text().size() != 1 || key->key() == Qt::Key_Delete || InputLimit::isNavigationKey(key))
             return false;
         return m_filter(m_edit->text(), key->text().at(0)).isNull();
     }
@@ -95,10 +97,17 @@ void inputMethodOff(QWidget* widget) {
     widget->setInputMethodHints(Qt::ImhLatinOnly);
 }
 
+void setAccessibleLabel(QWidget* field, const QString& label) {
+    field->setAccessibleName(label);
+    // An editable list's edit is what a screen reader reaches: it carries the label too, not its text.
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+        combo->lineEdit()->setAccessibleName(label);
+}
+
 void addLabelled(QGridLayout* grid, int row, const QString& label, QWidget* field) {
     auto* caption = new QLabel(label);
     caption->setBuddy(field);
-    field->setAccessibleName(label);
+    setAccessibleLabel(field, label);
     grid->addWidget(caption, row, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(field, row, 1);
 }

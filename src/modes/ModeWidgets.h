@@ -27,6 +27,9 @@ void addLabelled(QGridLayout* grid, int row, const QString& label, QWidget* fiel
 
 void inputMethodOff(QWidget* widget);
 
+// The label's text as the accessible name of `field`, and of its edit when it is an editable list.
+void setAccessibleLabel(QWidget* field, const QString& label);
+
 // Applies `filter` to every character typed into `edit`; the key events arrive at `target` (the edit
 // itself, or the editable list that forwards them to its edit).
 void installKeyFilter(QWidget* target, QLineEdit* edit, KeyFilter filter);

@@ -13,6 +13,8 @@
 
 #include "ModeMenus.h"
 #include "ModeWindow.h"
+#include "platform/IniFile.h"
+#include "platform/ProgramFolder.h"
 #include "platform/gui/PlatformServices.h"
 #include "shell/JobSignalling.h"
 #include "shell/TFRecord.h"
@@ -106,6 +108,18 @@ ModeWindow* ModeWindows::window(const QString& name) const {
 void ModeWindows::show(ModeWindow* window) {
     m_current = window;
     window->showPlaced();
+}
+
+ModeWindow* ModeWindows::defaultWindow(const QString& tag) const {
+    ModeWindow* chosen = window(tag);
+    return chosen ? chosen : window(ModeKind::Range);
+}
+
+void ModeWindows::showDefault() {
+    const IniFile settings(ProgramFolder::filePath(u"softquery.ini"));
+    if (ModeWindow* chosen =
+            defaultWindow(settings.readString(u"mode", u"default", QStringLiteral("fwmode"))))
+        show(chosen);
 }
 
 bool ModeWindows::switchTo(const QString& name) {

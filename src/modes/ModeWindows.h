@@ -30,6 +30,11 @@ public:
 
     // Shows `window` with its placement and makes it the current one (start-up, default mode).
     void show(ModeWindow* window);
+    // The start-up window: the window of the mode tag in softquery.ini (section "mode", key "default",
+    // "fwmode" when missing). A tag whose window does not exist (yet), or no mode tag at all, shows the
+    // range window, so that the program never starts without a mode window.
+    void showDefault();
+    ModeWindow* defaultWindow(const QString& tag) const;
     // A mode item: hides the current window, shows the target. Nothing for the current window's own
     // item or a window that does not exist; false then.
     bool switchTo(const QString& name);

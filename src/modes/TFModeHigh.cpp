@@ -256,7 +256,8 @@ bool TFModeHigh::eventFilter(QObject* watched, QEvent* event) {
                 typed = ModeHighKeys::Backspace;
             else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
                 typed = ModeHighKeys::Enter;
-            else if (key->text().size() == 1 && key->key() != Qt::Key_Delete)
+            else if (key->text().size() == 1 && key->key() != Qt::Key_Delete &&
+                     !InputLimit::isNavigationKey(key))
                 typed = key->text().at(0);
             if (typed.isNull())
                 return false;  // caret movement, Delete and shortcuts pass unfiltered

@@ -20,4 +20,10 @@ StripLayout stripLayout(int windowWidth, int windowHeight) {
     return {windowWidth - 39, windowHeight - 89, windowWidth - 57, windowWidth - 56};
 }
 
+StripLayout generationFontLayout(int windowWidth, int windowHeight) {
+    StripLayout layout = stripLayout(windowWidth, windowHeight);
+    layout.tabHeight = windowHeight - 69;
+    return layout;
+}
+
 }  // namespace FormType

@@ -26,5 +26,8 @@ struct StripLayout {
     int stopLeft = 0;
 };
 StripLayout stripLayout(int windowWidth, int windowHeight);
+// The same after the generation box's font command while only the generation box is shown: the tab strip
+// keeps 20 pixels more of the window's height.
+StripLayout generationFontLayout(int windowWidth, int windowHeight);
 
 }  // namespace FormType

@@ -189,10 +189,12 @@ void TFRecord::setBoxesShown(bool generation, bool record) {
     relayout();
 }
 
-void TFRecord::relayout() {
+void TFRecord::relayout(bool generationFont) {
     const int windowWidth = width() + kFrameWidth;
     const int windowHeight = height() + kFrameHeight;
-    const FormType::StripLayout strip = FormType::stripLayout(windowWidth, windowHeight);
+    const FormType::StripLayout strip = generationFont
+                                            ? FormType::generationFontLayout(windowWidth, windowHeight)
+                                            : FormType::stripLayout(windowWidth, windowHeight);
     m_randomtab->resize(std::max(strip.tabWidth, 60), std::max(strip.tabHeight, 60));
     m_randomvalue->resize(std::max(strip.boxWidth, 20), m_randomvalue->sizeHint().height());
     m_randrecord->resize(std::max(strip.boxWidth, 20), m_randrecord->height());
@@ -435,7 +437,7 @@ void TFRecord::boxFont(QWidget* box) {
     // The text colour travels with the font, as the style of a box does.
     if (const std::optional<QFont> font = m_services.dialogs->font(this, box->font())) {
         box->setFont(*font);
-        relayout();
+        relayout(box == m_randomvalue && m_showGeneration && !m_showRecord);
     }
 }
 

@@ -82,7 +82,8 @@ private:
     void createControls();
     void createTimers();
     void readSettings(const QStringList& arguments);
-    void relayout();
+    // `generationFont`: the generation box's font command with only that box shown (its own strip height).
+    void relayout(bool generationFont = false);
 
     // Menus (TFRecordMenus.cpp).
     void connectMenus();

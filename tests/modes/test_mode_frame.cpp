@@ -373,6 +373,29 @@ private Q_SLOTS:
         QVERIFY(range->isVisible() && !list->isVisible());
     }
 
+    // softquery.ini names the first window; one that does not exist (yet) or no tag at all shows the
+    // range window.
+    void defaultMode_data() {
+        QTest::addColumn<QString>("ini");
+        QTest::addColumn<ModeKind>("shown");
+        QTest::newRow("no file") << "" << ModeKind::Range;
+        QTest::newRow("combination") << "[mode]\r\ndefault=cpmode\r\n" << ModeKind::Combination;
+        QTest::newRow("keys in any case") << "[MODE]\r\nDefault=ljmode\r\n" << ModeKind::List;
+        QTest::newRow("no such window yet") << "[mode]\r\ndefault=eqmode\r\n" << ModeKind::Range;
+        QTest::newRow("unknown tag") << "[mode]\r\ndefault=xxmode\r\n" << ModeKind::Range;
+    }
+    void defaultMode() {
+        QFETCH(QString, ini);
+        QFETCH(ModeKind, shown);
+        if (!ini.isEmpty())
+            ShellFixture::writeFile("softquery.ini", ini.toUtf8());
+        for (ModeKind kind : {ModeKind::Range, ModeKind::List, ModeKind::Combination})
+            make(kind);
+        windows->showDefault();
+        QCOMPARE(windows->current(), windows->window(shown));
+        QVERIFY(windows->current()->isVisible());
+    }
+
     void placement_data() {
         QTest::addColumn<QSize>("mode");
         QTest::addColumn<QSize>("companion");

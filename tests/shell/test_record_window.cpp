@@ -209,6 +209,28 @@ private Q_SLOTS:
         QCOMPARE(window.randrecord()->palette().color(QPalette::Base), QColor(Qt::white));
     }
 
+    // The generation box's font command with the record box hidden leaves the strip 20 pixels taller
+    // than the resize rule does; with both boxes shown it keeps the resize rule's height.
+    void generationFontStripHeight_data() {
+        QTest::addColumn<bool>("recordShown");
+        QTest::addColumn<int>("taller");
+        QTest::newRow("record box hidden") << false << 20;
+        QTest::newRow("both shown") << true << 0;
+    }
+    void generationFontStripHeight() {
+        QFETCH(bool, recordShown);
+        QFETCH(int, taller);
+        TFRecord& window = fixture.open();
+        window.resize(600, 500);
+        if (!recordShown)
+            window.menus().showRecord->trigger();
+        const int byResize = window.randomtab()->height();
+        fixture.dialogs().fontAnswers.enqueue(QFont("DejaVu Serif", 12));
+        window.menus().generation.font->trigger();
+        QCOMPARE(window.randomvalue()->font().pointSize(), 12);
+        QCOMPARE(window.randomtab()->height() - byResize, taller);
+    }
+
     void switchingTabsKeepsEachTabsContents() {
         ShellFixture::writeFile("recordoption.ini", "[main]\r\ngroup=默认 A\r\n");
         TFRecord& window = fixture.open();

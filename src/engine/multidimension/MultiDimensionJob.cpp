@@ -3,13 +3,12 @@
 #include "engine/Count.h"
 
 #include "engine/Exclusion.h"
+#include "engine/InputMessages.h"
 #include "engine/RandomMake.h"
 #include "engine/ValueGenerator.h"
 #include "engine/multidimension/MultiDimensionGenerator.h"
 
 namespace {
-
-constexpr qsizetype kMaxRows = 10000;
 
 // One combined result per draw, for the cases that filter results one by one.
 class CombinedGenerator final : public ValueGenerator {
@@ -33,14 +32,14 @@ BranchResult errorBox(const QString& text, int context) {
 
 QString rowProblem(const DwArray& rows, const QString& unitName) {
     if (rows.isEmpty())
-        return QStringLiteral("随机数") + unitName + QStringLiteral("不能为0！");
-    if (rows.size() > kMaxRows)
-        return QStringLiteral("随机数") + unitName + QStringLiteral("最高不可超过10000！");
+        return InputMessages::rowCountZero(unitName);
+    if (rows.size() > InputMessages::kMaxDimensionRows)
+        return InputMessages::rowCountTooLarge(unitName);
     for (const DwEntry& row : rows) {
         if (row.Type.isEmpty())
-            return QStringLiteral("请选择生成类型！");
+            return InputMessages::rowTypeMissing();
         if (row.Detail.isEmpty())
-            return QStringLiteral("请输入详细参数！");
+            return InputMessages::rowDetailMissing();
     }
     return {};
 }

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/DwGridModel.h"
+
+#include "common/WholeNumber.h"
+#include "engine/InputMessages.h"
+
+namespace {
+
+bool drawnType(const QString& type) {
+    return type == DwTypeTexts::range() || type == DwTypeTexts::list() || type == DwTypeTexts::password();
+}
+
+}  // namespace
+
+DwGridModel::DwGridModel(const QString& unit, QObject* parent) : QAbstractTableModel(parent), m_unit(unit) {
+    applyCount(QStringLiteral("2"));
+}
+
+QStringList DwGridModel::typeChoices() {
+    return {DwTypeTexts::range(), DwTypeTexts::list(), DwTypeTexts::password(), DwTypeTexts::numbering(),
+            DwTypeTexts::fixed()};
+}
+
+QStringList DwGridModel::repeatChoices() {
+    return {DwTypeTexts::repeatAllowed(), DwTypeTexts::repeatRefused()};
+}
+
+QString DwGridModel::countProblem(const QString& count) const {
+    const QString unit = m_unit + QStringLiteral("数");
+    if (count.isEmpty())
+        return InputMessages::rowCountEmpty(unit);
+    // Any number of digits can be typed; a value beyond the limit is only too large.
+    const WholeNumberRead whole = readWholeNumber(count, InputMessages::kMaxDimensionRows);
+    if (whole.fault == WholeNumberRead::Fault::NotDigits)
+        return InputMessages::rowCountNotWhole(unit);
+    if (whole.fault == WholeNumberRead::Fault::None && whole.value == 0)
+        return InputMessages::rowCountZero(unit);
+    if (whole.fault == WholeNumberRead::Fault::TooLarge)
+        return InputMessages::rowCountTooLarge(unit);
+    return {};
+}
+
+QString DwGridModel::applyCount(const QString& count) {
+    const QString problem = countProblem(count);
+    if (!problem.isEmpty())
+        return problem;
+    const int wanted = count.toInt();
+    if (wanted > m_storage.size())
+        m_storage.resize(wanted);
+    if (wanted > m_count) {
+        beginInsertRows({}, m_count, wanted - 1);
+        m_count = wanted;
+        endInsertRows();
+    } else if (wanted < m_count) {
+        beginRemoveRows({}, wanted, m_count - 1);
+        m_count = wanted;
+        endRemoveRows();
+    }
+    for (int row = 0; row < m_count; ++row) {
+        if (m_storage[row][NumberColumn].isEmpty())
+            m_storage[row][NumberColumn] = QString::number(row + 1);
+    }
+    applyRepeatRule();
+    if (m_count > 0)
+        Q_EMIT dataChanged(index(0, NumberColumn), index(m_count - 1, NumberColumn));
+    return {};
+}
+
+QString DwGridModel::repeatAfterRule(const QString& type, const QString& repeat) {
+    if (type == DwTypeTexts::numbering() || type == DwTypeTexts::fixed())
+        return {};
+    if (drawnType(type) && repeat.isEmpty())
+        return DwTypeTexts::repeatAllowed();
+    return repeat;
+}
+
+void DwGridModel::applyRepeatRule() {
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < m_count; ++row) {
+        QString& repeat = m_storage[row][RepeatColumn];
+        const QString after = repeatAfterRule(m_storage[row][TypeColumn], repeat);
+        if (after == repeat)
+            continue;
+        repeat = after;
+        if (first < 0)
+            first = row;
+        last = row;
+    }
+    if (first >= 0)
+        Q_EMIT dataChanged(index(first, RepeatColumn), index(last, RepeatColumn));
+}
+
+QString DwGridModel::cell(int row, int column) const {
+    if (row < 0 || row >= m_count || column < 0 || column >= ColumnCount)
+        return {};
+    return m_storage[row][column];
+}
+
+void DwGridModel::setCell(int row, int column, const QString& text) {
+    if (m_storage[row][column] == text)
+        return;
+    m_storage[row][column] = text;
+    const QModelIndex at = index(row, column);
+    Q_EMIT dataChanged(at, at);
+}
+
+void DwGridModel::setDetail(int row, const QString& detail) {
+    if (row >= 0 && row < m_count)
+        setCell(row, DetailColumn, detail);
+}
+
+bool DwGridModel::choosable(int row, int column) const {
+    if (row < 0 || row >= m_count)
+        return false;
+    if (column == TypeColumn)
+        return true;
+    return column == RepeatColumn && drawnType(m_storage[row][TypeColumn]);
+}
+
+DwArray DwGridModel::rows() const {
+    DwArray rows;
+    rows.reserve(m_count);
+    for (int row = 0; row < m_count; ++row) {
+        const Row& cells = m_storage[row];
+        rows.append(DwEntry{cells[TypeColumn], cells[DetailColumn], cells[RepeatColumn]});
+    }
+    return rows;
+}
+
+void DwGridModel::setRows(const DwArray& rows) {
+    beginResetModel();
+    m_storage.clear();
+    m_storage.reserve(rows.size());
+    for (const DwEntry& entry : rows)
+        m_storage.append(Row{QString::number(m_storage.size() + 1), entry.Type, entry.Detail, entry.Repeat});
+    m_count = int(m_storage.size());
+    endResetModel();
+}
+
+int DwGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_count;
+}
+
+int DwGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant DwGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_count)
+        return {};
+    // Screen readers take the display text of a cell.
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return m_storage[index.row()][index.column()];
+    return {};
+}
+
+bool DwGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !choosable(index.row(), index.column()))
+        return false;
+    const QString text = value.toString();
+    const QStringList choices = index.column() == TypeColumn ? typeChoices() : repeatChoices();
+    if (!choices.contains(text))
+        return false;
+    setCell(index.row(), index.column(), text);
+    return true;
+}
+
+Qt::ItemFlags DwGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (choosable(index.row(), index.column()))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+QVariant DwGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    switch (section) {
+        case NumberColumn:
+            return m_unit + QStringLiteral("数");
+        case TypeColumn:
+            return QStringLiteral("生成类型");
+        case DetailColumn:
+            return QStringLiteral("详细参数");
+        case RepeatColumn:
+            return QStringLiteral("允许重复？");
+        default:
+            return {};
+    }
+}

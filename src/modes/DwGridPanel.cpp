@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DwGridPanel.h"
+
+#include <QItemSelectionModel>
+#include <QWidget>
+
+#include "DwGridView.h"
+#include "forms/DwGridModel.h"
+#include "shell/TFInput.h"
+
+DwGridPanel::DwGridPanel(const QString& unit, const QString& gridName, QWidget* owner, TFDwQuery& query,
+                         TFInput& input)
+    : QObject(owner),
+      m_unit(unit),
+      m_owner(owner),
+      m_query(query),
+      m_input(input),
+      m_model(new DwGridModel(unit, this)),
+      m_view(new DwGridView(m_model, owner)) {
+    m_view->setObjectName(gridName);
+    m_view->setAccessibleName(unit == u"维" ? QStringLiteral("随机数维数参数")
+                                            : QStringLiteral("随机数组参数"));
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { select(current); });
+    connect(m_view, &DwGridView::reselected, this, &DwGridPanel::select);
+    // A choice in the type column normalises the row's repeat mark at once.
+    connect(m_model, &DwGridModel::dataChanged, this, [this](const QModelIndex& first) {
+        if (first.column() == DwGridModel::TypeColumn)
+            m_model->applyRepeatRule();
+    });
+    query.addTarget(this);
+}
+
+DwGridPanel::~DwGridPanel() = default;
+
+void DwGridPanel::select(const QModelIndex& index) {
+    if (index.isValid() && index.column() == DwGridModel::DetailColumn)
+        openDetail(index.row());
+    m_model->applyRepeatRule();
+}
+
+void DwGridPanel::openDetail(int row) {
+    const QString type = m_model->cell(row, DwGridModel::TypeColumn);
+    const QString detail = m_model->cell(row, DwGridModel::DetailColumn);
+    if (type == u"固定值") {
+        const QString subject = QStringLiteral("当前") + m_unit + QStringLiteral("的的固定值");
+        const QString notice = QStringLiteral("在这里输入当前") + m_unit + QStringLiteral("的固定值。");
+        m_input.ask(subject, notice, detail,
+                    [this](const QString& text) { m_model->setDetail(m_view->currentIndex().row(), text); });
+        return;
+    }
+    m_query.openFor(type, detail);
+}
+
+bool DwGridPanel::detailTargetShowing() const {
+    return m_owner->isVisible();
+}
+
+void DwGridPanel::writeDetail(const QString& detail) {
+    // The detail column of the current row, whichever column of it is current.
+    const QModelIndex current = m_view->currentIndex();
+    if (current.isValid())
+        m_model->setDetail(current.row(), detail);
+}

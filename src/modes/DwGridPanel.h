@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "TFDwQuery.h"
+
+class DwGridModel;
+class DwGridView;
+class QModelIndex;
+class QWidget;
+class TFInput;
+
+// The grid part the multi-dimension and combination windows share: the grid of dimensions or groups,
+// what selecting one of its cells does (the detail dialog, the fixed-value input, the repeat rule) and
+// the writing of detail texts into the current row.
+class DwGridPanel final : public QObject, public DwDetailTarget {
+    Q_OBJECT
+public:
+    // `unit` is "维" or "组"; `owner` is the window, showing or not; `gridName` the grid's objectName.
+    DwGridPanel(const QString& unit, const QString& gridName, QWidget* owner, TFDwQuery& query,
+                TFInput& input);
+    ~DwGridPanel() override;
+
+    DwGridModel& model() const { return *m_model; }
+    DwGridView* view() const { return m_view; }
+
+    // Selecting a cell (mouse or keyboard): the detail column opens the dialog of the row's type, then
+    // the repeat rule runs on every row.
+    void select(const QModelIndex& index);
+
+    // DwDetailTarget
+    bool detailTargetShowing() const override;
+    QString detailUnit() const override { return m_unit; }
+    void writeDetail(const QString& detail) override;
+
+private:
+    void openDetail(int row);
+
+    QString m_unit;
+    QWidget* m_owner;
+    TFDwQuery& m_query;
+    TFInput& m_input;
+    DwGridModel* m_model;
+    DwGridView* m_view;
+};

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DwGridView.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include "forms/DwGridModel.h"
+
+namespace {
+
+// The drop-down list of the type and repeat columns: a choice is written as soon as it is made.
+class ChoiceDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        auto* combo = new QComboBox(parent);
+        combo->setObjectName(index.column() == DwGridModel::TypeColumn ? QStringLiteral("typechoice")
+                                                                       : QStringLiteral("repeatchoice"));
+        combo->addItems(index.column() == DwGridModel::TypeColumn ? DwGridModel::typeChoices()
+                                                                  : DwGridModel::repeatChoices());
+        combo->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
+        connect(combo, &QComboBox::activated, this, [this, combo] {
+            auto* self = const_cast<ChoiceDelegate*>(this);
+            Q_EMIT self->commitData(combo);
+            Q_EMIT self->closeEditor(combo);
+        });
+        // The list opens at once, as a drop-down column does.
+        QTimer::singleShot(0, combo, [combo] {
+            if (combo->isVisible())
+                combo->showPopup();
+        });
+        return combo;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* combo = static_cast<QComboBox*>(editor);
+        combo->setCurrentIndex(combo->findText(index.data().toString()));
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        const auto* combo = static_cast<QComboBox*>(editor);
+        if (combo->currentIndex() >= 0)
+            model->setData(index, combo->currentText());
+    }
+};
+
+bool opensList(Qt::Key key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2 || key == Qt::Key_Space;
+}
+
+}  // namespace
+
+DwGridView::DwGridView(DwGridModel* model, QWidget* parent) : QTableView(parent), m_model(model) {
+    setModel(model);
+    setItemDelegate(new ChoiceDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    // Fixed row heights: ten thousand rows are laid out without measuring each one.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    setColumnWidth(DwGridModel::NumberColumn, 48);
+    setColumnWidth(DwGridModel::TypeColumn, 96);
+    setColumnWidth(DwGridModel::DetailColumn, 200);
+    horizontalHeader()->setStretchLastSection(true);
+}
+
+void DwGridView::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex before = currentIndex();
+    QTableView::mousePressEvent(event);
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (!at.isValid() || event->button() != Qt::LeftButton)
+        return;
+    if (at == before)
+        Q_EMIT reselected(at);
+    if (m_model->choosable(at.row(), at.column()))
+        edit(at);
+}
+
+void DwGridView::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex at = currentIndex();
+    if (at.isValid() && opensList(Qt::Key(event->key())) && event->modifiers() == Qt::NoModifier) {
+        if (m_model->choosable(at.row(), at.column()))
+            edit(at);
+        else
+            Q_EMIT reselected(at);
+        return;
+    }
+    // Characters typed into the grid are discarded; moving keys and Tab keep working.
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void DwGridView::keyboardSearch(const QString&) {
+    // A typed character selects nothing either.
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "DwCountRow.h"
+#include "ModeWidgets.h"
+#include "ModeWindow.h"
+#include "forms/DwModeForm.h"
+
+class DwGridPanel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TFDwQuery;
+class TFInput;
+
+// The multi-dimension mode window: a grid of dimensions, each of its own type, joined into one result
+// in the chosen format.
+class TFDwMode final : public ModeWindow {
+    Q_OBJECT
+public:
+    TFDwMode(ModeEnvironment& environment, TFDwQuery& query, TFInput& input, QWidget* parent = nullptr);
+
+    GenerationRequest readRequest() override { return DwModeForm::request(inputs(), advancedEntry()); }
+    int advancedContext() const override;
+
+    DwGridPanel& grid() const { return *m_grid; }
+    // The controls' values, with a prompt read as empty.
+    DwModeForm::Inputs inputs() const;
+    // setws: applies the dimension count.
+    void setwsClick();
+
+protected:
+    ModeCheck check() const override { return DwModeForm::check(inputs()); }
+    QLineEdit* countInput() const override { return m_randomcount; }
+
+private:
+    QWidget* createContent();
+    QWidget* createFormat(QWidget* parent);
+    void chooseFormat();
+
+    DwGridPanel* m_grid = nullptr;
+    DwCountRow m_count;  // randomws and setws
+    QLineEdit* m_randomcount = nullptr;
+    QRadioButton* m_randomtype[3] = {};
+    QLineEdit* m_rantype3query[4] = {};
+    QLineEdit* m_rantypetext[3] = {};
+    ModeWidgets::SwitchRow m_switches;
+};

@@ -1,0 +1,493 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TFDwQuery.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "FwModeKeys.h"
+#include "InputLimit.h"
+#include "LjMode.h"
+#include "ModeLook.h"
+#include "ModeWidgets.h"
+#include "ModeWindow.h"
+#include "TFLjQuery.h"
+#include "forms/DwQueryForm.h"
+#include "forms/LjModeForm.h"
+#include "platform/TextCodec.h"
+#include "platform/gui/DialogService.h"
+
+namespace {
+
+const QString kSmallValuePrompt = QStringLiteral("在这里输入最小值");
+const QString kBigValuePrompt = QStringLiteral("在这里输入最大值");
+const QString kPrecisionPrompt = QStringLiteral("请输入精确度");
+const QString kLengthPrompt = QStringLiteral("请输入密码长度");
+const QString kIdItemPrompt = QStringLiteral("在这里输入编号集合，各个编号之间用空格隔开");
+
+QGridLayout* groupGrid(QGroupBox* group) {
+    auto* grid = new QGridLayout(group);
+    grid->setColumnStretch(1, 1);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    return grid;
+}
+
+QPushButton* okButton(QWidget* parent, const QString& name) {
+    auto* button = new QPushButton(QStringLiteral("确定"), parent);
+    button->setObjectName(name);
+    button->setAccessibleName(QStringLiteral("确定"));
+    button->setAutoDefault(false);
+    ModeWindow::setButtonImage(button, QStringLiteral("ok.bmp"));
+    return button;
+}
+
+void setTextColour(QLineEdit* edit, const QColor& colour) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, colour);
+    edit->setPalette(palette);
+}
+
+// The list hands its palette down to its edit, so the colour is set on both.
+void setComboText(QComboBox* combo, const QString& text, bool prompt = false) {
+    combo->lineEdit()->setText(text);
+    for (QWidget* widget : {static_cast<QWidget*>(combo), static_cast<QWidget*>(combo->lineEdit())}) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Text, prompt ? QColor(128, 128, 128) : QColor(Qt::black));
+        widget->setPalette(palette);
+    }
+}
+
+QString comboTextOrEmpty(const QComboBox* combo, const QString& prompt) {
+    return InputLimit::textOrEmpty(combo->lineEdit(), prompt);
+}
+
+// The text of a group caption for the current dimension or group.
+QString caption(const QString& unit, const QString& what) {
+    return QStringLiteral("设置详细参数：当前") + unit + QStringLiteral("的") + what;
+}
+
+}  // namespace
+
+TFDwQuery::TFDwQuery(DialogService& dialogs, IHelp& help, TFLjQuery& popup, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_dialogs(dialogs),
+      m_help(help),
+      m_popup(popup) {
+    setObjectName(QStringLiteral("TFDwQuery"));
+    ModeLook::applyBackground(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_fwinfo = createRangeGroup();
+    m_ljinfo = createListGroup();
+    m_pwinfo = createPasswordGroup();
+    m_idinfo = createNumberingGroup();
+    for (QGroupBox* group : {m_fwinfo, m_ljinfo, m_pwinfo, m_idinfo}) {
+        layout->addWidget(group);
+        group->hide();
+    }
+    setCaptions(QStringLiteral("维"));
+    m_fwinfo->show();
+    setWindowTitle(QStringLiteral("范围类型的详细参数"));
+}
+
+TFDwQuery::~TFDwQuery() = default;
+
+QGroupBox* TFDwQuery::createRangeGroup() {
+    auto* group = new QGroupBox(this);
+    group->setObjectName(QStringLiteral("fwinfo"));
+    QGridLayout* grid = groupGrid(group);
+    m_smallvalue =
+        ModeWidgets::labelledEdit(grid, 0, QStringLiteral("最小值："), QStringLiteral("smallvalue"));
+    m_bigvalue = ModeWidgets::labelledEdit(grid, 1, QStringLiteral("最大值："), QStringLiteral("bigvalue"));
+    m_precisiont = new QComboBox(group);
+    m_precisiont->setObjectName(QStringLiteral("precisiont"));
+    m_precisiont->setEditable(true);
+    m_precisiont->setInsertPolicy(QComboBox::NoInsert);
+    m_precisiont->addItems(DwQueryForm::precisionPresets());
+    ModeWidgets::inputMethodOff(m_precisiont);
+    ModeWidgets::inputMethodOff(m_precisiont->lineEdit());
+    ModeWidgets::addLabelled(grid, 2, QStringLiteral("精确度："), m_precisiont);
+    ModeWidgets::installComboPrompt(m_precisiont, kPrecisionPrompt);
+    ModeWidgets::installKeyFilter(m_precisiont, m_precisiont->lineEdit(), &FwModeKeys::precisionKey);
+    InputLimit::installNumberFilter(m_smallvalue, 0);
+    InputLimit::installNumberFilter(m_bigvalue, 0);
+    InputLimit::installPrompt(m_smallvalue, kSmallValuePrompt);
+    InputLimit::installPrompt(m_bigvalue, kBigValuePrompt);
+    m_smallvalue->setMinimumWidth(260);
+    m_fwok = okButton(group, QStringLiteral("fwok"));
+    grid->addWidget(m_fwok, 3, 1, Qt::AlignRight);
+    connect(m_fwok, &QPushButton::clicked, this, &TFDwQuery::fwokClick);
+    return group;
+}
+
+QGroupBox* TFDwQuery::createListGroup() {
+    auto* group = new QGroupBox(this);
+    group->setObjectName(QStringLiteral("ljinfo"));
+    m_randomitem = new QLineEdit(group);
+    m_randomitem->setObjectName(QStringLiteral("randomitem"));
+    m_randomitem->setMinimumWidth(330);
+    InputLimit::installPrompt(m_randomitem, LjModeForm::itemPrompt());
+    m_randomitem->installEventFilter(this);
+    auto* label = new QLabel(QStringLiteral("随机数集合："), group);
+    label->setBuddy(m_randomitem);
+    m_randomitem->setAccessibleName(QStringLiteral("随机数集合："));
+    m_userows = ModeWidgets::checkBox(group, QStringLiteral("userows"), QStringLiteral("多行"), false);
+    m_ljlead = new QPushButton(QStringLiteral("导入"), group);
+    m_ljlead->setObjectName(QStringLiteral("ljlead"));
+    m_ljlead->setAccessibleName(QStringLiteral("导入"));
+    m_ljlead->setAutoDefault(false);
+    ModeWindow::setButtonImage(m_ljlead, QStringLiteral("add.bmp"));
+    m_ljok = okButton(group, QStringLiteral("ljok"));
+
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(m_randomitem, 0, 1, 1, 3);
+    grid->addWidget(m_userows, 1, 1);
+    grid->addWidget(m_ljlead, 1, 2, Qt::AlignRight);
+    grid->addWidget(m_ljok, 1, 3, Qt::AlignRight);
+    grid->setColumnStretch(1, 1);
+    connect(m_userows, &QCheckBox::clicked, this, &TFDwQuery::userowsClick);
+    connect(m_ljlead, &QPushButton::clicked, this, &TFDwQuery::importItems);
+    connect(m_ljok, &QPushButton::clicked, this, &TFDwQuery::ljokClick);
+    return group;
+}
+
+QGroupBox* TFDwQuery::createPasswordGroup() {
+    auto* group = new QGroupBox(this);
+    group->setObjectName(QStringLiteral("pwinfo"));
+    QGridLayout* grid = groupGrid(group);
+    m_randomlength =
+        ModeWidgets::labelledEdit(grid, 0, QStringLiteral("密码长度："), QStringLiteral("randomlength"));
+    InputLimit::installNumberFilter(m_randomlength, 1);
+    InputLimit::installPrompt(m_randomlength, kLengthPrompt);
+    auto* options = new QGroupBox(QStringLiteral("密码选项"), group);
+    options->setObjectName(QStringLiteral("randomoption"));
+    m_optionlower =
+        ModeWidgets::checkBox(options, QStringLiteral("optionlower"), QStringLiteral("小写字母"), false);
+    m_optionupper =
+        ModeWidgets::checkBox(options, QStringLiteral("optionupper"), QStringLiteral("大写字母"), false);
+    m_optionnumber =
+        ModeWidgets::checkBox(options, QStringLiteral("optionnumber"), QStringLiteral("数字"), false);
+    m_optionsign =
+        ModeWidgets::checkBox(options, QStringLiteral("optionsign"), QStringLiteral("特殊符号"), false);
+    auto* row = new QHBoxLayout(options);
+    for (QCheckBox* box : {m_optionlower, m_optionupper, m_optionnumber, m_optionsign})
+        row->addWidget(box);
+    row->addStretch();
+    grid->addWidget(options, 1, 0, 1, 2);
+    m_pwok = okButton(group, QStringLiteral("pwok"));
+    grid->addWidget(m_pwok, 2, 1, Qt::AlignRight);
+    connect(m_pwok, &QPushButton::clicked, this, &TFDwQuery::pwokClick);
+    return group;
+}
+
+QGroupBox* TFDwQuery::createNumberingGroup() {
+    auto* group = new QGroupBox(this);
+    group->setObjectName(QStringLiteral("idinfo"));
+    m_idtype1 = new QRadioButton(QStringLiteral("数字编号"), group);
+    m_idtype1->setObjectName(QStringLiteral("idtype1"));
+    m_idtype2 = new QRadioButton(QStringLiteral("自定义编号"), group);
+    m_idtype2->setObjectName(QStringLiteral("idtype2"));
+    m_idtype1->setChecked(true);
+    m_iditem = new QComboBox(group);
+    m_iditem->setObjectName(QStringLiteral("iditem"));
+    m_iditem->setEditable(true);
+    m_iditem->setInsertPolicy(QComboBox::NoInsert);
+    m_iditem->addItems(DwQueryForm::numberingPresets());
+    m_iditem->setMinimumWidth(300);
+    ModeWidgets::installComboPrompt(m_iditem, kIdItemPrompt);
+    m_xiditem = new QLabel(QStringLiteral("编号集合："), group);
+    m_xiditem->setObjectName(QStringLiteral("xiditem"));
+    m_xiditem->setBuddy(m_iditem);
+    ModeWidgets::setAccessibleLabel(m_iditem, QStringLiteral("编号集合："));
+    m_idok = okButton(group, QStringLiteral("idok"));
+
+    auto* grid = new QGridLayout(group);
+    auto* types = new QHBoxLayout;
+    types->addWidget(m_idtype1);
+    types->addWidget(m_idtype2);
+    types->addStretch();
+    grid->addLayout(types, 0, 0, 1, 2);
+    grid->addWidget(m_xiditem, 1, 0);
+    grid->addWidget(m_iditem, 1, 1);
+    grid->addWidget(m_idok, 2, 1, Qt::AlignRight);
+    grid->setColumnStretch(1, 1);
+    connect(m_idtype1, &QRadioButton::clicked, this, [this] { chooseNumbering(false); });
+    connect(m_idtype2, &QRadioButton::clicked, this, [this] { chooseNumbering(true); });
+    connect(m_idok, &QPushButton::clicked, this, &TFDwQuery::idokClick);
+    chooseNumbering(false);
+    return group;
+}
+
+void TFDwQuery::addTarget(DwDetailTarget* target) {
+    m_targets.append(target);
+}
+
+DwDetailTarget* TFDwQuery::target() const {
+    for (DwDetailTarget* target : m_targets) {
+        if (target->detailTargetShowing())
+            return target;
+    }
+    return nullptr;
+}
+
+void TFDwQuery::setCaptions(const QString& unit) {
+    m_fwinfo->setTitle(caption(unit, QStringLiteral("最小值、最大值、精确度")));
+    m_ljinfo->setTitle(caption(unit, QStringLiteral("随机数集合")));
+    m_pwinfo->setTitle(caption(unit, QStringLiteral("密码长度和密码选项")));
+    m_idinfo->setTitle(caption(unit, QStringLiteral("编号选项")));
+}
+
+void TFDwQuery::showGroup(QGroupBox* group, const QString& title) {
+    for (QGroupBox* each : {m_fwinfo, m_ljinfo, m_pwinfo, m_idinfo}) {
+        if (each != group)
+            each->hide();
+    }
+    group->show();
+    if (group != m_ljinfo)
+        hidePopup();
+    setWindowTitle(title);
+    const bool wasHidden = !isVisible();
+    show();
+    raise();
+    activateWindow();
+    if (wasHidden) {
+        // Centred on the desktop whenever it comes up.
+        adjustSize();
+        if (const QScreen* where = screen()) {
+            const QRect area = where->availableGeometry();
+            move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+        }
+    }
+}
+
+bool TFDwQuery::openFor(const QString& type, const QString& detail) {
+    if (type == u"范围类型") {
+        if (const auto fields = DwQueryForm::readRange(detail)) {
+            for (auto [edit, text] :
+                 {std::pair{m_smallvalue, fields->minimum}, std::pair{m_bigvalue, fields->maximum}}) {
+                edit->setText(text);
+                InputLimit::setPromptColour(edit, false);
+            }
+            setComboText(m_precisiont, fields->precision);
+        }
+        showGroup(m_fwinfo, QStringLiteral("范围类型的详细参数"));
+        return true;
+    }
+    if (type == u"列举类型") {
+        if (const auto fields = DwQueryForm::readList(detail)) {
+            m_userows->setChecked(fields->multiRow);
+            setMultiRow(fields->multiRow);
+            if (fields->multiRow) {
+                m_popup.rowsitem2()->setPlainText(fields->rows);
+            } else {
+                m_randomitem->setText(fields->item);
+                setTextColour(m_randomitem, Qt::black);
+            }
+        } else if (!m_userows->isChecked()) {
+            // An empty cell: the set input starts empty; a multi-row form keeps its memo.
+            m_randomitem->clear();
+            setTextColour(m_randomitem, Qt::black);
+        }
+        showGroup(m_ljinfo, QStringLiteral("列举类型的详细参数"));
+        return true;
+    }
+    if (type == u"密码类型") {
+        if (const auto fields = DwQueryForm::readPassword(detail)) {
+            m_randomlength->setText(fields->length);
+            InputLimit::setPromptColour(m_randomlength, false);
+            m_optionlower->setChecked(fields->lower);
+            m_optionupper->setChecked(fields->upper);
+            m_optionnumber->setChecked(fields->number);
+            m_optionsign->setChecked(fields->sign);
+        }
+        showGroup(m_pwinfo, QStringLiteral("密码类型的详细参数"));
+        return true;
+    }
+    if (type == u"编号") {
+        const auto fields = DwQueryForm::readNumbering(detail);
+        const bool custom = fields && fields->custom;
+        (custom ? m_idtype2 : m_idtype1)->setChecked(true);
+        chooseNumbering(custom);
+        if (custom)
+            setComboText(m_iditem, fields->items);
+        showGroup(m_idinfo, QStringLiteral("编号的详细参数"));
+        return true;
+    }
+    return false;
+}
+
+bool TFDwQuery::finish(const QString& message, const QString& detail) {
+    if (!message.isEmpty()) {
+        InputLimit::Alert(m_help, m_dialogs, message, this);
+        return false;
+    }
+    if (DwDetailTarget* grid = target())
+        grid->writeDetail(detail);
+    return true;
+}
+
+void TFDwQuery::fwokClick() {
+    const DwQueryForm::RangeInputs inputs{InputLimit::textOrEmpty(m_smallvalue, kSmallValuePrompt),
+                                          InputLimit::textOrEmpty(m_bigvalue, kBigValuePrompt),
+                                          comboTextOrEmpty(m_precisiont, kPrecisionPrompt)};
+    const DwQueryForm::Outcome outcome = DwQueryForm::range(inputs);
+    if (!finish(outcome.error, outcome.value))
+        return;
+    // Ready for the next dimension: the minimum empty with the focus, the others showing their prompts.
+    m_smallvalue->clear();
+    InputLimit::setPromptColour(m_smallvalue, false);
+    m_bigvalue->clear();
+    InputLimit::ExitCheck(m_bigvalue, kBigValuePrompt);
+    setComboText(m_precisiont, kPrecisionPrompt, true);
+    m_smallvalue->setFocus();
+    hide();
+}
+
+void TFDwQuery::ljokClick() {
+    const DwQueryForm::ListInputs inputs{m_userows->isChecked(),
+                                         InputLimit::textOrEmpty(m_randomitem, LjModeForm::itemPrompt()),
+                                         m_popup.rowsitem2()->toPlainText()};
+    const DwQueryForm::Outcome outcome = DwQueryForm::list(inputs);
+    if (!finish(outcome.error, outcome.value))
+        return;
+    if (!m_userows->isChecked())
+        m_randomitem->clear();
+    m_randomitem->setFocus();
+    hide();
+}
+
+void TFDwQuery::pwokClick() {
+    const DwQueryForm::PasswordInputs inputs{InputLimit::textOrEmpty(m_randomlength, kLengthPrompt),
+                                             m_optionlower->isChecked(), m_optionupper->isChecked(),
+                                             m_optionnumber->isChecked(), m_optionsign->isChecked()};
+    const DwQueryForm::Outcome outcome = DwQueryForm::password(inputs);
+    if (!finish(outcome.error, outcome.value))
+        return;
+    m_randomlength->clear();
+    m_randomlength->setFocus();
+    for (QCheckBox* box : {m_optionlower, m_optionupper, m_optionnumber, m_optionsign})
+        box->setChecked(false);
+    hide();
+}
+
+void TFDwQuery::idokClick() {
+    const DwQueryForm::NumberingInputs inputs{m_idtype2->isChecked(),
+                                              comboTextOrEmpty(m_iditem, kIdItemPrompt)};
+    const DwQueryForm::Outcome outcome = DwQueryForm::numbering(inputs);
+    if (!finish(outcome.error, outcome.value))
+        return;
+    if (m_iditem->isEnabled()) {
+        m_iditem->lineEdit()->clear();
+        m_iditem->setFocus();
+    }
+    hide();
+}
+
+void TFDwQuery::chooseNumbering(bool custom) {
+    m_xiditem->setEnabled(custom);
+    m_iditem->setEnabled(custom);
+}
+
+void TFDwQuery::setMultiRow(bool on) {
+    if (on) {
+        m_randomitem->setText(LjMode::multiRowMark());
+        setTextColour(m_randomitem, Qt::blue);
+        m_randomitem->setReadOnly(true);
+        m_randomitem->setCursor(Qt::PointingHandCursor);
+        m_popup.useMemo(2);
+    } else {
+        m_randomitem->clear();
+        setTextColour(m_randomitem, Qt::black);
+        m_randomitem->setReadOnly(false);
+        m_randomitem->setCursor(Qt::IBeamCursor);
+        m_popup.rowsitem2()->clear();
+    }
+}
+
+void TFDwQuery::userowsClick() {
+    setMultiRow(m_userows->isChecked());
+}
+
+void TFDwQuery::randomitemClick() {
+    const LjMode::ClickOutcome outcome = LjMode::click(m_clickOdd, m_userows->isChecked());
+    m_clickOdd = outcome.odd;
+    if (outcome.popup == LjMode::PopupStep::Show) {
+        m_popup.useMemo(2);
+        const QRect input(m_randomitem->mapToGlobal(QPoint(0, 0)), m_randomitem->size());
+        m_popup.setGeometry(LjMode::popupGeometry(input, m_popup.height()));
+        m_popup.show();
+        m_popup.raise();
+    } else if (outcome.popup == LjMode::PopupStep::Hide) {
+        hidePopup();
+    }
+}
+
+void TFDwQuery::hidePopup() {
+    // The popup is shared with the list window: only this dialog's memo is hidden from here.
+    if (m_popup.isVisible() && m_popup.rowsitem2()->isVisible())
+        m_popup.hide();
+}
+
+void TFDwQuery::importItems() {
+    FileDialogRequest request;
+    request.filters = {QStringLiteral("文本文件 (*.txt)")};
+    request.defaultSuffix = QStringLiteral("txt");
+    const QString path = m_dialogs.openFileName(this, request);
+    if (path.isEmpty())
+        return;
+    const TextCodec::FileText file = TextCodec::readFile(path);
+    if (!file.ok) {
+        m_dialogs.error(this, QStringLiteral("导入"),
+                        QStringLiteral("无法读取文件“") + path + QStringLiteral("”：") + file.error);
+        return;
+    }
+    const LjMode::ImportOutcome outcome = LjMode::importText(m_userows->isChecked(), file.text);
+    if (!outcome.changes)
+        return;
+    if (m_userows->isChecked()) {
+        m_popup.rowsitem2()->setPlainText(LjMode::toMemoText(outcome.rowsItem));
+    } else {
+        m_randomitem->setText(outcome.randomItem);
+        InputLimit::setPromptColour(m_randomitem, false);
+    }
+}
+
+void TFDwQuery::showEvent(QShowEvent* event) {
+    // The captions name the showing window's rows each time the dialog comes up.
+    if (const DwDetailTarget* grid = target())
+        setCaptions(grid->detailUnit());
+    QDialog::showEvent(event);
+}
+
+void TFDwQuery::hideEvent(QHideEvent* event) {
+    hidePopup();
+    QDialog::hideEvent(event);
+}
+
+bool TFDwQuery::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_randomitem) {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_randomitem->isEnabled()) {
+            randomitemClick();
+        } else if (event->type() == QEvent::FocusOut && m_userows->isChecked()) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                hidePopup();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
