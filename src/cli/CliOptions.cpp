@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "CliConfigCommand.h"
 #include "CliModes.h"
 
 namespace {
@@ -74,6 +75,7 @@ QString cliUsage() {
     QString usage = QStringLiteral("Usage:\n");
     for (const CliMode& mode : modes())
         usage += mode.usage;
+    usage += configUsage();
     usage += QStringLiteral(
         "\n"
         "Common options:\n"
