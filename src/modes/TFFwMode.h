@@ -21,6 +21,9 @@ public:
 
     // The controls' values, with a prompt read as empty.
     FwModeInputs inputs() const;
+    // Fills the controls from a request (a configuration being applied): the request's page, every
+    // value written in black so that none is taken for a prompt.
+    void writeRequest(const GenerationRequest& request);
 
 protected:
     bool validate() override;

@@ -80,6 +80,19 @@ PwModeInputs TFPwMode::inputs() const {
     return in;
 }
 
+void TFPwMode::writeRequest(const GenerationRequest& request) {
+    m_randomlength->setText(request.randomLength);
+    InputLimit::setPromptColour(m_randomlength, false);
+    m_optionlower->setChecked(request.passwordOptions.Lower);
+    m_optionupper->setChecked(request.passwordOptions.Upper);
+    m_optionnumber->setChecked(request.passwordOptions.Digits);
+    m_optionsign->setChecked(request.passwordOptions.Signs);
+    m_randomcount->setText(request.count);
+    InputLimit::setPromptColour(m_randomcount, false);
+    m_switches.randomrepeat->setChecked(request.allowRepeat);
+    m_switches.randomnewline->setChecked(request.newlineRecord);
+}
+
 bool TFPwMode::validate() {
     const FwModeCheck outcome = PwModeChecks::check(inputs());
     if (outcome.countSetToOne) {

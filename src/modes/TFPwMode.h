@@ -18,6 +18,8 @@ public:
 
     // The controls' values, with a prompt read as empty.
     PwModeInputs inputs() const;
+    // Fills the controls from a request (a configuration being applied), values in black.
+    void writeRequest(const GenerationRequest& request);
 
 protected:
     bool validate() override;
