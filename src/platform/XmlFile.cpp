@@ -1,5 +1,7 @@
 #include "XmlFile.h"
 
+#include "XmlWriter.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -255,7 +257,7 @@ QByteArray serialize(const QDomDocument& document) {
         text += QStringLiteral("?>\n");
         body.removeChild(declaration);
     }
-    text += body.toString(2);
+    text += XmlWriter::toText(body);
     switch (familyOf(encoding)) {
         case Family::Utf8:
             return text.toUtf8();

@@ -1,3 +1,4 @@
+#include <QStringDecoder>
 #include <QTest>
 
 #include "../support/ConfigSamples.h"
@@ -106,6 +107,26 @@ private Q_SLOTS:
         QCOMPARE(attributes(eqBase.firstChildElement("Element2").firstChildElement(),
                             {"Id", "Name", "Smallest", "Biggest", "Precision"}),
                  QStringLiteral("Id=1 Name=x[1] Smallest=-5 Biggest=5 Precision=1"));
+    }
+
+    // Saved text lists attributes in their documented order, the same on every run.
+    void writesAttributesInOrder() {
+        QDomDocument document = XmlFile::create("XMLPackage");
+        document.documentElement().appendChild(
+            ConfigMapping::toElement(document, "配置1", ConfigSamples::range()));
+        document.documentElement().appendChild(
+            ConfigMapping::toElement(document, "配置2", ConfigSamples::equation()));
+        // Written, read back and written again: the order does not depend on how the tree was built.
+        const QByteArray once = XmlFile::serialize(document);
+        const QString text =
+            QStringDecoder("GB18030").decode(XmlFile::serialize(XmlFile::parse(once).document));
+        for (const char* expected :
+             {"<Config Name=\"配置1\" Mode=\"数值范围模式\">",
+              "<BaseInfo Smallest=\"-1.5\" Biggest=\"100\" Precision=\"0.5\"/>",
+              "<RecordInfo AllowRepeat=\"0\" AllowNewLine=\"1\"/>", "<HighInfo Remove=\"1\" AddZero=\"1\">",
+              "<Remove Form=\"2\" Content=\"1 5\"/>", "<AddZero Front=\"3\" Behind=\"2\"/>",
+              "<Item Id=\"2\" Name=\"k[2]\" NName=\"b\" Smallest=\"1\" Biggest=\"5\" Precision=\"1\"/>"})
+            QVERIFY2(text.contains(expected), qPrintable(text));
     }
 
     // Dimension and group rows: one child per row, its attributes by type.

@@ -1,12 +1,13 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QStringEncoder>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -103,6 +104,13 @@ void check(QWidget* window, const QString& name, bool on) {
     QVERIFY2(box, qPrintable(name));
     if (box->isChecked() != on)
         box->click();
+}
+
+// Makes the center the active window so that its keys reach the focused list.
+void makeActive(QWidget* window) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    [&] { QVERIFY(QTest::qWaitForWindowActive(window)); }();
 }
 
 enum Case { RangeNumbers, RangeCharacters, ListLine, ListRows, Password };
@@ -243,8 +251,11 @@ private Q_SLOTS:
         QCOMPARE(program.entries(program.range.get())[1], QStringLiteral("周测&&练习_2"));
 
         // Deleting the second of three and adding one: two entries named 配置3.
+        program.center->show();
+        makeActive(program.center.get());
         program.center->selectRow(2);
-        program.center->findChild<QAction*>("configdelete")->trigger();
+        program.grid()->setFocus();
+        QTest::keyClick(program.grid(), Qt::Key_Delete);
         QCOMPARE(program.grid()->rowCount(), 2);
         QCOMPARE(program.grid()->item(1, 0)->text(), QStringLiteral("2"));
         program.range->menus().action("configadding")->trigger();

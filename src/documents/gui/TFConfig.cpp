@@ -77,9 +77,19 @@ TFConfig::TFConfig(DialogService& dialogs, TFInput& input, IHelp& help, QWidget*
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    item(QStringLiteral("configrename"), QStringLiteral("更改配置名称(&N)"), &TFConfig::renameCurrent);
+    QAction* rename =
+        item(QStringLiteral("configrename"), QStringLiteral("更改配置名称(&N)"), &TFConfig::renameCurrent);
     item(QStringLiteral("configapply"), QStringLiteral("应用配置(&U)"), &TFConfig::applyCurrent);
-    item(QStringLiteral("configdelete"), QStringLiteral("删除配置(&D)"), &TFConfig::deleteCurrent);
+    QAction* remove =
+        item(QStringLiteral("configdelete"), QStringLiteral("删除配置(&D)"), &TFConfig::deleteCurrent);
+    // Keys for the list as users know them from file lists: F2 renames, Delete deletes, Enter applies.
+    rename->setShortcut(Qt::Key_F2);
+    remove->setShortcut(QKeySequence::Delete);
+    for (QAction* action : {rename, remove}) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        m_configitem->addAction(action);
+    }
+    connect(m_configitem, &QTableWidget::activated, this, &TFConfig::applyCurrent);
     item(QStringLiteral("configclearall"), QStringLiteral("清除所有配置(&C)"), &TFConfig::clearAll);
     item(QStringLiteral("configsaving"), QStringLiteral("保存配置(&S)"), &TFConfig::save);
     connect(m_configitem, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
