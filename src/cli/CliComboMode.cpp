@@ -1,4 +1,5 @@
-#include "CliModes.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/CliMode.h"
 
 // Defined beside the multi-dimension mode, whose row form the groups share.
 CliMode comboCliModeFromMulti();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCoreApplication>
 #include <QFile>
 
@@ -15,11 +16,11 @@ int main(int argc, char* argv[]) {
         return runConfigCommand(arguments.mid(1));
 
     const CliParse parse = parseCliArguments(arguments);
-    if (!parse.options) {
-        writeTo(stderr, parse.usageError + u'\n');
+    if (!parse.ok()) {
+        writeTo(stderr, parse.error + u'\n');
         return CliExit::Usage;
     }
-    CliOptions options = *parse.options;
+    CliOptions options = parse.value;
     if (options.help) {
         writeTo(stdout, cliUsage());
         return CliExit::Done;

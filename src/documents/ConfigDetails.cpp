@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConfigDetails.h"
 
-#include "engine/MultiDimensionTypes.h"
+#include "engine/multidimension/MultiDimensionTypes.h"
 
 namespace ConfigDetails {
 

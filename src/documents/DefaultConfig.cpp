@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DefaultConfig.h"
 
 namespace DefaultConfig {

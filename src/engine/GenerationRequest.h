@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
 
 #include "AdvancedParams.h"
-#include "ArithmeticRequest.h"
-#include "EquationRequest.h"
-#include "MultiDimensionRequest.h"
+#include "engine/arithmetic/ArithmeticRequest.h"
+#include "engine/equations/EquationRequest.h"
+#include "engine/multidimension/MultiDimensionRequest.h"
 
 // The four character classes a password may draw from.
 struct PwdOption {

@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResultPlacement.h"
+#include "engine/RandomMake.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "InputLimit.h"
 
 #include <QEvent>
@@ -7,6 +8,7 @@
 
 #include "platform/gui/DialogService.h"
 #include "platform/gui/HelperCharacter.h"
+#include "platform/gui/IHelp.h"
 
 namespace InputLimit {
 

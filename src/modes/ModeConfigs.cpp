@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModeConfigs.h"
 
-#include "LjModeChecks.h"
 #include "TFFwMode.h"
 #include "TFLjMode.h"
 #include "TFPwMode.h"
+#include "forms/LjModeForm.h"
 
 namespace {
 
@@ -42,11 +43,11 @@ ConfigSnapshot readList(ModeWindow& window) {
     ConfigSnapshot snapshot = snapshotOf(as<TFLjMode>(window).readRequest());
     GenerationRequest& r = snapshot.request;
     // The list window hands its prompts over as they stand; configurations keep them as empty texts.
-    if (r.randomItem == LjMode::itemPrompt() || r.useRows)
+    if (r.randomItem == LjModeForm::itemPrompt() || r.useRows)
         r.randomItem.clear();
     if (!r.useRows)
         r.rowsItem.clear();
-    if (r.count == LjMode::countPrompt())
+    if (r.count == LjModeForm::countPrompt())
         r.count.clear();
     return snapshot;
 }

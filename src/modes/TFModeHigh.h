@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>
 
-#include "ModeHighForm.h"
+#include "modes/ModeHigh.h"
 
 class AdvancedTable;
 class QButtonGroup;

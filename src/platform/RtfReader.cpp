@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RtfReader.h"
 
 #include <QByteArray>
@@ -7,7 +8,7 @@
 #include <map>
 #include <vector>
 
-#include "RtfCodePage.h"
+#include "platform/RtfCodePages.h"
 
 namespace Rtf {
 

@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "GenerationDriver.h"
+#include "engine/RandomMake.h"
 
 #include "JobSignalling.h"
 #include "common/RandomSource.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "JobSignalling.h"
 
 #include <QTimer>
@@ -7,6 +8,7 @@
 #include "common/Tags.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/HelperCharacter.h"
+#include "platform/gui/IHelp.h"
 
 JobSignalling::JobSignalling(QWidget* owner, DialogService& dialogs, IHelp& help)
     : QObject(owner),

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../support/TestFiles.h"
 #include "../support/ConfigSamples.h"
+#include "../support/TestFiles.h"
 #include "documents/ConfigFile.h"
 #include "documents/ConfigMapping.h"
 #include "documents/ConfigMenu.h"

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 #include <stop_token>
 
 #include "common/RandomSource.h"
-#include "engine/EquationMatrix.h"
+#include "engine/equations/EquationMatrix.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
-#include "engine/EquationSystem.h"
+#include "engine/equations/EquationSystem.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
+#include "engine/RandomMake.h"
 #include "engine/ResultPlacement.h"
 
 class TestResultPlacement : public QObject {

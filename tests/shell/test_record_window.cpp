@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,10 +13,11 @@
 
 #include "ShellFixture.h"
 #include "platform/IniFile.h"
+#include "shell/FormType.h"
 #include "shell/JobSignalling.h"
-#include "shell/RecordLayout.h"
-#include "shell/RecordTabs.h"
+#include "shell/RecordTabModel.h"
 #include "shell/TFInput.h"
+#include "support/RecordingTrayIcon.h"
 
 namespace {
 QStringList tabCaptions(const TFRecord& window) {

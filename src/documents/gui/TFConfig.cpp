@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFConfig.h"
 
 #include <QAction>
@@ -15,7 +16,7 @@
 #include "modes/GridSet.h"
 #include "modes/ModeWindow.h"
 #include "platform/gui/DialogService.h"
-#include "platform/gui/HelperCharacter.h"
+#include "platform/gui/IHelp.h"
 #include "shell/RecordLook.h"
 #include "shell/TFInput.h"
 

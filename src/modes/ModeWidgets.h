@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Controls the mode windows build alike: labelled edits without input method, the
+// key filters of the range window, the prompt of an editable list and the "高级" link.
+namespace ModeWidgets {
+
+using KeyFilter = QChar (*)(const QString& text, QChar key);
+
+// An edit named `name`, input method off, placed in `grid` at `row` after its label `label`, which
+// is its buddy and its accessible name.
+QLineEdit* labelledEdit(QGridLayout* grid, int row, const QString& label, const QString& name);
+// Places `field` after its label as labelledEdit does.
+void addLabelled(QGridLayout* grid, int row, const QString& label, QWidget* field);
+
+void inputMethodOff(QWidget* widget);
+
+// Applies `filter` to every character typed into `edit`; the key events arrive at `target` (the edit
+// itself, or the editable list that forwards them to its edit).
+void installKeyFilter(QWidget* target, QLineEdit* edit, KeyFilter filter);
+
+// The prompt behaviour of an editable list: focus in empties a shown prompt (the preset list stays),
+// focus out with an empty text brings the prompt back in grey; an item picked from the list is black.
+void installComboPrompt(QComboBox* combo, const QString& prompt);
+
+QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, bool checked);
+
+// The navy, underlined "高级" link with a hand cursor; `clicked` runs on a left click.
+QLabel* advancedLink(QWidget* parent, std::function<void()> clicked);
+
+// The row under the inputs: the generate button, the repeat (on) and newline (off) switches stacked
+// beside it, and the "高级" link at the far end.
+struct SwitchRow {
+    QCheckBox* randomrepeat = nullptr;
+    QCheckBox* randomnewline = nullptr;
+    QLabel* randomhigh = nullptr;
+    QHBoxLayout* layout = nullptr;
+};
+// Makes the switches and the link in `content` (in this order, which is their tab order) and lays
+// them out with `generate`; `advancedClicked` runs on the link's click.
+SwitchRow switchRow(QWidget* content, QPushButton* generate, std::function<void()> advancedClicked);
+
+}  // namespace ModeWidgets
