@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 
+#include "CliConfigCommand.h"
 #include "cli/CliMode.h"
 #include "cli/CliRecord.h"
 
@@ -75,6 +76,7 @@ QString cliUsage() {
     for (const CliMode& mode : modes())
         usage += mode.usage;
     usage += recordUsage();
+    usage += configUsage();
     usage += QStringLiteral(
         "\n"
         "Common options:\n"

@@ -55,4 +55,6 @@ struct GenerationRequest {
     // The advanced entry of the branch's context, and whether an animation sequence runs.
     AdvancedEntry advanced;
     bool generationAnimation = false;
+
+    friend bool operator==(const GenerationRequest&, const GenerationRequest&) = default;
 };

@@ -137,6 +137,27 @@ FwModeForm::Inputs TFFwMode::inputs() const {
     return in;
 }
 
+void TFFwMode::writeRequest(const GenerationRequest& request) {
+    const auto write = [](QLineEdit* edit, const QString& text) {
+        edit->setText(text);
+        InputLimit::setPromptColour(edit, false);
+    };
+    m_fwmodetype->setCurrentIndex(request.characterSubMode ? 1 : 0);
+    if (request.characterSubMode) {
+        write(m_smallchar, request.smallChar);
+        write(m_bigchar, request.bigChar);
+        write(m_charrandomcount, request.count);
+    } else {
+        write(m_smallvalue, request.smallValue);
+        write(m_bigvalue, request.bigValue);
+        m_precisiont->setEditText(request.precision);
+        write(m_precisiont->lineEdit(), request.precision);
+        write(m_randomcount, request.count);
+    }
+    m_switches.randomrepeat->setChecked(request.allowRepeat);
+    m_switches.randomnewline->setChecked(request.newlineRecord);
+}
+
 QLineEdit* TFFwMode::countInput() const {
     return m_fwmodetype->currentIndex() == 1 ? m_charrandomcount : m_randomcount;
 }

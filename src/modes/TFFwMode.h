@@ -22,6 +22,9 @@ public:
 
     // The controls' values, with a prompt read as empty.
     FwModeForm::Inputs inputs() const;
+    // Fills the controls from a request (a configuration being applied): the request's page, every
+    // value written in black so that none is taken for a prompt.
+    void writeRequest(const GenerationRequest& request);
 
 protected:
     ModeCheck check() const override { return FwModeForm::check(inputs()); }

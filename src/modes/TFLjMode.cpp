@@ -124,6 +124,23 @@ GenerationRequest TFLjMode::readRequest() {
     return LjModeForm::request(inputs(), advancedEntry());
 }
 
+void TFLjMode::writeRequest(const GenerationRequest& request) {
+    if (m_userows->isChecked() != request.useRows) {
+        m_userows->setChecked(request.useRows);
+        userowsClick();
+    }
+    if (request.useRows) {
+        m_query->rowsitem()->setPlainText(LjMode::toMemoText(request.rowsItem));
+    } else {
+        m_randomitem->setText(request.randomItem);
+        InputLimit::setPromptColour(m_randomitem, false);
+    }
+    m_randomcount->setText(request.count);
+    InputLimit::setPromptColour(m_randomcount, false);
+    m_randomrepeat->setChecked(request.allowRepeat);
+    m_randomnewline->setChecked(request.newlineRecord);
+}
+
 void TFLjMode::userowsClick() {
     if (m_userows->isChecked()) {
         m_randomitem->setText(LjMode::multiRowMark());

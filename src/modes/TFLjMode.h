@@ -25,6 +25,9 @@ public:
     TFLjQuery& query() const { return *m_query; }
 
     GenerationRequest readRequest() override;
+    // Fills the controls from a request (a configuration being applied): one line in black, or the
+    // rows in the popup with "多行" in blue.
+    void writeRequest(const GenerationRequest& request);
     int advancedContext() const override { return AdvancedContext::List; }
     void leaving() override;
 

@@ -81,6 +81,19 @@ PwModeForm::Inputs TFPwMode::inputs() const {
     return in;
 }
 
+void TFPwMode::writeRequest(const GenerationRequest& request) {
+    m_randomlength->setText(request.randomLength);
+    InputLimit::setPromptColour(m_randomlength, false);
+    m_optionlower->setChecked(request.passwordOptions.Lower);
+    m_optionupper->setChecked(request.passwordOptions.Upper);
+    m_optionnumber->setChecked(request.passwordOptions.Digits);
+    m_optionsign->setChecked(request.passwordOptions.Signs);
+    m_randomcount->setText(request.count);
+    InputLimit::setPromptColour(m_randomcount, false);
+    m_switches.randomrepeat->setChecked(request.allowRepeat);
+    m_switches.randomnewline->setChecked(request.newlineRecord);
+}
+
 GenerationRequest TFPwMode::readRequest() {
     return PwModeForm::request(inputs(), advancedEntry());
 }

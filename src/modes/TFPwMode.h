@@ -19,6 +19,8 @@ public:
 
     // The controls' values, with a prompt read as empty.
     PwModeForm::Inputs inputs() const;
+    // Fills the controls from a request (a configuration being applied), values in black.
+    void writeRequest(const GenerationRequest& request);
 
 protected:
     ModeCheck check() const override { return PwModeForm::check(inputs()); }

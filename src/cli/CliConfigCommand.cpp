@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CliConfigCommand.h"
+
+#include <QRegularExpression>
+
+#include "CliJob.h"
+#include "documents/ConfigDocument.h"
+#include "documents/ConfigMapping.h"
+#include "platform/XmlFile.h"
+
+namespace {
+
+struct ConfigArguments {
+    QString file;
+    bool list = false;
+    std::optional<int> number;
+    std::optional<QString> name;
+    std::optional<QString> count;
+    std::optional<QByteArray> seed;
+    std::optional<int> timeoutMs;
+};
+
+bool wholeNumber(const QString& text, int maximum, int& value) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    if (!digits.match(text).hasMatch())
+        return false;
+    value = text.toInt();
+    return value <= maximum;
+}
+
+// Empty when the arguments can be used, else a one-line usage error.
+QString parse(const QStringList& arguments, ConfigArguments& parsed) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& flag = arguments.at(i);
+        if (flag == u"--list") {
+            parsed.list = true;
+            continue;
+        }
+        static const QStringList valued = {QStringLiteral("--file"), QStringLiteral("--number"),
+                                           QStringLiteral("--name"), QStringLiteral("--count"),
+                                           QStringLiteral("--seed"), QStringLiteral("--timeout")};
+        if (!valued.contains(flag))
+            return QStringLiteral("unknown option \"%1\" for config").arg(flag);
+        if (i + 1 >= arguments.size())
+            return QStringLiteral("%1 needs a value").arg(flag);
+        const QString value = arguments.at(++i);
+        int number = 0;
+        if (flag == u"--file") {
+            parsed.file = value;
+        } else if (flag == u"--number") {
+            if (!wholeNumber(value, 999999999, number) || number < 1)
+                return QStringLiteral("--number takes a whole number from 1");
+            parsed.number = number;
+        } else if (flag == u"--name") {
+            parsed.name = value;
+        } else if (flag == u"--count") {
+            if (!QRegularExpression(QStringLiteral("^[0-9]+$")).match(value).hasMatch())
+                return QStringLiteral("--count takes a whole number");
+            parsed.count = value;
+        } else if (flag == u"--seed") {
+            parsed.seed = value.toUtf8();
+        } else if (flag == u"--timeout") {
+            if (!wholeNumber(value, 999999999, number))
+                return QStringLiteral("--timeout takes milliseconds, a whole number");
+            parsed.timeoutMs = number;
+        }
+    }
+    if (parsed.file.isEmpty())
+        return QStringLiteral("config needs --file");
+    const int choices = int(parsed.list) + int(parsed.number.has_value()) + int(parsed.name.has_value());
+    if (choices != 1)
+        return QStringLiteral("config takes one of --list, --number and --name");
+    if (parsed.list && (parsed.count || parsed.seed || parsed.timeoutMs))
+        return QStringLiteral("--count, --seed and --timeout go with --number or --name");
+    return {};
+}
+
+int usageError(const QString& message) {
+    writeTo(stderr, message + QStringLiteral(" (see zorvane-cli --help)\n"));
+    return CliExit::Usage;
+}
+
+}  // namespace
+
+QString configUsage() {
+    return QStringLiteral(
+        "  zorvane-cli config --file PATH --list   (number, name and mode of each configuration)\n"
+        "  zorvane-cli config --file PATH (--number N | --name NAME) [--count N]\n"
+        "      runs a stored configuration; --count replaces its count; --seed and --timeout as below\n");
+}
+
+int runConfigCommand(const QStringList& arguments) {
+    ConfigArguments parsed;
+    const QString problem = parse(arguments, parsed);
+    if (!problem.isEmpty())
+        return usageError(problem);
+
+    XmlFile::Loaded loaded = XmlFile::read(parsed.file);
+    if (!loaded.ok) {
+        printMessage(QStringLiteral("无法读取配置文件“%1”：%2").arg(parsed.file, loaded.error));
+        return CliExit::NotGenerated;
+    }
+    const ConfigDocument document(std::move(loaded.document));
+
+    if (parsed.list) {
+        QString text;
+        for (int n = 1; n <= document.count(); ++n)
+            text += QString::number(n) + u'\t' + document.name(n) + u'\t' + document.mode(n) + u'\n';
+        writeTo(stdout, text);
+        return CliExit::Done;
+    }
+
+    int number = parsed.number.value_or(0);
+    if (parsed.name) {
+        number = int(document.names().indexOf(*parsed.name)) + 1;
+        if (number == 0) {
+            printMessage(QStringLiteral("没有名为“%1”的配置！").arg(*parsed.name));
+            return CliExit::NotGenerated;
+        }
+    } else if (number > document.count()) {
+        printMessage(QStringLiteral("没有第%1个配置：文档中有%2个配置！").arg(number).arg(document.count()));
+        return CliExit::NotGenerated;
+    }
+    const std::optional<ConfigSnapshot> snapshot = ConfigMapping::fromElement(document.config(number));
+    if (!snapshot) {
+        printMessage(QStringLiteral("第%1个配置的生成模式“%2”不能生成随机数！")
+                         .arg(number)
+                         .arg(document.mode(number)));
+        return CliExit::NotGenerated;
+    }
+    GenerationRequest request = snapshot->request;
+    if (parsed.count)
+        request.count = *parsed.count;
+    return runCliRequest(request, parsed.seed, parsed.timeoutMs);
+}

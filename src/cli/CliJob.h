@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdio>
+#include <optional>
+
+#include "engine/GenerationRequest.h"
+
+namespace CliExit {
+enum Code { Done = 0, NotGenerated = 1, Usage = 2, TimedOut = 3 };
+}
+
+void writeTo(std::FILE* stream, const QString& text);
+// A message as the program shows it on stderr: a lone CR is a line break.
+void printMessage(const QString& text);
+
+// Runs one request through the generation job: the result on stdout, messages on stderr. Returns the
+// exit code.
+int runCliRequest(const GenerationRequest& request, const std::optional<QByteArray>& seed,
+                  std::optional<int> timeoutMs);

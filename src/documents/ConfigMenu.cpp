@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ConfigMenu.h"
+
+#include <QRegularExpression>
+
+namespace ConfigMenu {
+
+QStringList captions(const QStringList& names) {
+    QStringList list;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString n = QString::number(i + 1);
+        list.append((names.at(i).isEmpty() ? QStringLiteral("未命名") + n : names.at(i)) + u'_' + n);
+    }
+    return list;
+}
+
+std::optional<int> numberFromCaption(const QString& caption) {
+    const qsizetype cut = caption.indexOf(u'_');
+    if (cut < 0)
+        return std::nullopt;
+    QString number = caption.mid(cut + 1);
+    // Only a real accelerator suffix is dropped: "(&A)". Dropping any last four characters would turn
+    // entry 10000 into entry 1.
+    static const QRegularExpression suffix(QStringLiteral("\\(&.\\)$"));
+    number.remove(suffix);
+    bool ok = false;
+    const int n = number.toInt(&ok);
+    if (!ok || n < 1 || number.startsWith(u'+'))
+        return std::nullopt;
+    return n;
+}
+
+}  // namespace ConfigMenu

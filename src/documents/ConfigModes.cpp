@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ConfigModes.h"
+
+#include "common/Tags.h"
+
+namespace ConfigModes {
+
+const QList<ConfigModeInfo>& all() {
+    static const QList<ConfigModeInfo> rows = {
+        {ConfigMode::Range, QStringLiteral("数值范围模式"), ModeTag::range(), false, 1, true},
+        {ConfigMode::List, QStringLiteral("列举模式"), ModeTag::list(), false, 2, true},
+        {ConfigMode::MultiDimension, QStringLiteral("多维模式"), ModeTag::multiDimension(), false, 3, true},
+        {ConfigMode::Characters, QStringLiteral("字符范围模式"), ModeTag::range(), true, 4, true},
+        {ConfigMode::Password, QStringLiteral("密码模式"), ModeTag::password(), false, 5, true},
+        {ConfigMode::Combination, QStringLiteral("组合模式"), ModeTag::combination(), false, 6, true},
+        {ConfigMode::Arithmetic, QStringLiteral("四则运算模式"), ModeTag::arithmetic(), false, 0, false},
+        {ConfigMode::Equation, QStringLiteral("一次方程模式"), ModeTag::equations(), false, 0, false},
+    };
+    return rows;
+}
+
+const ConfigModeInfo& of(ConfigMode mode) {
+    for (const ConfigModeInfo& row : all()) {
+        if (row.mode == mode)
+            return row;
+    }
+    return all().constFirst();
+}
+
+const ConfigModeInfo* byName(const QString& name) {
+    for (const ConfigModeInfo& row : all()) {
+        if (row.name == name)
+            return &row;
+    }
+    return nullptr;
+}
+
+const ConfigModeInfo* byTag(const QString& modeTag, bool characterPage) {
+    for (const ConfigModeInfo& row : all()) {
+        if (row.modeTag == modeTag && row.characterPage == (characterPage && modeTag == ModeTag::range()))
+            return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace ConfigModes

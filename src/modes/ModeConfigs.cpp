@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ModeConfigs.h"
+
+#include "TFFwMode.h"
+#include "TFLjMode.h"
+#include "TFPwMode.h"
+#include "forms/LjModeForm.h"
+
+namespace {
+
+// A request as a configuration keeps it: no animation flag, the mode from the tag and page.
+ConfigSnapshot snapshotOf(GenerationRequest request) {
+    request.generationAnimation = false;
+    request.advanced.AddAfterRandom = false;
+    ConfigSnapshot snapshot;
+    const ConfigModeInfo* info = ConfigModes::byTag(request.modeTag, request.characterSubMode);
+    snapshot.mode = info ? info->mode : ConfigMode::Range;
+    snapshot.request = std::move(request);
+    return snapshot;
+}
+
+template <typename Window>
+Window& as(ModeWindow& window) {
+    return static_cast<Window&>(window);
+}
+
+ConfigSnapshot readRange(ModeWindow& window) {
+    ConfigSnapshot snapshot = snapshotOf(as<TFFwMode>(window).readRequest());
+    // Only the active page's values belong to the configuration.
+    GenerationRequest& r = snapshot.request;
+    if (r.characterSubMode) {
+        r.smallValue.clear();
+        r.bigValue.clear();
+        r.precision.clear();
+    } else {
+        r.smallChar.clear();
+        r.bigChar.clear();
+    }
+    return snapshot;
+}
+
+ConfigSnapshot readList(ModeWindow& window) {
+    ConfigSnapshot snapshot = snapshotOf(as<TFLjMode>(window).readRequest());
+    GenerationRequest& r = snapshot.request;
+    // The list window hands its prompts over as they stand; configurations keep them as empty texts.
+    if (r.randomItem == LjModeForm::itemPrompt() || r.useRows)
+        r.randomItem.clear();
+    if (!r.useRows)
+        r.rowsItem.clear();
+    if (r.count == LjModeForm::countPrompt())
+        r.count.clear();
+    return snapshot;
+}
+
+ConfigSnapshot readPassword(ModeWindow& window) {
+    return snapshotOf(as<TFPwMode>(window).readRequest());
+}
+
+const QList<ModeConfigBinding>& table() {
+    static const QList<ModeConfigBinding> rows = {
+        {ConfigMode::Range, ModeKind::Range, &readRange,
+         [](ModeWindow& w, const ConfigSnapshot& s) { as<TFFwMode>(w).writeRequest(s.request); }},
+        {ConfigMode::Characters, ModeKind::Range, &readRange,
+         [](ModeWindow& w, const ConfigSnapshot& s) { as<TFFwMode>(w).writeRequest(s.request); }},
+        {ConfigMode::List, ModeKind::List, &readList,
+         [](ModeWindow& w, const ConfigSnapshot& s) { as<TFLjMode>(w).writeRequest(s.request); }},
+        {ConfigMode::Password, ModeKind::Password, &readPassword,
+         [](ModeWindow& w, const ConfigSnapshot& s) { as<TFPwMode>(w).writeRequest(s.request); }},
+    };
+    return rows;
+}
+
+}  // namespace
+
+namespace ModeConfigs {
+
+const QList<ModeConfigBinding>& all() {
+    return table();
+}
+
+const ModeConfigBinding* forMode(ConfigMode mode) {
+    for (const ModeConfigBinding& row : table()) {
+        if (row.mode == mode)
+            return &row;
+    }
+    return nullptr;
+}
+
+const ModeConfigBinding* forWindow(ModeKind kind) {
+    for (const ModeConfigBinding& row : table()) {
+        if (row.window == kind)
+            return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace ModeConfigs

@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "XmlFile.h"
+
+#include "XmlWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cerrno>
+
+namespace XmlFile {
+
+namespace {
+
+enum class Family { Utf8, Utf16LE, Utf16BE, Gb, Other };
+
+// The encoding name of an XML declaration at the start of `text`; empty when there is none.
+QString declarationEncoding(const QString& text) {
+    static const QRegularExpression declaration(
+        QStringLiteral(R"(^\s*<\?xml\s[^>]*?encoding\s*=\s*(["'])([A-Za-z0-9._:\-]+)\1)"));
+    const QRegularExpressionMatch match = declaration.match(text.left(512));
+    return match.hasMatch() ? match.captured(2) : QString();
+}
+
+Family familyOf(const QString& name) {
+    const QString lower = name.toLower();
+    if (lower.isEmpty() || lower == u"utf-8" || lower == u"utf8")
+        return Family::Utf8;
+    if (lower == u"utf-16" || lower == u"utf-16le" || lower == u"ucs-2")
+        return Family::Utf16LE;
+    if (lower == u"utf-16be")
+        return Family::Utf16BE;
+    // Real "gb2312" files hold GBK characters that a strict GB2312 decoder rejects.
+    static const QStringList gb = {QStringLiteral("gb2312"),  QStringLiteral("gbk"),
+                                   QStringLiteral("gb18030"), QStringLiteral("cp936"),
+                                   QStringLiteral("x-gbk"),   QStringLiteral("euc-cn"),
+                                   QStringLiteral("ms936"),   QStringLiteral("windows-936")};
+    if (gb.contains(lower))
+        return Family::Gb;
+    return Family::Other;
+}
+
+QString decode(QStringConverter::Encoding encoding, QByteArrayView bytes, bool* valid) {
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (valid)
+        *valid = !decoder.hasError();
+    return text;
+}
+
+struct Decoded {
+    bool ok = false;
+    QString text;
+    QString error;
+};
+
+Decoded decodeDocument(const QByteArray& bytes) {
+    QByteArrayView view(bytes);
+    // A byte-order mark, or the first "<" in two bytes, tells UTF-16 before any declaration can be read.
+    if (view.startsWith("\xFF\xFE"))
+        return {true, decode(QStringConverter::Utf16LE, view.sliced(2), nullptr), {}};
+    if (view.startsWith("\xFE\xFF"))
+        return {true, decode(QStringConverter::Utf16BE, view.sliced(2), nullptr), {}};
+    if (view.startsWith(QByteArrayView("<\0", 2)))
+        return {true, decode(QStringConverter::Utf16LE, view, nullptr), {}};
+    if (view.startsWith(QByteArrayView("\0<", 2)))
+        return {true, decode(QStringConverter::Utf16BE, view, nullptr), {}};
+    if (view.startsWith("\xEF\xBB\xBF"))
+        view = view.sliced(3);
+
+    // The declaration is ASCII in every 8-bit encoding an XML document may use.
+    const QString declared =
+        declarationEncoding(QString::fromLatin1(view.first(std::min<qsizetype>(view.size(), 512))));
+    switch (familyOf(declared)) {
+        case Family::Utf8:
+        case Family::Utf16LE:  // declared UTF-16 in 8-bit bytes: the declaration is wrong, read the bytes
+        case Family::Utf16BE: {
+            bool valid = false;
+            QString text = decode(QStringConverter::Utf8, view, &valid);
+            if (valid)
+                return {true, text, {}};
+            // Files from older installations say UTF-8 (or nothing) and hold GBK bytes.
+            return {true, QStringDecoder("GB18030").decode(view), {}};
+        }
+        case Family::Gb:
+            return {true, QStringDecoder("GB18030").decode(view), {}};
+        case Family::Other: {
+            QStringDecoder decoder(declared.toLatin1().constData());
+            if (!decoder.isValid())
+                return {false, {}, QStringLiteral("不支持的编码“%1”").arg(declared)};
+            return {true, decoder.decode(view), {}};
+        }
+    }
+    return {};
+}
+
+// The decoder the reader uses for a declared 8-bit encoding.
+QStringDecoder readerDecoder(const QString& encoding) {
+    if (familyOf(encoding) == Family::Gb)
+        return QStringDecoder("GB18030");
+    return QStringDecoder(encoding.toLatin1().constData());
+}
+
+// Whether `unit` encodes and reads back unchanged; `bytes` receives the encoding. Qt's encoders write a
+// substitute for what they cannot hold (some without even setting hasError()), and GBK's "€" byte is no
+// GB18030. Fresh converters each time: resetState() does not clear the error of ICU-based ones.
+bool holds(const QString& encoding, QStringView unit, QByteArray& bytes) {
+    QStringEncoder encoder(encoding.toLatin1().constData(), QStringConverter::Flag::Stateless);
+    QStringDecoder decoder = readerDecoder(encoding);
+    bytes = encoder.encode(unit);
+    if (encoder.hasError() || bytes.isEmpty())
+        return false;
+    const QString back = decoder.decode(bytes);
+    return !decoder.hasError() && back == unit;
+}
+
+// The text in an 8-bit encoding; each code point the encoding cannot hold becomes "&#N;".
+QByteArray encodeChecked(const QString& text, const QString& encoding) {
+    // An encoding this system cannot convert (only a document built in memory can declare one): ASCII
+    // with references reads the same in every encoding an XML declaration can name.
+    const bool asciiOnly =
+        !QStringEncoder(encoding.toLatin1().constData()).isValid() || !readerDecoder(encoding).isValid();
+    QByteArray out;
+    if (!asciiOnly && holds(encoding, text, out))
+        return out;
+    out.clear();
+    out.reserve(text.size() * 2);
+    QByteArray bytes;
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text.at(i);
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const qsizetype length = pair ? 2 : 1;
+        const char32_t codePoint = pair ? QChar::surrogateToUcs4(c, text.at(i + 1)) : c.unicode();
+        if (codePoint < 0x80)
+            out.append(char(codePoint));
+        else if (!asciiOnly && holds(encoding, QStringView(text).sliced(i, length), bytes))
+            out.append(bytes);
+        else
+            out.append("&#" + QByteArray::number(quint32(codePoint)) + ';');
+        i += length;
+    }
+    return out;
+}
+
+}  // namespace
+
+Loaded parse(const QByteArray& bytes) {
+    Loaded loaded;
+    const Decoded decoded = decodeDocument(bytes);
+    if (!decoded.ok) {
+        loaded.error = decoded.error;
+        return loaded;
+    }
+    QString message;
+    int line = 0;
+    int column = 0;
+    // Parsed from text: the stream reader ignores the declared encoding, resolves no external entity and
+    // stops an entity expansion past its limit.
+    if (!loaded.document.setContent(decoded.text, &message, &line, &column)) {
+        loaded.document = QDomDocument();
+        loaded.error = QStringLiteral("第%1行第%2列：%3").arg(line).arg(column).arg(message);
+        return loaded;
+    }
+    if (loaded.document.documentElement().isNull()) {
+        loaded.error = QStringLiteral("文档没有根元素");
+        return loaded;
+    }
+    loaded.encoding = declaredEncoding(loaded.document);
+    loaded.ok = true;
+    return loaded;
+}
+
+Loaded read(const QString& path) {
+    Loaded loaded;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        loaded.error = qt_error_string(ENOENT);
+        return loaded;
+    }
+    if (!info.isFile()) {
+        loaded.error = QStringLiteral("不是普通文件");
+        return loaded;
+    }
+    if (info.size() > kMaxBytes) {
+        loaded.error = QStringLiteral("文件过大（超过%1 MB）").arg(kMaxBytes / (1024 * 1024));
+        return loaded;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        loaded.error = file.errorString();
+        return loaded;
+    }
+    // The size may have grown since it was looked at: read no more than the limit allows.
+    const QByteArray bytes = file.read(kMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        loaded.error = file.errorString();
+        return loaded;
+    }
+    if (bytes.size() > kMaxBytes) {
+        loaded.error = QStringLiteral("文件过大（超过%1 MB）").arg(kMaxBytes / (1024 * 1024));
+        return loaded;
+    }
+    return parse(bytes);
+}
+
+QDomDocument create(const QString& rootName) {
+    QDomDocument document;
+    document.appendChild(document.createProcessingInstruction(
+        QStringLiteral("xml"), QStringLiteral(R"(version="1.0" encoding="gb2312")")));
+    document.appendChild(document.createElement(rootName));
+    return document;
+}
+
+namespace {
+
+QDomProcessingInstruction declarationOf(const QDomDocument& document) {
+    for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isProcessingInstruction() && node.nodeName() == u"xml")
+            return node.toProcessingInstruction();
+    }
+    return {};
+}
+
+// A pseudo-attribute of the declaration ("version", "encoding", "standalone"); empty when absent.
+QString pseudoAttribute(const QString& data, const QString& name) {
+    const QRegularExpression pattern(QStringLiteral(R"((?:^|\s)%1\s*=\s*(["'])([^"']*)\1)").arg(name));
+    const QRegularExpressionMatch match = pattern.match(data);
+    return match.hasMatch() ? match.captured(2) : QString();
+}
+
+}  // namespace
+
+QString declaredEncoding(const QDomDocument& document) {
+    const QDomProcessingInstruction declaration = declarationOf(document);
+    return declaration.isNull() ? QString() : pseudoAttribute(declaration.data(), QStringLiteral("encoding"));
+}
+
+QByteArray serialize(const QDomDocument& document) {
+    // The declaration is written here: QDom would refuse the legacy encodings and write every character
+    // outside ASCII as a reference.
+    QString text;
+    QDomDocument body = document.cloneNode(true).toDocument();
+    const QDomProcessingInstruction declaration = declarationOf(body);
+    const QString encoding = declaredEncoding(document);
+    if (!declaration.isNull()) {
+        const QString data = declaration.data();
+        const QString version = pseudoAttribute(data, QStringLiteral("version"));
+        const QString standalone = pseudoAttribute(data, QStringLiteral("standalone"));
+        text =
+            QStringLiteral("<?xml version=\"%1\"").arg(version.isEmpty() ? QStringLiteral("1.0") : version);
+        if (!encoding.isEmpty())
+            text += QStringLiteral(" encoding=\"%1\"").arg(encoding);
+        if (!standalone.isEmpty())
+            text += QStringLiteral(" standalone=\"%1\"").arg(standalone);
+        text += QStringLiteral("?>\n");
+        body.removeChild(declaration);
+    }
+    text += XmlWriter::toText(body);
+    switch (familyOf(encoding)) {
+        case Family::Utf8:
+            return text.toUtf8();
+        case Family::Utf16LE:
+            return QByteArray("\xFF\xFE", 2) + QStringEncoder(QStringConverter::Utf16LE).encode(text);
+        case Family::Utf16BE:
+            return QByteArray("\xFE\xFF", 2) + QStringEncoder(QStringConverter::Utf16BE).encode(text);
+        case Family::Gb:
+        case Family::Other:
+            break;
+    }
+    return encodeChecked(text, encoding);
+}
+
+SafeFile::Result write(const QString& path, const QDomDocument& document) {
+    return SafeFile::write(path, serialize(document));
+}
+
+}  // namespace XmlFile

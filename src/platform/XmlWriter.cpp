@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "XmlWriter.h"
+
+#include <QDomDocument>
+#include <QList>
+#include <QStringList>
+#include <QTextStream>
+#include <algorithm>
+
+namespace XmlWriter {
+
+namespace {
+
+// The order attributes are written in wherever they meet ("Id" before "Name" before "Mode", ...).
+int rank(const QString& name) {
+    static const QStringList order = {
+        QStringLiteral("Id"),        QStringLiteral("Name"),         QStringLiteral("NName"),
+        QStringLiteral("Mode"),      QStringLiteral("Count"),        QStringLiteral("WsCount"),
+        QStringLiteral("ItemCount"), QStringLiteral("ElementCount"), QStringLiteral("Type"),
+        QStringLiteral("Option"),    QStringLiteral("Smallest"),     QStringLiteral("Biggest"),
+        QStringLiteral("Precision"), QStringLiteral("SmallestChar"), QStringLiteral("BiggestChar"),
+        QStringLiteral("Item"),      QStringLiteral("UseRows"),      QStringLiteral("Length"),
+        QStringLiteral("Lower"),     QStringLiteral("Upper"),        QStringLiteral("Number"),
+        QStringLiteral("Sign"),      QStringLiteral("AllowRepeat"),  QStringLiteral("AllowNewLine"),
+        QStringLiteral("Remove"),    QStringLiteral("AddZero"),      QStringLiteral("Form"),
+        QStringLiteral("Content"),   QStringLiteral("Front"),        QStringLiteral("Behind"),
+        QStringLiteral("UseId"),     QStringLiteral("Value"),
+    };
+    const qsizetype at = order.indexOf(name);
+    return at < 0 ? int(order.size()) : int(at);
+}
+
+QString escaped(const QString& text, bool attribute) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+            case '&':
+                out += QStringLiteral("&amp;");
+                break;
+            case '<':
+                out += QStringLiteral("&lt;");
+                break;
+            case '>':
+                out += QStringLiteral("&gt;");
+                break;
+            case '"':
+                out += attribute ? QStringLiteral("&quot;") : QStringLiteral("\"");
+                break;
+            // Line breaks and tabs in a value survive a reload only as references.
+            case '\n':
+                out += attribute ? QStringLiteral("&#10;") : QStringLiteral("\n");
+                break;
+            case '\r':
+                out += QStringLiteral("&#13;");
+                break;
+            case '\t':
+                out += attribute ? QStringLiteral("&#9;") : QStringLiteral("\t");
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+bool onlyElements(const QDomNode& node) {
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isText() || child.isCDATASection() || child.isEntityReference())
+            return false;
+    }
+    return true;
+}
+
+void write(QString& out, const QDomNode& node, int depth, bool indent) {
+    const QString pad = indent ? QString(depth * 2, u' ') : QString();
+    const QString end = indent ? QStringLiteral("\n") : QString();
+    if (node.isElement()) {
+        const QDomElement element = node.toElement();
+        out += pad + u'<' + element.tagName();
+        const QDomNamedNodeMap map = element.attributes();
+        QList<QDomAttr> attributes;
+        for (int i = 0; i < map.count(); ++i)
+            attributes.append(map.item(i).toAttr());
+        std::sort(attributes.begin(), attributes.end(), [](const QDomAttr& a, const QDomAttr& b) {
+            const int ra = rank(a.name());
+            const int rb = rank(b.name());
+            return ra != rb ? ra < rb : a.name() < b.name();
+        });
+        for (const QDomAttr& attribute : attributes)
+            out += u' ' + attribute.name() + QStringLiteral("=\"") + escaped(attribute.value(), true) + u'"';
+        if (!element.hasChildNodes()) {
+            out += QStringLiteral("/>") + end;
+            return;
+        }
+        const bool inner = indent && onlyElements(element);
+        out += u'>' + (inner ? QStringLiteral("\n") : QString());
+        for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+            write(out, child, depth + 1, inner);
+        out += (inner ? pad : QString()) + QStringLiteral("</") + element.tagName() + u'>' + end;
+    } else if (node.isText() && !node.isCDATASection()) {
+        out += escaped(node.nodeValue(), false);
+    } else if (node.isCDATASection()) {
+        out += QStringLiteral("<![CDATA[") + node.nodeValue() + QStringLiteral("]]>");
+    } else if (node.isComment()) {
+        out += pad + QStringLiteral("<!--") + node.nodeValue() + QStringLiteral("-->") + end;
+    } else if (node.isProcessingInstruction()) {
+        const QDomProcessingInstruction pi = node.toProcessingInstruction();
+        out += pad + QStringLiteral("<?") + pi.target() + u' ' + pi.data() + QStringLiteral("?>") + end;
+    } else if (node.isEntityReference()) {
+        out += u'&' + node.nodeName() + u';';
+    } else if (node.isDocumentType()) {
+        QTextStream stream(&out);
+        node.save(stream, 0);
+    }
+}
+
+}  // namespace
+
+QString toText(const QDomNode& document) {
+    QString out;
+    for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling())
+        write(out, node, 0, true);
+    return out;
+}
+
+}  // namespace XmlWriter

@@ -1,0 +1,357 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringEncoder>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include "../shell/ShellFixture.h"
+#include "documents/ConfigFile.h"
+#include "documents/gui/ConfigCommands.h"
+#include "documents/gui/TFConfig.h"
+#include "engine/AdvancedParams.h"
+#include "modes/ModeConfigs.h"
+#include "modes/ModeEnvironment.h"
+#include "modes/ModeMenus.h"
+#include "modes/ModeWindows.h"
+#include "modes/TFFwMode.h"
+#include "modes/TFLjMode.h"
+#include "modes/TFLjQuery.h"
+#include "modes/TFPwMode.h"
+#include "platform/IniFile.h"
+#include "shell/TFInput.h"
+
+namespace {
+
+// The program as far as configurations reach: record window, the three mode windows, the center.
+struct Program {
+    ShellFixture shell;
+    AdvancedTable advanced;
+    std::unique_ptr<ModeWindows> windows;
+    std::unique_ptr<ModeEnvironment> environment;
+    std::unique_ptr<TFFwMode> range;
+    std::unique_ptr<TFLjMode> list;
+    std::unique_ptr<TFPwMode> password;
+    std::unique_ptr<TFConfig> center;
+    std::unique_ptr<ConfigCommands> commands;
+    QString openMessage;
+
+    Program() {
+        TFRecord& record = shell.open();
+        windows = std::make_unique<ModeWindows>(record, shell.services);
+        environment.reset(new ModeEnvironment{record, shell.services, advanced, *windows, {}});
+        range = std::make_unique<TFFwMode>(*environment);
+        list = std::make_unique<TFLjMode>(*environment);
+        password = std::make_unique<TFPwMode>(*environment);
+        windows->add(range.get());
+        windows->add(list.get());
+        windows->add(password.get());
+        windows->show(range.get());
+        center = std::make_unique<TFConfig>(*shell.services.dialogs, record.input(), record.help());
+        openMessage = center->open(ConfigFile::path());
+        commands = std::make_unique<ConfigCommands>(*windows, *center, advanced);
+        commands->setMenus();
+    }
+    ~Program() {
+        commands.reset();
+        center.reset();
+        password.reset();
+        list.reset();
+        range.reset();
+        environment.reset();
+        windows.reset();
+        shell.reset();
+    }
+    RecordingDialogs& dialogs() { return shell.dialogs(); }
+    template <typename T>
+    T* find(QWidget* in, const QString& name) {
+        T* found = in->findChild<T*>(name);
+        [&] { QVERIFY2(found, qPrintable(name)); }();
+        return found;
+    }
+    QStringList entries(ModeWindow* window) {
+        QStringList captions;
+        for (QAction* action : window->menus().menu("xconfig")->actions())
+            if (action->objectName() == u"configentry")
+                captions.append(action->text());
+        return captions;
+    }
+    QAction* entry(ModeWindow* window, int n) {
+        for (QAction* action : window->menus().menu("xconfig")->actions())
+            if (action->objectName() == u"configentry" && action->text().endsWith("_" + QString::number(n)))
+                return action;
+        return nullptr;
+    }
+    QTableWidget* grid() { return find<QTableWidget>(center.get(), "configitem"); }
+    QString details() { return find<QPlainTextEdit>(center.get(), "infobrowser")->toPlainText(); }
+};
+
+void type(QWidget* window, const QString& name, const QString& text) {
+    auto* edit = window->findChild<QLineEdit*>(name);
+    QVERIFY2(edit, qPrintable(name));
+    edit->setFocus();
+    edit->setText(text);
+}
+
+void check(QWidget* window, const QString& name, bool on) {
+    auto* box = window->findChild<QCheckBox*>(name);
+    QVERIFY2(box, qPrintable(name));
+    if (box->isChecked() != on)
+        box->click();
+}
+
+// Makes the center the active window so that its keys reach the focused list.
+void makeActive(QWidget* window) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    [&] { QVERIFY(QTest::qWaitForWindowActive(window)); }();
+}
+
+enum Case { RangeNumbers, RangeCharacters, ListLine, ListRows, Password };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Case)
+
+class TestConfigCenter : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { ShellFixture::clearProgramFolder(); }
+
+    // A window's values go into a new configuration, are saved, and come back into the window after a
+    // restart through the menu of another window.
+    void roundTrip_data() {
+        QTest::addColumn<Case>("which");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("context");
+        QTest::newRow("range numbers") << RangeNumbers << "数值范围模式" << 1;
+        QTest::newRow("range characters") << RangeCharacters << "字符范围模式" << 4;
+        QTest::newRow("list on one line") << ListLine << "列举模式" << 2;
+        QTest::newRow("list in rows") << ListRows << "列举模式" << 2;
+        QTest::newRow("password") << Password << "密码模式" << 5;
+    }
+    void roundTrip() {
+        QFETCH(Case, which);
+        QFETCH(QString, mode);
+        QFETCH(int, context);
+        ConfigSnapshot before;
+        ModeKind kind = ModeKind::Range;
+        AdvancedEntry advanced;
+        advanced.RemoveUse = true;
+        advanced.RemoveForm = RemoveFormKind::List;
+        advanced.RemoveContent = "3 𠮷";
+        advanced.AddZeroUse = true;
+        advanced.Front = 4;
+        {
+            Program program;
+            ModeWindow* window = program.range.get();
+            switch (which) {
+                case RangeNumbers:
+                    type(window, "smallvalue", "-2.5");
+                    type(window, "bigvalue", "");  // left at its prompt
+                    program.find<QComboBox>(window, "precisiont")->setEditText("0.5");
+                    type(window, "randomcount", "7");
+                    check(window, "randomnewline", true);
+                    break;
+                case RangeCharacters:
+                    program.find<QTabWidget>(window, "fwmodetype")->setCurrentIndex(1);
+                    type(window, "smallchar", "甲");
+                    type(window, "bigchar", "乙");
+                    type(window, "charrandomcount", "3");
+                    check(window, "randomrepeat", false);
+                    break;
+                case ListLine:
+                case ListRows:
+                    program.windows->switchTo("ljmode");
+                    window = program.list.get();
+                    kind = ModeKind::List;
+                    if (which == ListRows) {
+                        check(window, "userows", true);
+                        program.list->query().rowsitem()->setPlainText("第一行 a\n第二行\n€");
+                    } else {
+                        type(window, "randomitem", "红 黄 蓝");
+                    }
+                    type(window, "randomcount", "2");
+                    break;
+                case Password:
+                    program.windows->switchTo("pwmode");
+                    window = program.password.get();
+                    kind = ModeKind::Password;
+                    type(window, "randomlength", "12");
+                    check(window, "optionsign", true);
+                    check(window, "optionupper", false);
+                    type(window, "randomcount", "4");
+                    break;
+            }
+            program.advanced.entry(context) = advanced;
+            before = ModeConfigs::forWindow(kind)->read(*window);
+            window->menus().action("configadding")->trigger();
+            QVERIFY(program.center->isVisible());
+            QCOMPARE(program.center->document().count(), 1);
+            QCOMPARE(program.grid()->rowCount(), 1);
+            QCOMPARE(program.grid()->item(0, 1)->text(), QStringLiteral("配置1"));
+            QCOMPARE(program.grid()->item(0, 2)->text(), mode);
+            QVERIFY(program.details().startsWith("配置编号：1\n配置名称：配置1\n生成模式：" + mode));
+            // Menus follow every change.
+            QCOMPARE(program.entries(program.password.get()), QStringList{"配置1_1"});
+            program.find<QPushButton>(program.center.get(), "configsave")->click();
+            QCOMPARE(program.dialogs().messages(), QStringList{"保存成功|配置保存成功！"});
+            QVERIFY(!program.center->isVisible());
+        }
+        Program program;
+        QCOMPARE(program.openMessage, QString());
+        // Chosen from a window of another mode: the configuration's window takes its place.
+        ModeWindow* other = kind == ModeKind::Password ? static_cast<ModeWindow*>(program.list.get())
+                                                       : program.password.get();
+        program.windows->switchTo(other->info().menuName);
+        other->menus().menu("xconfig")->triggered(program.entry(other, 1));
+        ModeWindow* target = program.windows->window(kind);
+        QCOMPARE(program.windows->current(), target);
+        QVERIFY(!other->isVisible());
+        const ConfigSnapshot after = ModeConfigs::forWindow(kind)->read(*target);
+        QCOMPARE(after.mode, before.mode);
+        QCOMPARE(after.request.advanced, advanced);
+        QVERIFY(after == before);
+        if (which == ListRows) {
+            auto* item = program.find<QLineEdit>(target, "randomitem");
+            QCOMPARE(item->text(), QStringLiteral("多行"));
+            QCOMPARE(item->palette().color(QPalette::Text), QColor(Qt::blue));
+            QCOMPARE(program.list->query().rowsitem()->toPlainText(), QStringLiteral("第一行 a\n第二行\n€"));
+        }
+        if (which == RangeNumbers) {
+            auto* small = program.find<QLineEdit>(target, "smallvalue");
+            QCOMPARE(small->palette().color(QPalette::Text), QColor(Qt::black));
+        }
+    }
+
+    void renameDeleteClear() {
+        Program program;
+        for (int i = 0; i < 3; ++i)
+            program.range->menus().action("configadding")->trigger();
+        QCOMPARE(program.entries(program.list.get()), QStringList({"配置1_1", "配置2_2", "配置3_3"}));
+
+        program.center->selectRow(2);
+        program.center->findChild<QAction*>("configrename")->trigger();
+        TFInput& input = program.shell.window->input();
+        QVERIFY(input.isVisible());
+        QCOMPARE(input.findChild<QLineEdit*>("information")->text(), QStringLiteral("配置2"));
+        input.findChild<QLineEdit*>("information")->setText("a_b");
+        input.okClick();
+        QCOMPARE(program.dialogs().messages(), QStringList{"警告|更改的配置名称中不可出现下划线！"});
+        input.findChild<QLineEdit*>("information")->setText("周测&练习");
+        input.okClick();
+        QCOMPARE(program.grid()->item(1, 1)->text(), QStringLiteral("周测&练习"));
+        QCOMPARE(program.center->document().name(2), QStringLiteral("周测&练习"));
+        QCOMPARE(program.entries(program.range.get())[1], QStringLiteral("周测&&练习_2"));
+
+        // Deleting the second of three and adding one: two entries named 配置3.
+        program.center->show();
+        makeActive(program.center.get());
+        program.center->selectRow(2);
+        program.grid()->setFocus();
+        QTest::keyClick(program.grid(), Qt::Key_Delete);
+        QCOMPARE(program.grid()->rowCount(), 2);
+        QCOMPARE(program.grid()->item(1, 0)->text(), QStringLiteral("2"));
+        program.range->menus().action("configadding")->trigger();
+        QCOMPARE(program.entries(program.range.get()), QStringList({"配置1_1", "配置3_2", "配置3_3"}));
+        QCOMPARE(program.center->document().configs().attribute("Count"), QStringLiteral("3"));
+
+        program.find<QPushButton>(program.center.get(), "configclear")->click();
+        QCOMPARE(program.grid()->rowCount(), 1);
+        QCOMPARE(program.grid()->item(0, 0)->text(), QString());
+        QCOMPARE(program.details(), QString());
+        QCOMPARE(program.center->document().configs().attribute("Count"), QStringLiteral("0"));
+        QVERIFY(program.entries(program.range.get()).isEmpty());
+        // Apply and delete on an empty list do nothing; the center stays.
+        program.center->show();
+        program.find<QPushButton>(program.center.get(), "configuse")->click();
+        QVERIFY(program.center->isVisible());
+        program.center->deleteCurrent();
+        QCOMPARE(program.center->document().count(), 0);
+        // Unsaved: the file still has none of this.
+        QVERIFY(ShellFixture::readFile("config.xml").contains("<Configs Count=\"0\"/>"));
+    }
+
+    void defaultConfiguration_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("afterwards");
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("name matches") << "口令_2"
+                                      << "口令_2" << true;
+        QTest::newRow("renamed since") << "旧名_2"
+                                       << "" << false;
+        QTest::newRow("beyond the list") << "口令_3"
+                                         << "口令_3" << false;
+    }
+    void defaultConfiguration() {
+        QFETCH(QString, stored);
+        QFETCH(QString, afterwards);
+        QFETCH(bool, applied);
+        ShellFixture::writeFile(
+            "config.xml",
+            "<?xml version=\"1.0\" encoding=\"gb2312\"?><XMLPackage><Configs Count=\"2\">"
+            "<Config Name=\"a\" Mode=\"列举模式\"/><Config Name=\"" +
+                QStringEncoder("GB18030").encode(QStringLiteral("口令")) + "\" Mode=\"" +
+                QStringEncoder("GB18030").encode(QStringLiteral("密码模式")) +
+                "\"><BaseInfo Length=\"9\" Lower=\"0\" Upper=\"1\" Number=\"0\" Sign=\"0\"/>"
+                "<RanCount Count=\"6\"/><RecordInfo AllowRepeat=\"0\" AllowNewLine=\"1\"/>"
+                "</Config></Configs></XMLPackage>");
+        const IniFile softquery(ProgramFolder::filePath(u"softquery.ini"));
+        softquery.writeString(u"config", u"default", stored);
+        Program program;
+        program.commands->applyDefault(softquery);
+        QCOMPARE(softquery.readString(u"config", u"default", "<none>"), afterwards);
+        QCOMPARE(program.windows->current() == program.password.get(), applied);
+        if (applied) {
+            QCOMPARE(program.find<QLineEdit>(program.password.get(), "randomlength")->text(),
+                     QStringLiteral("9"));
+            QVERIFY(program.find<QCheckBox>(program.password.get(), "optionupper")->isChecked());
+            QVERIFY(!program.find<QCheckBox>(program.password.get(), "optionlower")->isChecked());
+            QVERIFY(!program.find<QCheckBox>(program.password.get(), "randomrepeat")->isChecked());
+            QVERIFY(!program.center->isVisible());
+        }
+    }
+
+    void unreadableDocumentIsReportedAndKept() {
+        ShellFixture::writeFile("config.xml", "<XMLPackage><Configs");
+        Program program;
+        QVERIFY2(program.openMessage.contains(ConfigFile::path()), qPrintable(program.openMessage));
+        QVERIFY(program.openMessage.contains("改名为"));
+        QCOMPARE(program.center->document().count(), 0);
+        const QStringList aside = QDir(ProgramFolder::path()).entryList({"config.xml.unreadable-*"});
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(ShellFixture::readFile(aside.first()), QByteArray("<XMLPackage><Configs"));
+    }
+
+    void layoutFollowsSize() {
+        Program program;
+        program.range->menus().action("configadding")->trigger();
+        program.center->resize(800, 500);
+        auto* info = program.find<QPlainTextEdit>(program.center.get(), "infobrowser");
+        auto* save = program.find<QPushButton>(program.center.get(), "configsave");
+        const int width = info->width();
+        program.center->resize(900, 600);
+        QCOMPARE(info->width(), width + 100);
+        QVERIFY(save->geometry().right() < program.center->width());
+        QVERIFY(save->geometry().bottom() < program.center->height());
+        // For looking at: ZORVANE_SCREENSHOT=path.png writes the center as it shows.
+        const QString shot = qEnvironmentVariable("ZORVANE_SCREENSHOT");
+        if (!shot.isEmpty()) {
+            program.list->menus().action("configadding")->trigger();
+            program.center->resize(640, 400);
+            program.center->selectRow(1);
+            QTest::qWait(200);
+            program.center->grab().save(shot);
+        }
+    }
+};
+
+QTEST_MAIN(TestConfigCenter)
+#include "test_config_center.moc"

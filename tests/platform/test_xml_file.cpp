@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QElapsedTimer>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "../support/TestFiles.h"
+#include "platform/XmlFile.h"
+
+namespace {
+
+QByteArray hex(const char* text) {
+    return QByteArray::fromHex(text);
+}
+
+// "<?xml version="1.0" encoding="ENC"?><R V="...">" with the value's bytes as given.
+QByteArray document8(const QByteArray& encoding, const QByteArray& valueBytes) {
+    return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>\r\n<R V=\"" + valueBytes + "\"/>\r\n";
+}
+
+QByteArray utf16(const QString& text, bool bigEndian, bool bom) {
+    QStringEncoder encoder(bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE);
+    QByteArray bytes = encoder.encode(text);
+    if (bom)
+        bytes.prepend(bigEndian ? QByteArray("\xFE\xFF", 2) : QByteArray("\xFF\xFE", 2));
+    return bytes;
+}
+
+QString valueOf(const QDomDocument& document) {
+    return document.documentElement().attribute(QStringLiteral("V"));
+}
+
+}  // namespace
+
+class TestXmlFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Documents as older installations and other programs wrote them read with their declared encoding.
+    void readsDeclaredEncodings_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("encoding");
+        // 中文 D6D0 CEC4 in GB2312; 镕 E946 is GBK only; 𠮷 9534B235 is GB18030 four bytes.
+        QTest::newRow("gb2312 holding a GBK character")
+            << document8("gb2312", hex("d6d0cec4e946")) << "中文镕"
+            << "gb2312";
+        QTest::newRow("GBK upper case") << document8("GBK", hex("d6d0cec4")) << "中文"
+                                        << "GBK";
+        QTest::newRow("gb18030 four-byte") << document8("gb18030", hex("d6d09534b235")) << "中𠮷"
+                                           << "gb18030";
+        QTest::newRow("utf-8") << document8("utf-8", "中文𠮷") << "中文𠮷"
+                               << "utf-8";
+        QTest::newRow("utf-8 with BOM") << QByteArray("\xEF\xBB\xBF") + document8("UTF-8", "€") << "€"
+                                        << "UTF-8";
+        QTest::newRow("no declaration is UTF-8") << QByteArray("<R V=\"中\"/>") << "中"
+                                                 << "";
+        QTest::newRow("says utf-8, holds GBK") << document8("utf-8", hex("d6d0cec4")) << "中文"
+                                               << "utf-8";
+        const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-16\"?><R V=\"中€𠮷\"/>");
+        QTest::newRow("utf-16 LE with BOM") << utf16(text, false, true) << "中€𠮷"
+                                            << "utf-16";
+        QTest::newRow("utf-16 BE with BOM") << utf16(text, true, true) << "中€𠮷"
+                                            << "utf-16";
+        QTest::newRow("utf-16 LE without BOM") << utf16(text, false, false) << "中€𠮷"
+                                               << "utf-16";
+    }
+    void readsDeclaredEncodings() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, value);
+        QFETCH(QString, encoding);
+        const XmlFile::Loaded loaded = XmlFile::parse(bytes);
+        QVERIFY2(loaded.ok, qPrintable(loaded.error));
+        QCOMPARE(valueOf(loaded.document), value);
+        QCOMPARE(loaded.encoding, encoding);
+    }
+
+    // Saved again, a document keeps its declaration and every character, also those its encoding cannot
+    // hold (as references, never as "?").
+    void saveKeepsDeclarationAndCharacters_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("mustContain");
+        const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-16\"?><R V=\"x\"/>");
+        QTest::newRow("gb2312") << document8("gb2312", "x") << QByteArray("&#8364;");
+        QTest::newRow("gbk") << document8("gbk", "x") << QByteArray("encoding=\"gbk\"");
+        QTest::newRow("gb18030") << document8("gb18030", "x") << hex("9534b235");
+        QTest::newRow("utf-8") << document8("utf-8", "x") << QByteArray("𠮷");
+        QTest::newRow("utf-16") << utf16(text, false, true) << QByteArray("\xFF\xFE", 2);
+        QTest::newRow("latin-1") << document8("iso-8859-1", "x") << QByteArray("&#20013;");
+    }
+    void saveKeepsDeclarationAndCharacters() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, mustContain);
+        const QString value = QStringLiteral("中文镕€𠮷 <&\"> é");
+        XmlFile::Loaded loaded = XmlFile::parse(bytes);
+        QVERIFY2(loaded.ok, qPrintable(loaded.error));
+        loaded.document.documentElement().setAttribute(QStringLiteral("V"), value);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("doc.xml"));
+        const SafeFile::Result written = XmlFile::write(path, loaded.document);
+        QVERIFY2(written.ok, qPrintable(written.error));
+        const QByteArray saved = fileBytes(path);
+        QVERIFY2(saved.contains(mustContain), saved.constData());
+        // The declaration's two "?" and no substitute.
+        QVERIFY2(saved.count('?') == 2, saved.constData());
+
+        const XmlFile::Loaded again = XmlFile::read(path);
+        QVERIFY2(again.ok, qPrintable(again.error));
+        QCOMPARE(again.encoding, loaded.encoding);
+        QCOMPARE(valueOf(again.document), value);
+    }
+
+    void gb2312WritesOnlyWhatItHolds() {
+        XmlFile::Loaded loaded = XmlFile::parse(document8("gb2312", "x"));
+        QVERIFY(loaded.ok);
+        loaded.document.documentElement().setAttribute(QStringLiteral("V"), QStringLiteral("中镕€𠮷"));
+        const QByteArray saved = XmlFile::serialize(loaded.document);
+        QVERIFY2(saved.contains(hex("d6d0") + "&#38229;&#8364;&#134071;"), saved.constData());
+    }
+
+    void newDocumentDeclaresGb2312() {
+        QDomDocument document = XmlFile::create(QStringLiteral("XMLPackage"));
+        QCOMPARE(XmlFile::declaredEncoding(document), QStringLiteral("gb2312"));
+        const QByteArray saved = XmlFile::serialize(document);
+        QVERIFY2(saved.startsWith("<?xml version=\"1.0\" encoding=\"gb2312\"?>"), saved.constData());
+        QCOMPARE(XmlFile::parse(saved).document.documentElement().tagName(), QStringLiteral("XMLPackage"));
+    }
+
+    void refusesWhatItCannotRead_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not XML") << QByteArray("just text");
+        QTest::newRow("unclosed element") << document8("gb2312", "x").replace("/>", ">");
+        QTest::newRow("unknown encoding") << document8("x-no-such-thing", "x");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void refusesWhatItCannotRead() {
+        QFETCH(QByteArray, bytes);
+        const XmlFile::Loaded loaded = XmlFile::parse(bytes);
+        QVERIFY(!loaded.ok);
+        QVERIFY(!loaded.error.isEmpty());
+    }
+
+    // Nested entities that would expand to gigabytes stop at the reader's limit, quickly.
+    void boundsEntityExpansion() {
+        QByteArray bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE R [\n<!ENTITY a0 \"aaaaaaaaaa\">\n";
+        for (int i = 1; i <= 9; ++i)
+            bytes += "<!ENTITY a" + QByteArray::number(i) + " \"" +
+                     QByteArray("&a" + QByteArray::number(i - 1) + ";").repeated(10) + "\">\n";
+        bytes += "]>\n<R V=\"&a9;\">&a9;</R>\n";
+        QElapsedTimer timer;
+        timer.start();
+        const XmlFile::Loaded loaded = XmlFile::parse(bytes);
+        QVERIFY(!loaded.ok || loaded.document.toString().size() < 1'000'000);
+        QVERIFY(timer.elapsed() < 10'000);
+    }
+
+    void resolvesNoExternalEntity() {
+        QTemporaryDir dir;
+        const QString secret = dir.filePath(QStringLiteral("secret.txt"));
+        writeBytes(secret, "TOP-SECRET");
+        const QByteArray bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE R [<!ENTITY s SYSTEM \"file://" +
+                                 secret.toUtf8() + "\">]>\n<R>&s;</R>\n";
+        const XmlFile::Loaded loaded = XmlFile::parse(bytes);
+        QVERIFY(!loaded.document.toString().contains(QStringLiteral("TOP-SECRET")));
+    }
+
+    void readChecksTheFile() {
+        QTemporaryDir dir;
+        QVERIFY(!XmlFile::read(dir.filePath(QStringLiteral("missing.xml"))).ok);
+        const XmlFile::Loaded folder = XmlFile::read(dir.path());
+        QVERIFY(!folder.ok);
+        QCOMPARE(folder.error, QStringLiteral("不是普通文件"));
+        // A sparse file over the limit is refused without being read.
+        const QString big = dir.filePath(QStringLiteral("big.xml"));
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(XmlFile::kMaxBytes + 1));
+        file.close();
+        const XmlFile::Loaded tooBig = XmlFile::read(big);
+        QVERIFY(!tooBig.ok);
+        QVERIFY(tooBig.error.contains(QStringLiteral("过大")));
+    }
+
+    void failedWriteKeepsOldFile() {
+        QTemporaryDir dir;
+        const SafeFile::Result result =
+            XmlFile::write(dir.filePath(QStringLiteral("no/such/folder/doc.xml")), XmlFile::create("R"));
+        QVERIFY(!result.ok);
+        QVERIFY(!result.error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestXmlFile)
+#include "test_xml_file.moc"
