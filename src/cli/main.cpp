@@ -1,5 +1,5 @@
 #include <QCoreApplication>
-#include <QFile>
+#include <QStringEncoder>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include "engine/AdvancedParams.h"
 #include "engine/GenerationKernel.h"
 #include "engine/GenerationSteps.h"
+#include "engine/ValueSink.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -29,6 +30,20 @@ void printMessage(const QString& text) {
     writeTo(stderr, shown + u'\n');
 }
 
+// Writes the values to stdout as UTF-8 while they are drawn, so memory does not grow with the count.
+class StdoutSink final : public ValueSink {
+public:
+    void write(QStringView piece) override {
+        m_bytes.resize(m_encoder.requiredSpace(piece.size()));
+        char* const end = m_encoder.appendToBuffer(m_bytes.data(), piece);
+        std::fwrite(m_bytes.constData(), 1, static_cast<size_t>(end - m_bytes.constData()), stdout);
+    }
+
+private:
+    QStringEncoder m_encoder{QStringConverter::Utf8};
+    QByteArray m_bytes;
+};
+
 // The job's steps for the shell: the request comes from the arguments, messages go to stderr and the
 // result to stdout.
 class CliSteps final : public GenerationSteps {
@@ -43,6 +58,8 @@ public:
         return true;
     }
     bool showError(const QString&, const QString& text) override { return alert(text); }
+    ValueSink* valueSink() override { return &m_sink; }
+    // Ends the output: what was not streamed, then the newline.
     bool place(const QString& result) override {
         if (m_exitCode == Done) {
             writeTo(stdout, result);
@@ -63,6 +80,7 @@ public:
 
 private:
     GenerationRequest m_request;
+    StdoutSink m_sink;
     int m_exitCode = Done;
     bool m_finished = false;
 };
@@ -110,12 +128,12 @@ int main(int argc, char* argv[]) {
         return Done;
     }
     if (!options.linesFile.isEmpty()) {
-        QFile file(options.linesFile);
-        if (!file.open(QIODevice::ReadOnly)) {
-            printMessage(QStringLiteral("无法读取文件“%1”：%2").arg(options.linesFile, file.errorString()));
+        const TextCodec::FileText file = TextCodec::readFile(options.linesFile);
+        if (!file.ok) {
+            printMessage(QStringLiteral("无法读取文件“%1”：%2").arg(options.linesFile, file.error));
             return NotGenerated;
         }
-        options.request.rowsItem = TextCodec::decode(file.readAll()).text;
+        options.request.rowsItem = file.text;
     }
 
     std::unique_ptr<RandomSource> rng;
