@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "CliModes.h"
+#include "CliRecord.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ QString cliUsage() {
     QString usage = QStringLiteral("Usage:\n");
     for (const CliMode& mode : modes())
         usage += mode.usage;
+    usage += recordUsage();
     usage += QStringLiteral(
         "\n"
         "Common options:\n"
@@ -87,6 +89,9 @@ QString cliUsage() {
         "  --add-after           print the exclusion content with the new values on stderr\n"
         "\n"
         "Output: the values, each followed by two spaces, then a newline.\n"
+        "record: reads a record from stdin (UTF-8; CR LF or LF line breaks; one final line break is\n"
+        "  dropped) and writes the new record to stdout with CR LF line breaks, no final newline. A refused\n"
+        "  condition exits 1 with its message, before anything is written.\n"
         "Exit codes: 0 done, 1 the input cannot be generated (message on stderr), 2 usage, 3 stopped by "
         "--timeout.\n");
     return usage;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "CliOptions.h"
+#include "CliRecord.h"
 #include "common/RandomSource.h"
 #include "engine/AdvancedParams.h"
 #include "engine/GenerationKernel.h"
@@ -116,6 +117,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
+    if (!arguments.isEmpty() && arguments.first() == QStringLiteral("record"))
+        return runRecordCommand(arguments.mid(1));
 
     const CliParse parse = parseCliArguments(arguments);
     if (!parse.options) {

@@ -1,0 +1,222 @@
+#include "CliRecord.h"
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QSet>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "StdinBuffer.h"
+#include "processing/DataOperations.h"
+#include "processing/RecordDispose.h"
+
+namespace {
+
+enum ExitCode { Done = 0, Refused = 1, Usage = 2 };
+
+void writeTo(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+}
+
+int usageError(const QString& message) {
+    writeTo(stderr, message + QStringLiteral(" (see zorvane-cli --help)\n"));
+    return Usage;
+}
+
+int refuse(const QString& message) {
+    writeTo(stderr, message + u'\n');
+    return Refused;
+}
+
+struct Operation {
+    QString name;
+    QStringList valued;
+    QStringList switches;
+};
+
+const QList<Operation>& operations() {
+    static const QList<Operation> all = {
+        {QStringLiteral("dedupe"), {}, {}},
+        {QStringLiteral("addnewline"), {QStringLiteral("--per")}, {}},
+        {QStringLiteral("delnewline"), {}, {}},
+        {QStringLiteral("md5"), {QStringLiteral("--digits"), QStringLiteral("--case")}, {}},
+        {QStringLiteral("replace"),
+         {QStringLiteral("--form"), QStringLiteral("--condition"), QStringLiteral("--to")},
+         {QStringLiteral("--all")}},
+        {QStringLiteral("filter"),
+         {QStringLiteral("--condition-kind"), QStringLiteral("--condition")},
+         {QStringLiteral("--remove")}},
+    };
+    return all;
+}
+
+// Everything an operation needs besides the record, checked before any input is read.
+struct Request {
+    QString operation;
+    QHash<QString, QString> values;
+    QSet<QString> switches;
+    std::uint64_t perLine = 0;
+    RecordDispose::Md5Options md5;
+    DataCondition::ReplaceForm form = DataCondition::ReplaceForm::One;
+    DataCondition::FilterKind kind = DataCondition::FilterKind::Between;
+    DataCondition::Matcher matcher;
+    QByteArray replacement;
+};
+
+bool allDigits(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+// Parses and checks the options; returns the exit code of a refusal, or -1 to go on.
+int prepare(const QStringList& arguments, Request& request) {
+    if (arguments.isEmpty())
+        return usageError(QStringLiteral("record needs an operation"));
+    request.operation = arguments[0];
+    const auto& all = operations();
+    const auto op =
+        std::find_if(all.begin(), all.end(), [&](const Operation& o) { return o.name == arguments[0]; });
+    if (op == all.end())
+        return usageError(QStringLiteral("unknown record operation \"%1\"").arg(arguments[0]));
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& flag = arguments[i];
+        if (op->valued.contains(flag)) {
+            if (i + 1 >= arguments.size())
+                return usageError(QStringLiteral("%1 needs a value").arg(flag));
+            request.values.insert(flag, arguments[++i]);
+        } else if (op->switches.contains(flag)) {
+            request.switches.insert(flag);
+        } else {
+            return usageError(QStringLiteral("unknown option \"%1\" for record %2").arg(flag, op->name));
+        }
+    }
+    const auto value = [&](const char16_t* flag) { return request.values.value(QString::fromUtf16(flag)); };
+    const auto has = [&](const char16_t* flag) { return request.values.contains(QString::fromUtf16(flag)); };
+
+    if (op->name == u"addnewline") {
+        if (!has(u"--per"))
+            return usageError(QStringLiteral("addnewline needs --per"));
+        const QString per = value(u"--per");
+        if (!per.isEmpty() && !allDigits(per))
+            return usageError(QStringLiteral("--per takes a whole number"));
+        // The dialog's rule: empty or exactly "0" is refused, "00" means one line.
+        const QString alert = RecordDispose::newLineCountAlert(per);
+        if (!alert.isEmpty())
+            return refuse(alert);
+        request.perLine = RecordDispose::newLineCount(per);
+    } else if (op->name == u"md5") {
+        const QString digits = has(u"--digits") ? value(u"--digits") : QStringLiteral("16");
+        const QString letterCase = has(u"--case") ? value(u"--case") : QStringLiteral("lower");
+        if (digits != u"16" && digits != u"32")
+            return usageError(QStringLiteral("--digits takes 16 or 32"));
+        if (letterCase != u"lower" && letterCase != u"upper")
+            return usageError(QStringLiteral("--case takes lower or upper"));
+        request.md5 = {digits.toInt(), letterCase == u"upper"};
+    } else if (op->name == u"replace") {
+        const QString form = has(u"--form") ? value(u"--form") : QStringLiteral("1");
+        if (form != u"1" && form != u"2" && form != u"3")
+            return usageError(QStringLiteral("--form takes 1, 2 or 3"));
+        if (!has(u"--condition") || !has(u"--to"))
+            return usageError(QStringLiteral("replace needs --condition and --to"));
+        request.form = static_cast<DataCondition::ReplaceForm>(form.toInt());
+        const QString condition = value(u"--condition");
+        QString alert = DataCondition::replaceInputAlert(condition);
+        if (alert.isEmpty()) {
+            DataCondition::Parse parse = DataCondition::replaceCondition(request.form, condition);
+            alert = parse.alert;
+            if (parse.matcher)
+                request.matcher = std::move(*parse.matcher);
+        }
+        if (!alert.isEmpty())
+            return refuse(alert);
+        request.replacement = value(u"--to").toUtf8();
+    } else if (op->name == u"filter") {
+        const QString caption =
+            has(u"--condition-kind") ? value(u"--condition-kind") : QStringLiteral("介于");
+        const auto kind = DataCondition::filterKindFromCaption(caption);
+        if (!kind)
+            return usageError(QStringLiteral(
+                "--condition-kind takes 介于, 等于, 大于, 小于, 大于或等于, 小于或等于 or 列举"));
+        if (!has(u"--condition"))
+            return usageError(QStringLiteral("filter needs --condition"));
+        request.kind = *kind;
+        const QString condition = value(u"--condition");
+        QString alert = DataCondition::filterInputAlert(condition);
+        if (alert.isEmpty()) {
+            DataCondition::Parse parse = DataCondition::filterCondition(request.kind, condition);
+            alert = parse.alert;
+            if (parse.matcher)
+                request.matcher = std::move(*parse.matcher);
+        }
+        if (!alert.isEmpty())
+            return refuse(alert);
+    }
+    return -1;
+}
+
+bool writeStdout(std::string_view bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+}
+
+bool run(const Request& request, std::span<char> record, RecordOutput& out) {
+    const std::string_view text(record.data(), record.size());
+    const QString& op = request.operation;
+    if (op == u"dedupe")
+        return RecordDispose::delRepeat(record, out);
+    if (op == u"addnewline")
+        return RecordDispose::addNewline(record, request.perLine, out);
+    if (op == u"delnewline")
+        return RecordDispose::delNewline(text, out);
+    if (op == u"md5")
+        return RecordDispose::convertToMd5(text, request.md5, out);
+    if (op == u"replace")
+        return DataOperations::replace(text, request.form, request.matcher,
+                                       std::string_view(request.replacement.constData(),
+                                                        static_cast<std::size_t>(request.replacement.size())),
+                                       request.switches.contains(QStringLiteral("--all")), out);
+    return DataOperations::filter(text, request.matcher,
+                                  request.switches.contains(QStringLiteral("--remove")), out);
+}
+
+}  // namespace
+
+QString recordUsage() {
+    return QStringLiteral(
+        "  zorvane-cli record dedupe\n"
+        "  zorvane-cli record addnewline --per N\n"
+        "  zorvane-cli record delnewline\n"
+        "  zorvane-cli record md5 [--digits 16|32] [--case lower|upper]\n"
+        "  zorvane-cli record replace [--form 1|2|3] --condition TEXT --to TEXT [--all]\n"
+        "  zorvane-cli record filter [--condition-kind 介于|等于|大于|小于|大于或等于|小于或等于|列举] "
+        "--condition TEXT "
+        "[--remove]\n");
+}
+
+int runRecordCommand(const QStringList& arguments) {
+    Request request;
+    if (const int refused = prepare(arguments, request); refused >= 0)
+        return refused;
+
+    StdinBuffer input;
+    if (!input.readAll())
+        return refuse(
+            QStringLiteral("无法读取标准输入：%1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    input.trim();
+    if (!QByteArrayView(input.bytes().data(), static_cast<qsizetype>(input.bytes().size())).isValidUtf8())
+        return refuse(QStringLiteral("标准输入不是UTF-8文本！"));
+    if (!input.lfToCrLf())
+        return refuse(QStringLiteral("内存不足，无法处理随机数记录！"));
+
+    RecordOutput out(&writeStdout);
+    if (!run(request, input.bytes(), out) || !out.finish() || std::fflush(stdout) != 0)
+        return refuse(
+            QStringLiteral("无法写入标准输出：%1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    return Done;
+}

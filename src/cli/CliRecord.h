@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QStringList>
+
+// zorvane-cli record OPERATION [options]: the record operations on a record read from standard input.
+int runRecordCommand(const QStringList& arguments);  // the arguments after "record"
+QString recordUsage();

@@ -1,0 +1,79 @@
+#include "StdinBuffer.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+StdinBuffer::~StdinBuffer() {
+    std::free(m_data);
+}
+
+bool StdinBuffer::reserve(std::size_t capacity) {
+    if (capacity <= m_capacity)
+        return true;
+    char* grown = static_cast<char*>(std::realloc(m_data, capacity));
+    if (grown == nullptr) {
+        errno = ENOMEM;
+        return false;
+    }
+    m_data = grown;
+    m_capacity = capacity;
+    return true;
+}
+
+bool StdinBuffer::readAll() {
+    struct stat info {};
+    if (fstat(STDIN_FILENO, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        if (!reserve(static_cast<std::size_t>(info.st_size) + 1))
+            return false;
+    }
+    for (;;) {
+        if (m_size == m_capacity && !reserve(std::max<std::size_t>(1 << 16, m_capacity + m_capacity / 2)))
+            return false;
+        const ssize_t got = read(STDIN_FILENO, m_data + m_size, m_capacity - m_size);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (got == 0)
+            return true;
+        m_size += static_cast<std::size_t>(got);
+    }
+}
+
+bool StdinBuffer::lfToCrLf() {
+    std::size_t lone = 0;
+    for (std::size_t i = 0; i < m_size; ++i) {
+        if (m_data[i] == '\n' && (i == 0 || m_data[i - 1] != '\r'))
+            ++lone;
+    }
+    if (lone == 0)
+        return true;
+    if (!reserve(m_size + lone))
+        return false;
+    // Widen from the end so that every byte moves once.
+    std::size_t to = m_size + lone;
+    for (std::size_t from = m_size; from > 0;) {
+        const char c = m_data[--from];
+        m_data[--to] = c;
+        if (c == '\n' && (from == 0 || m_data[from - 1] != '\r'))
+            m_data[--to] = '\r';
+    }
+    m_size += lone;
+    return true;
+}
+
+void StdinBuffer::trim() {
+    if (m_size >= 3 && std::memcmp(m_data, "\xEF\xBB\xBF", 3) == 0) {
+        std::memmove(m_data, m_data + 3, m_size - 3);
+        m_size -= 3;
+    }
+    if (m_size >= 2 && m_data[m_size - 2] == '\r' && m_data[m_size - 1] == '\n')
+        m_size -= 2;
+    else if (m_size >= 1 && m_data[m_size - 1] == '\n')
+        m_size -= 1;
+}

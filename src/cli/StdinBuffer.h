@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+// All of standard input in one buffer that grows in place (realloc), so reading a big record never
+// holds two copies of it.
+class StdinBuffer {
+public:
+    StdinBuffer() = default;
+    ~StdinBuffer();
+    StdinBuffer(const StdinBuffer&) = delete;
+    StdinBuffer& operator=(const StdinBuffer&) = delete;
+
+    // Reads to the end; false with errno set when reading failed or memory ran out.
+    bool readAll();
+    // Makes every lone LF a CR LF (grows the buffer by their count); false when memory ran out.
+    bool lfToCrLf();
+    // Drops a leading UTF-8 byte order mark and one final line break (CR LF or LF).
+    void trim();
+
+    std::span<char> bytes() { return {m_data, m_size}; }
+
+private:
+    bool reserve(std::size_t capacity);
+
+    char* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};

@@ -1,0 +1,97 @@
+#include "ItemHashSet.h"
+
+#include <bit>
+#include <cstring>
+
+namespace {
+constexpr double kMaxLoad = 0.7;
+
+std::uint64_t mix(std::uint64_t h) {
+    h ^= h >> 31;
+    h *= 0xbf58476d1ce4e5b9ULL;
+    h ^= h >> 29;
+    h *= 0x94d049bb133111ebULL;
+    h ^= h >> 32;
+    return h;
+}
+}  // namespace
+
+ItemHashSet::ItemHashSet(std::string_view buffer, std::size_t expectedItems, std::size_t maxInitialBytes)
+    : m_buffer(buffer) {
+    std::size_t capacity = std::bit_ceil(std::max<std::size_t>(
+        1024, static_cast<std::size_t>(static_cast<double>(expectedItems) / kMaxLoad) + 1));
+    while (capacity > 1024 && capacity * sizeof(std::uint64_t) > maxInitialBytes)
+        capacity /= 2;
+    m_slots.assign(capacity, 0);
+    m_mask = capacity - 1;
+    m_limit = static_cast<std::size_t>(static_cast<double>(capacity) * kMaxLoad);
+}
+
+std::uint64_t ItemHashSet::hash(std::string_view bytes) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ bytes.size();
+    const char* p = bytes.data();
+    std::size_t n = bytes.size();
+    while (n >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * 0xff51afd7ed558ccdULL;
+        h ^= h >> 32;
+        p += 8;
+        n -= 8;
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, p, n);
+    return mix(h ^ tail);
+}
+
+bool ItemHashSet::sameItem(std::uint64_t slot, std::string_view item) const {
+    const std::size_t offset = static_cast<std::size_t>((slot & kOffsetMask) - 1);
+    if (m_buffer.size() - offset < item.size())
+        return false;
+    if (std::memcmp(m_buffer.data() + offset, item.data(), item.size()) != 0)
+        return false;
+    // The stored item is exactly as long when it ends right there.
+    const std::size_t end = offset + item.size();
+    return end == m_buffer.size() || m_buffer[end] == ' ';
+}
+
+bool ItemHashSet::insert(std::string_view item) {
+    const std::uint64_t h = hash(item);
+    const std::uint64_t tag = h >> kOffsetBits;
+    std::size_t index = static_cast<std::size_t>(h) & m_mask;
+    while (const std::uint64_t slot = m_slots[index]) {
+        if ((slot >> kOffsetBits) == tag && sameItem(slot, item))
+            return false;
+        index = (index + 1) & m_mask;
+    }
+    const auto offset = static_cast<std::uint64_t>(item.data() - m_buffer.data());
+    m_slots[index] = tag << kOffsetBits | (offset + 1);
+    if (++m_count > m_limit)
+        grow();
+    return true;
+}
+
+void ItemHashSet::place(std::uint64_t slot, std::uint64_t h) {
+    std::size_t index = static_cast<std::size_t>(h) & m_mask;
+    while (m_slots[index] != 0)
+        index = (index + 1) & m_mask;
+    m_slots[index] = slot;
+}
+
+void ItemHashSet::grow() {
+    std::vector<std::uint64_t> old;
+    old.swap(m_slots);
+    const std::size_t capacity = old.size() * 2;
+    m_slots.assign(capacity, 0);
+    m_mask = capacity - 1;
+    m_limit = static_cast<std::size_t>(static_cast<double>(capacity) * kMaxLoad);
+    for (const std::uint64_t slot : old) {
+        if (slot == 0)
+            continue;
+        const std::size_t offset = static_cast<std::size_t>((slot & kOffsetMask) - 1);
+        std::size_t end = offset;
+        while (end < m_buffer.size() && m_buffer[end] != ' ')
+            ++end;
+        place(slot, hash(m_buffer.substr(offset, end - offset)));
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// The set of items seen so far while de-duplicating a joined record held in one buffer. A slot holds
+// the item's offset in the buffer and 24 bits of its hash, 8 bytes in all, so the set needs no copy of
+// the items: an item ends at the next space or at the end of the buffer. Open addressing with linear
+// probing; the table doubles when it is 70 % full.
+class ItemHashSet {
+public:
+    // `buffer` (below 2^40 bytes) must stay unchanged while the set is used; `expectedItems` sizes the table
+    // at once, up to `maxInitialBytes` of table.
+    ItemHashSet(std::string_view buffer, std::size_t expectedItems, std::size_t maxInitialBytes);
+
+    // Adds the item (a view into the buffer); true when it was not in the set yet.
+    bool insert(std::string_view item);
+    std::size_t size() const { return m_count; }
+
+    static std::uint64_t hash(std::string_view bytes);
+
+private:
+    static constexpr int kOffsetBits = 40;
+    static constexpr std::uint64_t kOffsetMask = (std::uint64_t(1) << kOffsetBits) - 1;
+
+    bool sameItem(std::uint64_t slot, std::string_view item) const;
+    void grow();
+    void place(std::uint64_t slot, std::uint64_t hash);
+
+    std::string_view m_buffer;
+    std::vector<std::uint64_t> m_slots;  // 0: empty; else tag << 40 | (offset + 1)
+    std::uint64_t m_mask = 0;
+    std::size_t m_count = 0;
+    std::size_t m_limit = 0;
+};

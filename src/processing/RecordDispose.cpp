@@ -1,0 +1,218 @@
+#include "RecordDispose.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <limits>
+
+#include "ItemHashSet.h"
+#include "RecordText.h"
+
+namespace RecordDispose {
+
+namespace {
+
+// Items between two looks at the stop token.
+constexpr std::size_t kCheckEvery = 1 << 14;
+
+constexpr std::string_view kItemEnd = "  ";
+constexpr std::string_view kLineBreak = "\r\n";
+
+// A stop check that is cheap enough for every item.
+class StopCheck {
+public:
+    explicit StopCheck(const std::stop_token& stop) : m_stop(stop) {}
+    bool stopped() {
+        if (++m_count < kCheckEvery)
+            return false;
+        m_count = 0;
+        return m_stop.stop_requested();
+    }
+
+private:
+    const std::stop_token& m_stop;
+    std::size_t m_count = 0;
+};
+
+// True when the joined record holds an item: a character other than the space that is not part of a
+// CR LF pair.
+bool joinedHasItems(std::string_view record) {
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const char c = record[i];
+        if (c == '\r' && i + 1 < record.size() && record[i + 1] == '\n') {
+            ++i;
+            continue;
+        }
+        if (c != ' ')
+            return true;
+    }
+    return false;
+}
+
+std::span<char> joinedSpan(std::span<char> record) {
+    return record.first(RecordText::joinInPlace(record.data(), record.size()));
+}
+
+std::string_view view(std::span<char> bytes) {
+    return {bytes.data(), bytes.size()};
+}
+
+// Runs a byte kernel on a record text and gives the new record text.
+template <typename Kernel>
+std::optional<QString> onText(const QString& record, Kernel&& kernel) {
+    QByteArray bytes = record.toUtf8();
+    RecordOutput out;
+    if (!kernel(std::span<char>(bytes.data(), static_cast<std::size_t>(bytes.size())), out))
+        return std::nullopt;
+    const std::string& text = out.text();
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void appendHex(RecordOutput& out, const unsigned char* bytes, std::size_t count, bool upperCase) {
+    const char* digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
+    char hex[32];
+    for (std::size_t i = 0; i < count; ++i) {
+        hex[2 * i] = digits[bytes[i] >> 4];
+        hex[2 * i + 1] = digits[bytes[i] & 0x0F];
+    }
+    out.append(std::string_view(hex, 2 * count));
+}
+
+}  // namespace
+
+bool delRepeat(std::span<char> record, RecordOutput& out, std::stop_token stop) {
+    const std::string_view joined = view(joinedSpan(record));
+    std::size_t items = 0;
+    RecordText::forEachItem(joined, [&](std::string_view) { ++items; });
+    // The table is sized for every item at once unless that would outweigh the record; then it grows.
+    ItemHashSet seen(joined, items, joined.size() + joined.size() / 2);
+    StopCheck check(stop);
+    bool stopped = false;
+    RecordText::forEachItem(joined, [&](std::string_view item) {
+        if (stopped || (stopped = check.stopped()))
+            return;
+        if (seen.insert(item)) {
+            out.append(item);
+            out.append(kItemEnd);
+        }
+    });
+    return !stopped;
+}
+
+bool addNewline(std::span<char> record, std::uint64_t perLine, RecordOutput& out, std::stop_token stop) {
+    if (!joinedHasItems(view(record))) {
+        out.append(view(record));
+        return true;
+    }
+    const std::string_view joined = view(joinedSpan(record));
+    StopCheck check(stop);
+    bool stopped = false;
+    std::uint64_t onLine = 0;
+    RecordText::forEachItem(joined, [&](std::string_view item) {
+        if (stopped || (stopped = check.stopped()))
+            return;
+        // The break after the N-th item is written before the next one, so none ends the record.
+        if (perLine != 0 && onLine == perLine) {
+            out.append(kLineBreak);
+            onLine = 0;
+        }
+        out.append(item);
+        out.append(kItemEnd);
+        ++onLine;
+    });
+    return !stopped;
+}
+
+bool delNewline(std::string_view record, RecordOutput& out, std::stop_token stop) {
+    StopCheck check(stop);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i + 1 < record.size(); ++i) {
+        if (record[i] == '\r' && record[i + 1] == '\n') {
+            if (check.stopped())
+                return false;
+            out.append(record.substr(start, i - start));
+            start = i + 2;
+            ++i;
+        }
+    }
+    out.append(record.substr(start));
+    return true;
+}
+
+bool convertToMd5(std::string_view record, Md5Options options, RecordOutput& out, std::stop_token stop) {
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    StopCheck check(stop);
+    bool stopped = false;
+    bool lineWritten = false;
+    const bool sixteen = options.digits == 16;
+    RecordText::forEachLine(record, [&](std::string_view line) {
+        if (stopped)
+            return;
+        bool lineStarted = false;
+        RecordText::forEachItem(line, [&](std::string_view item) {
+            if (stopped || (stopped = check.stopped()))
+                return;
+            if (!lineStarted) {
+                // Lines without items write nothing, not even their line break.
+                if (lineWritten)
+                    out.append(kLineBreak);
+                lineStarted = lineWritten = true;
+            }
+            // The item's UTF-8 bytes are hashed, so items of other scripts keep distinct digests;
+            // items of ASCII alone give the digests of their ASCII bytes.
+            md5.reset();
+            md5.addData(QByteArrayView(item.data(), static_cast<qsizetype>(item.size())));
+            const QByteArrayView digest = md5.resultView();
+            const auto* bytes = reinterpret_cast<const unsigned char*>(digest.data());
+            if (sixteen)
+                appendHex(out, bytes + 4, 8, options.upperCase);
+            else
+                appendHex(out, bytes, 16, options.upperCase);
+            out.append(kItemEnd);
+        });
+    });
+    return !stopped;
+}
+
+std::optional<QString> DelRepeat(const QString& DeletedRecord, std::stop_token stop) {
+    return onText(DeletedRecord,
+                  [&](std::span<char> bytes, RecordOutput& out) { return delRepeat(bytes, out, stop); });
+}
+
+std::optional<QString> addNewline(const QString& record, std::uint64_t perLine, std::stop_token stop) {
+    return onText(record, [&](std::span<char> bytes, RecordOutput& out) {
+        return addNewline(bytes, perLine, out, stop);
+    });
+}
+
+std::optional<QString> delNewline(const QString& record, std::stop_token stop) {
+    return onText(
+        record, [&](std::span<char> bytes, RecordOutput& out) { return delNewline(view(bytes), out, stop); });
+}
+
+std::optional<QString> convertToMd5(const QString& record, Md5Options options, std::stop_token stop) {
+    return onText(record, [&](std::span<char> bytes, RecordOutput& out) {
+        return convertToMd5(view(bytes), options, out, stop);
+    });
+}
+
+QString newLineCountAlert(QStringView field) {
+    if (field.isEmpty() || field == u"0")
+        return QStringLiteral("隔行的随机数记录数量不能为空或为0！");
+    return {};
+}
+
+std::uint64_t newLineCount(QStringView field) {
+    std::uint64_t count = 0;
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    for (const QChar c : field) {
+        if (c < u'0' || c > u'9')
+            break;
+        const auto digit = static_cast<std::uint64_t>(c.unicode() - u'0');
+        if (count > (kMax - digit) / 10)
+            return kMax;
+        count = count * 10 + digit;
+    }
+    return count;
+}
+
+}  // namespace RecordDispose

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Where a record operation writes its new record, as UTF-8 bytes. Without a sink the whole output is
+// kept (the window's job); with one it is handed over in blocks as it grows (the command line), so the
+// output never needs memory of its own size.
+class RecordOutput {
+public:
+    // Takes a block of output; false when it could not be written.
+    using Sink = std::function<bool(std::string_view)>;
+
+    RecordOutput() = default;
+    explicit RecordOutput(Sink sink) : m_sink(std::move(sink)) {}
+
+    void append(std::string_view bytes) {
+        // A long piece (an unchanged stretch of the record) goes to the sink without a copy.
+        if (m_sink && bytes.size() >= kBlock) {
+            drain();
+            if (m_ok)
+                m_ok = m_sink(bytes);
+            return;
+        }
+        m_buffer.append(bytes);
+        if (m_sink && m_buffer.size() >= kBlock)
+            drain();
+    }
+    void append(char c) {
+        m_buffer.push_back(c);
+        if (m_sink && m_buffer.size() >= kBlock)
+            drain();
+    }
+    // Hands the rest to the sink; false when any block could not be written.
+    bool finish() {
+        if (m_sink)
+            drain();
+        return m_ok;
+    }
+    bool ok() const { return m_ok; }
+    // The kept output (without a sink).
+    std::string& text() { return m_buffer; }
+
+private:
+    static constexpr std::size_t kBlock = std::size_t(1) << 20;
+    void drain() {
+        if (m_ok && !m_buffer.empty())
+            m_ok = m_sink(m_buffer);
+        m_buffer.clear();
+    }
+
+    std::string m_buffer;
+    Sink m_sink;
+    bool m_ok = true;
+};
