@@ -1,11 +1,11 @@
 // Saving the record box to a record file and opening one into it.
-#include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
 #include "RecordFiles.h"
 #include "RecordLook.h"
 #include "TFRecord.h"
+#include "platform/BoundedFile.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
 #include "platform/SafeFile.h"
@@ -48,27 +48,34 @@ void TFRecord::openRecordFile(const QString& fileName) {
     const RandomFile::Kind kind = RandomFile::kindOf(fileName);
     if (kind == RandomFile::Kind::Other)
         return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_services.dialogs->error(this, RandomFile::openTitle(), fileName + u'\r' + file.errorString());
-        return;
-    }
-    const QByteArray bytes = file.readAll();
+    // Only a regular file up to the size limit is read; the record stays as it was otherwise.
+    const auto failed = [&](const QString& error) {
+        m_services.dialogs->error(this, RandomFile::openTitle(), fileName + u'\r' + error);
+    };
     if (kind == RandomFile::Kind::Rich) {
-        const Rtf::ReadResult rich = Rtf::read(bytes);
+        BoundedFile::Result file = BoundedFile::read(fileName);
+        if (!file.ok)
+            return failed(file.error);
+        const Rtf::ReadResult rich = Rtf::read(file.bytes);
         if (rich.isRtf) {
             // A broken document is reported and the record stays as it was.
-            if (!rich.ok()) {
-                m_services.dialogs->error(this, RandomFile::openTitle(), fileName + u'\r' + rich.error);
-                return;
-            }
+            if (!rich.ok())
+                return failed(rich.error);
+            file.bytes = QByteArray();
             setRecordText(RandomFile::recordLines(rich.text));
             m_randrecord->setFont(RandomFile::toQFont(rich.font));
             RecordLook::setBoxColours(m_randrecord, m_randrecord->palette().color(QPalette::Base),
                                       RandomFile::toQColor(rich.font.color));
             return;
         }
+        // A ".rand" file that holds plain text (as old versions' converter writes): the font stays.
+        QString text = TextCodec::decode(file.bytes).text;
+        file.bytes = QByteArray();
+        setRecordText(RandomFile::recordLines(std::move(text)));
+        return;
     }
-    // Plain text, also a ".rand" file that holds none (as old versions' converter writes): the font stays.
-    setRecordText(RandomFile::recordLines(TextCodec::decode(bytes).text));
+    TextCodec::FileText file = TextCodec::readFile(fileName);
+    if (!file.ok)
+        return failed(file.error);
+    setRecordText(RandomFile::recordLines(std::move(file.text)));
 }
