@@ -9,12 +9,14 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "DataSortStatCommands.h"
 #include "GenerationDriver.h"
 #include "JobMessages.h"
 #include "JobSignalling.h"
 #include "RecordBoxes.h"
 #include "RecordLayout.h"
 #include "RecordLook.h"
+#include "RecordSearchCommands.h"
 #include "RecordTabStrip.h"
 #include "TFInput.h"
 #include "common/RandomSource.h"
@@ -56,6 +58,10 @@ TFRecord::TFRecord(PlatformServices& services, const QStringList& arguments)
                                                       *m_generationBox, *m_recordBox);
     m_input = std::make_unique<TFInput>(*m_services.dialogs, this);
     connectMenus();
+    m_search = new RecordSearchCommands(this, m_randrecord, *m_services.dialogs, m_help, m_menus.search,
+                                        m_menus.searchNext);
+    m_sortStat = new DataSortStatCommands(this, m_randrecord, *m_signalling, *m_services.dialogs,
+                                          m_menus.sort, m_menus.stat);
     resize(560, 420);
     readSettings(arguments);
 }

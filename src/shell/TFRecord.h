@@ -19,6 +19,8 @@ class QPlainTextEdit;
 class QTabBar;
 class QTimer;
 class RandomSource;
+class DataSortStatCommands;
+class RecordSearchCommands;
 class TFInput;
 struct PlatformServices;
 
@@ -38,6 +40,8 @@ public:
     JobSignalling& signalling() { return *m_signalling; }
     GenerationDriver& generation() { return *m_generation; }
     TFInput& input() { return *m_input; }
+    RecordSearchCommands& search() { return *m_search; }
+    DataSortStatCommands& sortStat() { return *m_sortStat; }
     IHelp& help() { return m_help; }
     const RecordTabModel& tabs() const { return m_tabs; }
 
@@ -115,4 +119,6 @@ private:
     JobSignalling* m_signalling = nullptr;
     std::unique_ptr<GenerationDriver> m_generation;
     std::unique_ptr<TFInput> m_input;
+    RecordSearchCommands* m_search = nullptr;
+    DataSortStatCommands* m_sortStat = nullptr;
 };
