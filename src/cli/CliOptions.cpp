@@ -2,8 +2,8 @@
 
 #include <QRegularExpression>
 
-#include "CliModes.h"
 #include "CliRecord.h"
+#include "cli/CliMode.h"
 
 namespace {
 

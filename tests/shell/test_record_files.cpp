@@ -6,7 +6,7 @@
 #include "../support/TestFiles.h"
 #include "ShellFixture.h"
 #include "platform/BoundedFile.h"
-#include "shell/RecordFiles.h"
+#include "shell/RandomFile.h"
 
 #include <sys/stat.h>
 
