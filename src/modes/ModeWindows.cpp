@@ -1,5 +1,7 @@
 #include "ModeWindows.h"
 
+#include "shell/RecordProcessing.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -46,6 +48,13 @@ ModeWindows::ModeWindows(TFRecord& record, PlatformServices& services, QObject* 
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &record);
     key->setContext(Qt::WindowShortcut);
     connect(key, &QShortcut::activated, this, &ModeWindows::pressGenerate);
+    // Record and data jobs disable the range, list and multi-dimension windows while they run.
+    connect(&record.processing(), &RecordProcessing::processingWindowsEnabled, this, [this](bool enabled) {
+        for (const ModeKind kind : {ModeKind::Range, ModeKind::List, ModeKind::MultiDimension}) {
+            if (ModeWindow* target = window(kind))
+                target->setWindowEnabled(enabled);
+        }
+    });
 }
 
 void ModeWindows::add(ModeWindow* window) {

@@ -1,13 +1,11 @@
 #include "DataSortStatCommands.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextCursor>
-#include <thread>
 
-#include "JobSignalling.h"
+#include "ProcessingDriver.h"
 #include "RecordBoxes.h"
 #include "TFDataSort.h"
 #include "TFDataStat.h"
@@ -15,31 +13,29 @@
 #include "common/Tags.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/DialogService.h"
+#include "processing/ProcessingJob.h"
 #include "processing/RecordSort.h"
 #include "processing/RecordStat.h"
 #include "processing/RecordText.h"
 #include "processing/StatInfoFile.h"
 
-DataSortStatCommands::DataSortStatCommands(QWidget* window, QPlainTextEdit* record, JobSignalling& signalling,
+DataSortStatCommands::DataSortStatCommands(QWidget* window, QPlainTextEdit* record, ProcessingDriver& driver,
                                            DialogService& dialogs, QAction* sort, QAction* stat)
     : QObject(window),
       m_window(window),
       m_record(record),
-      m_signalling(signalling),
+      m_driver(driver),
       m_dialogs(dialogs),
       m_sort(new TFDataSort(window)),
       m_stat(new TFDataStat(window)),
-      m_reader(new TFReader(window)),
-      m_ticket(std::make_shared<int>(0)) {
+      m_reader(new TFReader(window)) {
     connect(sort, &QAction::triggered, this, &DataSortStatCommands::showSort);
     connect(stat, &QAction::triggered, this, &DataSortStatCommands::showStat);
     connect(m_sort, &TFDataSort::sortRequested, this, &DataSortStatCommands::sortClick);
     connect(m_stat, &TFDataStat::statRequested, this, &DataSortStatCommands::statClick);
 }
 
-DataSortStatCommands::~DataSortStatCommands() {
-    ++*m_ticket;  // a job still running hands nothing over
-}
+DataSortStatCommands::~DataSortStatCommands() = default;
 
 bool DataSortStatCommands::rangeShowing() const {
     return showingModeTag && showingModeTag() == ModeTag::range();
@@ -110,32 +106,17 @@ void DataSortStatCommands::statClick() {
         });
 }
 
-void DataSortStatCommands::run(const QString& operationTag, std::function<QStringList()> work,
+void DataSortStatCommands::run(const QString& operationTag,
+                               std::function<QStringList(const QString& record)> work,
                                std::function<void(const QStringList&)> apply) {
-    // One job at a time.
-    if (!m_signalling.jobTag.isEmpty())
-        return;
-    m_signalling.dataOperationTag = operationTag;
-    m_signalling.beginProcessing(JobTag::dataSet());
-    const int ticket = ++*m_ticket;
-    std::weak_ptr<int> current = m_ticket;
-    m_signalling.abandonProcessing = [current] {
-        if (const auto alive = current.lock())
-            ++*alive;
-    };
-    // Detached: an abandoned job finishes on its own and hands nothing over.
-    std::thread([this, current, ticket, work = std::move(work), apply = std::move(apply)] {
-        QStringList result = work();
-        QMetaObject::invokeMethod(
-            qApp,
-            [this, current, ticket, apply, result = std::move(result)] {
-                const auto alive = current.lock();
-                if (!alive || *alive != ticket)
-                    return;
-                apply(result);
-                m_signalling.endProcessing();
-                Q_EMIT jobApplied();
-            },
-            Qt::QueuedConnection);
-    }).detach();
+    // One job at a time: ignored while any job runs.
+    m_driver.startData(operationTag,
+                       [this, work = std::move(work), apply = std::move(apply)](
+                           const QString& record, std::stop_token) -> ProcessingJob::Apply {
+                           QStringList result = work(record);
+                           return [this, apply, result = std::move(result)] {
+                               apply(result);
+                               Q_EMIT jobApplied();
+                           };
+                       });
 }

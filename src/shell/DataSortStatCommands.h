@@ -3,10 +3,9 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
 
 class DialogService;
-class JobSignalling;
+class ProcessingDriver;
 class QAction;
 class QPlainTextEdit;
 class TFDataSort;
@@ -19,7 +18,7 @@ struct IHelp;
 class DataSortStatCommands final : public QObject {
     Q_OBJECT
 public:
-    DataSortStatCommands(QWidget* window, QPlainTextEdit* record, JobSignalling& signalling,
+    DataSortStatCommands(QWidget* window, QPlainTextEdit* record, ProcessingDriver& driver,
                          DialogService& dialogs, QAction* sort, QAction* stat);
     ~DataSortStatCommands() override;
 
@@ -43,17 +42,16 @@ Q_SIGNALS:
 private:
     QString statSection() const;
     bool rangeShowing() const;
-    // Runs `work` on a worker thread and `apply` with its result on the UI thread, unless abandoned.
-    void run(const QString& operationTag, std::function<QStringList()> work,
+    // Runs `work` on the DataSet job's worker and `apply` with its result on the UI thread, unless
+    // the job is abandoned.
+    void run(const QString& operationTag, std::function<QStringList(const QString& record)> work,
              std::function<void(const QStringList&)> apply);
 
     QWidget* m_window;
     QPlainTextEdit* m_record;
-    JobSignalling& m_signalling;
+    ProcessingDriver& m_driver;
     DialogService& m_dialogs;
     TFDataSort* m_sort;
     TFDataStat* m_stat;
     TFReader* m_reader;
-    // The job that may still hand a result over; a new ticket abandons the old one.
-    std::shared_ptr<int> m_ticket;
 };

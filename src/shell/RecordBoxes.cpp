@@ -7,14 +7,14 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "processing/RecordText.h"
+
 namespace {
 constexpr QChar kBlockBreak = QChar::ParagraphSeparator;
 
 // Record text (CR LF) to editor text (LF, which the editor turns into block breaks).
 QString toEditorText(const QString& record) {
-    QString text = record;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
+    return RecordText::toEditor(record);
 }
 
 // The last `count` characters of the record as the record spells them (CR LF for a block break).
@@ -80,9 +80,7 @@ void PlainTextRecordBox::moveCaretToEnd() {
 }
 
 QString PlainTextRecordBox::text(const QPlainTextEdit* edit) {
-    QString text = edit->toPlainText();
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    return text;
+    return RecordText::fromEditor(edit->toPlainText());
 }
 
 void PlainTextRecordBox::setText(QPlainTextEdit* edit, const QString& record) {

@@ -16,8 +16,10 @@
 #include "GenerationDriver.h"
 #include "JobMessages.h"
 #include "JobSignalling.h"
+#include "ProcessingDriver.h"
 #include "RecordBoxes.h"
 #include "RecordLook.h"
+#include "RecordProcessing.h"
 #include "RecordSearchCommands.h"
 #include "RecordTabStrip.h"
 #include "TFInput.h"
@@ -66,19 +68,25 @@ TFRecord::TFRecord(PlatformServices& services, const QStringList& arguments)
                                                       *m_generationBox, *m_recordBox);
     m_input = std::make_unique<TFInput>(*m_services.dialogs, this);
     connectMenus();
+    m_processing = new RecordProcessing(*this);
     m_search = new RecordSearchCommands(this, m_randrecord, *m_services.dialogs, m_help, m_menus.search,
                                         m_menus.searchNext);
-    m_sortStat = new DataSortStatCommands(this, m_randrecord, *m_signalling, *m_services.dialogs,
+    m_sortStat = new DataSortStatCommands(this, m_randrecord, m_processing->driver(), *m_services.dialogs,
                                           m_menus.sort, m_menus.stat);
     resize(560, 420);
     readSettings(arguments);
 }
 
 TFRecord::~TFRecord() {
-    // The job's steps live here: stop it before the boxes go.
+    // The jobs' steps live here: stop them before the boxes go.
+    delete m_processing;
     m_generation.reset();
     if (m_help.UseHelper && m_help.ICCE != nullptr)
         m_help.ICCE->unload(QStringLiteral("Peedy"));
+}
+
+DialogService& TFRecord::dialogs() {
+    return *m_services.dialogs;
 }
 
 void TFRecord::createControls() {

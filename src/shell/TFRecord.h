@@ -22,6 +22,8 @@ class QTimer;
 class RandomSource;
 class DataSortStatCommands;
 class RecordSearchCommands;
+class RecordProcessing;
+class DialogService;
 class TFInput;
 struct PlatformServices;
 
@@ -43,6 +45,8 @@ public:
     TFInput& input() { return *m_input; }
     RecordSearchCommands& search() { return *m_search; }
     DataSortStatCommands& sortStat() { return *m_sortStat; }
+    RecordProcessing& processing() { return *m_processing; }
+    DialogService& dialogs();
     IHelp& help() { return m_help; }
     const RecordTabModel& tabs() const { return m_tabs; }
 
@@ -122,4 +126,5 @@ private:
     std::unique_ptr<TFInput> m_input;
     RecordSearchCommands* m_search = nullptr;
     DataSortStatCommands* m_sortStat = nullptr;
+    RecordProcessing* m_processing = nullptr;
 };

@@ -1,0 +1,71 @@
+#include "RecordProcessing.h"
+
+#include <QAction>
+#include <QTabBar>
+
+#include "GenerationDriver.h"
+#include "JobSignalling.h"
+#include "ProcessingDriver.h"
+#include "TFRecord.h"
+#include "platform/gui/PlatformServices.h"
+#include "processing/gui/TFDataFilter.h"
+#include "processing/gui/TFDataReplace.h"
+#include "processing/gui/TFRecordMD5.h"
+#include "processing/gui/TFRecordNewLine.h"
+
+RecordProcessing::RecordProcessing(TFRecord& window)
+    : QObject(&window),
+      m_window(window),
+      m_driver(new ProcessingDriver(window.randrecord(), window.signalling(), window.dialogs(), window.help(),
+                                    &window)),
+      m_newLine(new TFRecordNewLine(window.dialogs(), window.help(), &window)),
+      m_md5(new TFRecordMD5(&window)),
+      m_replace(new TFDataReplace(window.dialogs(), window.help(), &window)),
+      m_filter(new TFDataFilter(window.dialogs(), window.help(), &window)) {
+    // The driver goes with this object, before the signalling it uses.
+    m_driver->setParent(this);
+    window.signalling().setProcessingWindowsEnabled = [this](bool enabled) {
+        m_window.randomtab()->setEnabled(enabled);
+        Q_EMIT processingWindowsEnabled(enabled);
+    };
+    m_newLine->startJob = [this](std::uint64_t count) { m_driver->addNewline(count); };
+    m_newLine->settingsChanged = [this] { applyNewLineSettings(); };
+    m_md5->startJob = [this](RecordDispose::Md5Options options) { m_driver->convertToMd5(options); };
+    m_replace->startJob = [this](const TFDataReplace::Request& request) {
+        m_driver->replace(request.form, request.condition, request.replacement, request.all);
+    };
+    m_filter->startJob = [this](const TFDataFilter::Request& request) {
+        m_driver->filter(request.kind, request.condition, request.remove);
+    };
+
+    // The automatic batch newline: the placement asks for it while the generation job still runs, so
+    // it starts once that job has ended.
+    GenerationDriver& generation = window.generation();
+    generation.startAddNewline = [this] { m_newLinePending = true; };
+    connect(&generation.job(), &GenerationJob::finished, this, [this](bool abandoned) {
+        if (!std::exchange(m_newLinePending, false) || abandoned)
+            return;
+        m_driver->addNewline(m_newLine->savedCount());
+    });
+    applyNewLineSettings();
+    connectMenus();
+}
+
+RecordProcessing::~RecordProcessing() {
+    m_window.signalling().setProcessingWindowsEnabled = nullptr;
+}
+
+void RecordProcessing::applyNewLineSettings() {
+    m_window.generation().newLineUse = m_newLine->autoNewline();
+}
+
+void RecordProcessing::connectMenus() {
+    const RecordMenus& menus = m_window.menus();
+    connect(menus.delRepeat, &QAction::triggered, m_driver, [this] { m_driver->delRepeat(); });
+    connect(menus.batchNewline, &QAction::triggered, m_newLine, &TFRecordNewLine::showDialog);
+    connect(menus.delNewline, &QAction::triggered, m_driver, [this] { m_driver->delNewline(); });
+    connect(menus.md5, &QAction::triggered, m_md5, &TFRecordMD5::showDialog);
+    connect(menus.replace, &QAction::triggered, m_replace, &TFDataReplace::showDialog);
+    connect(menus.filter, &QAction::triggered, m_filter, [this] { m_filter->showFor(false); });
+    connect(menus.delFilter, &QAction::triggered, m_filter, [this] { m_filter->showFor(true); });
+}
