@@ -63,7 +63,9 @@ private Q_SLOTS:
     void alphanumericSortMatchesTheCollator() {
         QFETCH(QString, locale);
         QLocale::setDefault(QLocale(locale));
-        QStringList items{"b", "A", "a", "aa", "Z", "z9", "10", "9", "ch", "h", "i", "C", "Ab", "ab", "aB"};
+        const QStringList given{"b",  "A", "a", "aa", "Z",  "z9", "10", "9",
+                                "ch", "h", "i", "C",  "Ab", "ab", "aB"};
+        QStringList items = given;
         QCollator collator{QLocale(locale)};
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         std::stable_sort(items.begin(), items.end(), [&](const QString& x, const QString& y) {
@@ -71,9 +73,8 @@ private Q_SLOTS:
             return cmp != 0 ? cmp < 0 : x.compare(y) < 0;
         });
         QString record;
-        for (const QString& item :
-             {"b", "A", "a", "aa", "Z", "z9", "10", "9", "ch", "h", "i", "C", "Ab", "ab", "aB"})
-            record += QString(item) + "  ";
+        for (const QString& item : given)
+            record += item + "  ";
         QCOMPARE(DataDispose::RandomSort(record, SortKey::Value), items.join("  ") + "  ");
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
