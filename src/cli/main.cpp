@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCoreApplication>
 #include <QStringEncoder>
 #include <chrono>
@@ -121,11 +122,11 @@ int main(int argc, char* argv[]) {
         return runRecordCommand(arguments.mid(1));
 
     const CliParse parse = parseCliArguments(arguments);
-    if (!parse.options) {
-        writeTo(stderr, parse.usageError + u'\n');
+    if (!parse.ok()) {
+        writeTo(stderr, parse.error + u'\n');
         return Usage;
     }
-    CliOptions options = *parse.options;
+    CliOptions options = parse.value;
     if (options.help) {
         writeTo(stdout, cliUsage());
         return Done;

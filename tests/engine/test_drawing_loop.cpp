@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSet>
 #include <QTest>
 
-#include "../support/ValueSets.h"
 #include "common/RandomSource.h"
 #include "common/ValueList.h"
 #include "engine/BasicGenerators.h"
 #include "engine/DrawingLoop.h"
 #include "engine/Exclusion.h"
+#include "support/ValueSets.h"
 
 namespace {
 AdvancedEntry exclusionEntry(int form, const QString& content) {
@@ -66,26 +67,26 @@ private Q_SLOTS:
         QFETCH(QString, content);
         QFETCH(QString, value);
         QFETCH(bool, excluded);
-        const Exclusion::Built built = Exclusion::fromEntry(exclusionEntry(form, content));
-        QVERIFY(built.alert.isEmpty());
-        QCOMPARE(built.exclusion.excludes(value), excluded);
+        const Checked<Exclusion> built = Exclusion::fromEntry(exclusionEntry(form, content));
+        QVERIFY(built.error.isEmpty());
+        QCOMPARE(built.value.excludes(value), excluded);
     }
 
     void rangeFormNeedsBothBounds() {
         for (const QString content : {"5", "", "5 ", " 9"})
-            QCOMPARE(Exclusion::fromEntry(exclusionEntry(2, content)).alert,
+            QCOMPARE(Exclusion::fromEntry(exclusionEntry(2, content)).error,
                      QStringLiteral("排除随机数的最小值和最大值均不能为空！"));
-        QVERIFY(!Exclusion::fromEntry(exclusionEntry(2, "a b")).alert.isEmpty());
+        QVERIFY(!Exclusion::fromEntry(exclusionEntry(2, "a b")).error.isEmpty());
         // Characters: the bounds are still checked, but the form excludes nothing.
         const auto forCharacters = Exclusion::fromEntry(exclusionEntry(2, "1 5"), false);
-        QVERIFY(forCharacters.alert.isEmpty());
-        QVERIFY(!forCharacters.exclusion.excludes(QStringLiteral("3")));
+        QVERIFY(forCharacters.error.isEmpty());
+        QVERIFY(!forCharacters.value.excludes(QStringLiteral("3")));
     }
 
     void repeatsWithExclusionSkipExcludedValues() {
         RangeGenerator generator = range(u"1", u"6");
         const auto built = Exclusion::fromEntry(exclusionEntry(3, "2 4 6"));
-        const DrawOutcome outcome = runDrawingLoop(generator, {*rng, {}}, 60, true, built.exclusion);
+        const DrawOutcome outcome = runDrawingLoop(generator, {*rng, {}}, 60, true, built.value);
         QCOMPARE(ValueList::values(outcome.text).size(), 60);
         QCOMPARE(valueSet(outcome.text), (QSet<QString>{"1", "3", "5"}));
     }
@@ -93,13 +94,13 @@ private Q_SLOTS:
     void noRepeatWithExclusion() {
         RangeGenerator generator = range(u"1", u"5");
         const auto built = Exclusion::fromEntry(exclusionEntry(1, "3"));
-        const DrawOutcome outcome = runDrawingLoop(generator, {*rng, {}}, 4, false, built.exclusion);
+        const DrawOutcome outcome = runDrawingLoop(generator, {*rng, {}}, 4, false, built.value);
         QCOMPARE(outcome.kind, DrawOutcome::Kind::Done);
         QCOMPARE(valueSet(outcome.text), (QSet<QString>{"1", "2", "4", "5"}));
         QCOMPARE(ValueList::values(outcome.text).size(), 4);
 
         // The availability check looks at the candidates alone, before the exclusion.
-        const DrawOutcome unavailable = runDrawingLoop(generator, {*rng, {}}, 6, false, built.exclusion);
+        const DrawOutcome unavailable = runDrawingLoop(generator, {*rng, {}}, 6, false, built.value);
         QCOMPARE(unavailable.kind, DrawOutcome::Kind::Unavailable);
         QCOMPARE(unavailable.available, 5u);
     }
