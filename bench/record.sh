@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Record operations of zorvane-cli on a record of 10,000,000 items of up to 9 digits, against peers in
 # one run: de-duplication vs awk '!seen[$0]++' on the same items one per line, and the MD5 conversion
 # vs a per-line MD5 written with Python's hashlib. Then the peak memory of every operation

@@ -3,8 +3,8 @@
 
 #include <QRegularExpression>
 
-#include "CliRecord.h"
 #include "cli/CliMode.h"
+#include "cli/CliRecord.h"
 
 namespace {
 

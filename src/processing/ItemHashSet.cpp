@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ItemHashSet.h"
 
 #include <bit>
@@ -55,8 +56,7 @@ bool ItemHashSet::sameItem(std::uint64_t slot, std::string_view item) const {
     return end == m_buffer.size() || m_buffer[end] == ' ';
 }
 
-bool ItemHashSet::insert(std::string_view item) {
-    const std::uint64_t h = hash(item);
+bool ItemHashSet::insert(std::string_view item, std::uint64_t h) {
     const std::uint64_t tag = h >> kOffsetBits;
     std::size_t index = static_cast<std::size_t>(h) & m_mask;
     while (const std::uint64_t slot = m_slots[index]) {

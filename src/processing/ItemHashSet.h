@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>
@@ -16,7 +17,12 @@ public:
     ItemHashSet(std::string_view buffer, std::size_t expectedItems, std::size_t maxInitialBytes);
 
     // Adds the item (a view into the buffer); true when it was not in the set yet.
-    bool insert(std::string_view item);
+    bool insert(std::string_view item) { return insert(item, hash(item)); }
+    // The same with the item's hash(); prefetch() it a few items ahead to hide the memory latency.
+    bool insert(std::string_view item, std::uint64_t itemHash);
+    void prefetch(std::uint64_t itemHash) const {
+        __builtin_prefetch(m_slots.data() + (static_cast<std::size_t>(itemHash) & m_mask));
+    }
     std::size_t size() const { return m_count; }
 
     static std::uint64_t hash(std::string_view bytes);

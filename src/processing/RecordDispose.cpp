@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordDispose.h"
 
 #include <QByteArray>
@@ -85,16 +86,34 @@ bool delRepeat(std::span<char> record, RecordOutput& out, std::stop_token stop) 
     RecordText::forEachItem(joined, [&](std::string_view) { ++items; });
     // The table is sized for every item at once unless that would outweigh the record; then it grows.
     ItemHashSet seen(joined, items, joined.size() + joined.size() / 2);
+    // Items go through the set in small batches whose table slots are fetched ahead: the lookups of a
+    // big record miss the cache, and the batch lets those misses overlap.
+    constexpr std::size_t kBatch = 16;
+    std::string_view batch[kBatch];
+    std::uint64_t hashes[kBatch];
+    std::size_t pending = 0;
+    const auto flush = [&] {
+        for (std::size_t i = 0; i < pending; ++i) {
+            if (seen.insert(batch[i], hashes[i])) {
+                out.append(batch[i]);
+                out.append(kItemEnd);
+            }
+        }
+        pending = 0;
+    };
     StopCheck check(stop);
     bool stopped = false;
     RecordText::forEachItem(joined, [&](std::string_view item) {
         if (stopped || (stopped = check.stopped()))
             return;
-        if (seen.insert(item)) {
-            out.append(item);
-            out.append(kItemEnd);
-        }
+        batch[pending] = item;
+        hashes[pending] = ItemHashSet::hash(item);
+        seen.prefetch(hashes[pending]);
+        if (++pending == kBatch)
+            flush();
     });
+    if (!stopped)
+        flush();
     return !stopped;
 }
 
