@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zorvane-cli writes values as they are drawn: its peak memory stays flat however many values are asked
 # for. Times two big requests against peers in one run (median wall time) and prints each side's peak
 # resident memory. Build first (./test.sh). Usage: bench/stream.sh [build-dir]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The record window with big results, under Xvfb: click-to-idle time, the largest stall of the UI thread
 # (a 10 ms timer's largest lateness) and the peak memory, for placing a range result, scrolling and
 # sorting. Targets: placing 1,000,000 values within 1 s, no stall over 250 ms, peak under 200 MB.

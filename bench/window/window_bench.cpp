@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the record window with big results: the time from a click on "生成随机数" until the window is
 // idle again, the largest stall of the UI thread meanwhile (a 10 ms timer records its largest
 // lateness), and the peak resident memory. Then opens, scrolls, searches and sorts a big record the same
