@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliJob.h"
 
+#include <QStringEncoder>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -11,8 +12,23 @@
 #include "engine/AdvancedParams.h"
 #include "engine/GenerationKernel.h"
 #include "engine/GenerationSteps.h"
+#include "engine/ValueSink.h"
 
 namespace {
+
+// Writes the values to stdout as UTF-8 while they are drawn, so memory does not grow with the count.
+class StdoutSink final : public ValueSink {
+public:
+    void write(QStringView piece) override {
+        m_bytes.resize(m_encoder.requiredSpace(piece.size()));
+        char* const end = m_encoder.appendToBuffer(m_bytes.data(), piece);
+        std::fwrite(m_bytes.constData(), 1, static_cast<size_t>(end - m_bytes.constData()), stdout);
+    }
+
+private:
+    QStringEncoder m_encoder{QStringConverter::Utf8};
+    QByteArray m_bytes;
+};
 
 // The job's steps for the shell: the request comes from the arguments, messages go to stderr and the
 // result to stdout.
@@ -28,6 +44,8 @@ public:
         return true;
     }
     bool showError(const QString&, const QString& text) override { return alert(text); }
+    ValueSink* valueSink() override { return &m_sink; }
+    // Ends the output: what was not streamed, then the newline.
     bool place(const QString& result) override {
         if (m_exitCode == CliExit::Done) {
             writeTo(stdout, result);
@@ -48,6 +66,7 @@ public:
 
 private:
     GenerationRequest m_request;
+    StdoutSink m_sink;
     int m_exitCode = CliExit::Done;
     bool m_finished = false;
 };

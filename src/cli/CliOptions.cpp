@@ -92,7 +92,8 @@ QString cliUsage() {
         "Output: the values, each followed by two spaces, then a newline.\n"
         "record: reads a record from stdin (UTF-8; CR LF or LF line breaks; one final line break is\n"
         "  dropped) and writes the new record to stdout with CR LF line breaks, no final newline. A refused\n"
-        "  condition exits 1 with its message, before anything is written.\n"
+        "  condition exits 1 with its message, before anything is written. record stat writes the\n"
+        "  statistics lines instead, each followed by a newline.\n"
         "Exit codes: 0 done, 1 the input cannot be generated (message on stderr), 2 usage, 3 stopped by "
         "--timeout.\n");
     return usage;

@@ -11,6 +11,8 @@
 #include "StdinBuffer.h"
 #include "processing/DataOperations.h"
 #include "processing/RecordDispose.h"
+#include "processing/RecordSort.h"
+#include "processing/RecordStat.h"
 
 namespace {
 
@@ -49,6 +51,11 @@ const QList<Operation>& operations() {
         {QStringLiteral("filter"),
          {QStringLiteral("--condition-kind"), QStringLiteral("--condition")},
          {QStringLiteral("--remove")}},
+        {QStringLiteral("sort"), {QStringLiteral("--order"), QStringLiteral("--key")}, {}},
+        {QStringLiteral("stat"),
+         {QStringLiteral("--way")},
+         {QStringLiteral("--count"), QStringLiteral("--rows"), QStringLiteral("--min"),
+          QStringLiteral("--max"), QStringLiteral("--average"), QStringLiteral("--sum")}},
     };
     return all;
 }
@@ -64,6 +71,9 @@ struct Request {
     DataCondition::FilterKind kind = DataCondition::FilterKind::Between;
     DataCondition::Matcher matcher;
     QByteArray replacement;
+    bool descending = false;
+    DataDispose::SortKey sortKey = DataDispose::SortKey::Number;
+    StatInfo stat;
 };
 
 bool allDigits(const QString& text) {
@@ -158,6 +168,35 @@ int prepare(const QStringList& arguments, Request& request) {
         }
         if (!alert.isEmpty())
             return refuse(alert);
+    } else if (op->name == u"sort") {
+        if (!has(u"--order") || !has(u"--key"))
+            return usageError(QStringLiteral("sort needs --order and --key"));
+        if (value(u"--order") != u"asc" && value(u"--order") != u"desc")
+            return usageError(QStringLiteral("--order takes asc or desc"));
+        const auto key = DataDispose::sortKeyFromName(value(u"--key"));
+        if (!key)
+            return usageError(QStringLiteral("--key takes number or value"));
+        request.descending = value(u"--order") == u"desc";
+        request.sortKey = *key;
+    } else if (op->name == u"stat") {
+        if (!has(u"--way"))
+            return usageError(QStringLiteral("stat needs --way"));
+        if (value(u"--way") != u"value" && value(u"--way") != u"chars")
+            return usageError(QStringLiteral("--way takes value or chars"));
+        StatInfo& stat = request.stat;
+        stat.Way = value(u"--way") == u"value" ? 1 : 2;
+        const auto on = [&](const char16_t* flag) {
+            return request.switches.contains(QString::fromUtf16(flag));
+        };
+        stat.RecordCount = on(u"--count");
+        stat.RowCount = on(u"--rows");
+        stat.MinValue = on(u"--min");
+        stat.MaxValue = on(u"--max");
+        // Average and sum exist by value only, as in the statistics dialog.
+        stat.Average = stat.Way == 1 && on(u"--average");
+        stat.Sum = stat.Way == 1 && on(u"--sum");
+        if (request.switches.isEmpty())
+            stat = {stat.Way, true, true, true, true, stat.Way == 1, stat.Way == 1};
     }
     return -1;
 }
@@ -197,7 +236,33 @@ QString recordUsage() {
         "  zorvane-cli record replace [--form 1|2|3] --condition TEXT --to TEXT [--all]\n"
         "  zorvane-cli record filter [--condition-kind 介于|等于|大于|小于|大于或等于|小于或等于|列举] "
         "--condition TEXT "
-        "[--remove]\n");
+        "[--remove]\n"
+        "  zorvane-cli record sort --order asc|desc --key number|value\n"
+        "  zorvane-cli record stat --way value|chars [--count] [--rows] [--min] [--max] [--average] [--sum]\n"
+        "                      (without a line switch: every line of the way)\n");
+}
+
+// Sorting and statistics read the record as text: the locale's collation works on UTF-16.
+bool runOnText(const Request& request, StdinBuffer& input) {
+    QString record = QString::fromUtf8(input.bytes().data(), static_cast<qsizetype>(input.bytes().size()));
+    input.release();
+    if (request.operation == u"stat") {
+        QString lines;
+        for (const QString& line : DataDispose::Stat(std::move(record), request.stat))
+            lines += line + u'\n';
+        return writeStdout(lines.toUtf8().toStdString());
+    }
+    const QString sorted = request.descending ? DataDispose::RandomKSort(std::move(record), request.sortKey)
+                                              : DataDispose::RandomSort(std::move(record), request.sortKey);
+    // In blocks, so that the output is never held twice.
+    constexpr qsizetype kBlock = qsizetype{1} << 20;
+    for (qsizetype at = 0; at < sorted.size(); at += kBlock) {
+        const QByteArray block =
+            QStringView(sorted).sliced(at, std::min(kBlock, sorted.size() - at)).toUtf8();
+        if (!writeStdout(std::string_view(block.constData(), static_cast<std::size_t>(block.size()))))
+            return false;
+    }
+    return true;
 }
 
 int runRecordCommand(const QStringList& arguments) {
@@ -215,6 +280,12 @@ int runRecordCommand(const QStringList& arguments) {
     if (!input.lfToCrLf())
         return refuse(QStringLiteral("内存不足，无法处理随机数记录！"));
 
+    if (request.operation == u"sort" || request.operation == u"stat") {
+        if (!runOnText(request, input) || std::fflush(stdout) != 0)
+            return refuse(
+                QStringLiteral("无法写入标准输出：%1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return Done;
+    }
     RecordOutput out(&writeStdout);
     if (!run(request, input.bytes(), out) || !out.finish() || std::fflush(stdout) != 0)
         return refuse(

@@ -12,6 +12,13 @@ StdinBuffer::~StdinBuffer() {
     std::free(m_data);
 }
 
+void StdinBuffer::release() {
+    std::free(m_data);
+    m_data = nullptr;
+    m_size = 0;
+    m_capacity = 0;
+}
+
 bool StdinBuffer::reserve(std::size_t capacity) {
     if (capacity <= m_capacity)
         return true;

@@ -21,6 +21,8 @@ public:
     void trim();
 
     std::span<char> bytes() { return {m_data, m_size}; }
+    // Frees the bytes once they were taken over (decoded into a text).
+    void release();
 
 private:
     bool reserve(std::size_t capacity);

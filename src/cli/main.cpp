@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCoreApplication>
-#include <QFile>
 
 #include "CliConfigCommand.h"
 #include "CliJob.h"
@@ -29,12 +28,12 @@ int main(int argc, char* argv[]) {
         return CliExit::Done;
     }
     if (!options.linesFile.isEmpty()) {
-        QFile file(options.linesFile);
-        if (!file.open(QIODevice::ReadOnly)) {
-            printMessage(QStringLiteral("无法读取文件“%1”：%2").arg(options.linesFile, file.errorString()));
+        const TextCodec::FileText file = TextCodec::readFile(options.linesFile);
+        if (!file.ok) {
+            printMessage(QStringLiteral("无法读取文件“%1”：%2").arg(options.linesFile, file.error));
             return CliExit::NotGenerated;
         }
-        options.request.rowsItem = TextCodec::decode(file.readAll()).text;
+        options.request.rowsItem = file.text;
     }
     return runCliRequest(options.request, options.seed, options.timeoutMs);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NumberText.h"
 
+#include <cstdint>
+
 namespace NumberText {
 
 namespace {
@@ -13,15 +15,36 @@ QString format(const Decimal& value) {
 }
 
 void appendPlainWhole(QString& out, long long value) {
+    // Two digits a step: zorvane-cli writes millions of these, so the division count matters.
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     // At most 16 characters with the sign.
     char16_t buffer[20];
     int pos = 20;
     unsigned long long magnitude =
         value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    do {
-        buffer[--pos] = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    while (magnitude > 0xFFFFFFFFu) {
+        const auto pair = static_cast<unsigned>(magnitude % 100) * 2;
+        magnitude /= 100;
+        buffer[--pos] = static_cast<char16_t>(kPairs[pair + 1]);
+        buffer[--pos] = static_cast<char16_t>(kPairs[pair]);
+    }
+    auto small = static_cast<std::uint32_t>(magnitude);  // 32-bit division is cheaper
+    while (small >= 100) {
+        const auto pair = (small % 100) * 2;
+        small /= 100;
+        buffer[--pos] = static_cast<char16_t>(kPairs[pair + 1]);
+        buffer[--pos] = static_cast<char16_t>(kPairs[pair]);
+    }
+    if (small >= 10) {
+        const auto pair = small * 2;
+        buffer[--pos] = static_cast<char16_t>(kPairs[pair + 1]);
+        buffer[--pos] = static_cast<char16_t>(kPairs[pair]);
+    } else {
+        buffer[--pos] = static_cast<char16_t>(u'0' + small);
+    }
     if (value < 0)
         buffer[--pos] = u'-';
     out.append(QStringView(buffer + pos, 20 - pos));

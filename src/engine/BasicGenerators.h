@@ -16,6 +16,7 @@ public:
 
     std::uint64_t distinctCount() const override { return m_candidates.count; }
     QString draw(RandomSource& rng) override;
+    void appendDraw(RandomSource& rng, QString& out) override { appendTextAt(drawIndex(rng), out); }
     bool isIndexed() const override { return m_indexed; }
     std::uint64_t indexCount() const override { return m_candidates.count; }
     std::uint64_t drawIndex(RandomSource& rng) override;
@@ -37,6 +38,9 @@ public:
 
     std::uint64_t distinctCount() const override { return m_span; }
     QString draw(RandomSource& rng) override { return textAt(drawIndex(rng)); }
+    void appendDraw(RandomSource& rng, QString& out) override {
+        out.append(QChar(static_cast<char16_t>(m_first + drawIndex(rng))));
+    }
     bool isIndexed() const override { return true; }
     std::uint64_t indexCount() const override { return m_span; }
     std::uint64_t drawIndex(RandomSource& rng) override;
@@ -55,6 +59,11 @@ public:
 
     std::uint64_t distinctCount() const override { return m_distinct; }
     QString draw(RandomSource& rng) override;
+    // The item's first appearance has the same text as the item drawn.
+    void appendDraw(RandomSource& rng, QString& out) override {
+        if (!m_items.isEmpty())
+            out.append(m_items[static_cast<qsizetype>(drawIndex(rng))]);
+    }
     bool isIndexed() const override { return true; }
     std::uint64_t indexCount() const override { return m_items.size(); }
     // The index of the item's first appearance, so equal items share an index.

@@ -26,6 +26,7 @@ BranchResult resultFromDrawing(const DrawOutcome& outcome, int context) {
     switch (outcome.kind) {
         case DrawOutcome::Kind::Done:
             result.text = outcome.text;
+            result.streamed = outcome.streamed;
             break;
         case DrawOutcome::Kind::Unavailable:
             // The availability error is shown, and the empty result is placed like any other.

@@ -19,10 +19,11 @@ struct BranchResult {
     // error message box with that title.
     QString noticeTitle;
     QString noticeText;
-    int context = 0;  // the advanced-parameter context, for the add-after update
+    int context = 0;        // the advanced-parameter context, for the add-after update
+    bool streamed = false;  // the values went to the context's sink; `text` is empty
 
-    static BranchResult alert(const QString& text) { return {Kind::GiveUp, {}, {}, text, 0}; }
-    static BranchResult stopped() { return {Kind::Stopped, {}, {}, {}, 0}; }
+    static BranchResult alert(const QString& text) { return {Kind::GiveUp, {}, {}, text, 0, false}; }
+    static BranchResult stopped() { return {Kind::Stopped, {}, {}, {}, 0, false}; }
 };
 
 using Branch = BranchResult (*)(const GenerationRequest& request, const DrawContext& context);

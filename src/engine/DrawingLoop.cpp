@@ -7,6 +7,7 @@
 
 #include "Exclusion.h"
 #include "ValueGenerator.h"
+#include "ValueSink.h"
 #include "common/ValueList.h"
 
 namespace {
@@ -42,39 +43,75 @@ private:
     std::unordered_set<std::uint64_t> m_hashed;
 };
 
+// Where a loop writes its values: the whole text, or pieces of about kPiece characters handed to a sink.
+class TextOut {
+public:
+    explicit TextOut(ValueSink* sink) : m_sink(sink) {}
+
+    bool streaming() const { return m_sink != nullptr; }
+    QString& text() { return m_text; }
+    // Ends the value just written into text().
+    void endValue() {
+        m_text.append(ValueList::kSeparator);
+        if (m_sink && m_text.size() >= kPiece) {
+            m_sink->write(m_text);
+            m_text.resize(0);  // keeps the capacity
+        }
+    }
+    DrawOutcome finish() {
+        DrawOutcome outcome;
+        if (m_sink) {
+            if (!m_text.isEmpty())
+                m_sink->write(m_text);
+            outcome.streamed = true;
+        } else {
+            outcome.text = std::move(m_text);
+        }
+        return outcome;
+    }
+
+private:
+    static constexpr qsizetype kPiece = 1 << 15;
+    ValueSink* m_sink;
+    QString m_text;
+};
+
 DrawOutcome drawWithRepeats(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
-                            const Exclusion& exclusion) {
-    DrawOutcome outcome;
+                            const Exclusion& exclusion, TextOut out) {
+    QString& text = out.text();
     std::uint64_t accepted = 0;
     while (accepted < count) {
         if (context.stop.stop_requested())
             return DrawOutcome::stopped();
-        const QString value = generator.draw(context.rng);
-        if (exclusion.isActive() && exclusion.excludes(value))
+        const qsizetype mark = text.size();
+        generator.appendDraw(context.rng, text);
+        if (exclusion.isActive() && exclusion.excludes(text.sliced(mark))) {
+            text.truncate(mark);
             continue;
-        ValueList::append(outcome.text, value);
+        }
+        out.endValue();
         ++accepted;
     }
-    return outcome;
+    return out.finish();
 }
 
-}  // namespace
-
-DrawOutcome drawDistinct(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
-                         const Exclusion& exclusion) {
+DrawOutcome drawDistinctTo(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
+                           const Exclusion& exclusion, TextOut out) {
     const std::uint64_t available = generator.distinctCount();
     if (available < count)
         return DrawOutcome::unavailable(available, count);
 
-    DrawOutcome outcome;
+    QString& text = out.text();
     std::uint64_t accepted = 0;
     if (generator.isIndexed()) {
         IndexSet taken(generator.indexCount(), count);
-        // The text grows to about count × (value + separator): reserve it rather than regrow it.
-        const qsizetype typical =
-            std::max(generator.textAt(0).size(), generator.textAt(generator.indexCount() - 1).size());
-        outcome.text.reserve(static_cast<qsizetype>(std::min<std::uint64_t>(
-            count * static_cast<std::uint64_t>(typical + 2), std::uint64_t{1} << 28)));
+        if (!out.streaming()) {
+            // The text grows to about count × (value + separator): reserve it rather than regrow it.
+            const qsizetype typical =
+                std::max(generator.textAt(0).size(), generator.textAt(generator.indexCount() - 1).size());
+            text.reserve(static_cast<qsizetype>(std::min<std::uint64_t>(
+                count * static_cast<std::uint64_t>(typical + 2), std::uint64_t{1} << 28)));
+        }
         while (accepted < count) {
             if (context.stop.stop_requested())
                 return DrawOutcome::stopped();
@@ -86,14 +123,14 @@ DrawOutcome drawDistinct(ValueGenerator& generator, const DrawContext& context, 
                 const QString value = generator.textAt(index);
                 if (exclusion.excludes(value))
                     continue;
-                ValueList::append(outcome.text, value);
+                text.append(value);
             } else {
-                generator.appendTextAt(index, outcome.text);
-                outcome.text.append(ValueList::kSeparator);
+                generator.appendTextAt(index, text);
             }
+            out.endValue();
             ++accepted;
         }
-        return outcome;
+        return out.finish();
     }
 
     QSet<QString> taken;
@@ -103,16 +140,24 @@ DrawOutcome drawDistinct(ValueGenerator& generator, const DrawContext& context, 
         QString value = generator.draw(context.rng);
         if (taken.contains(value) || (exclusion.isActive() && exclusion.excludes(value)))
             continue;
-        ValueList::append(outcome.text, value);
+        text.append(value);
+        out.endValue();
         taken.insert(std::move(value));
         ++accepted;
     }
-    return outcome;
+    return out.finish();
+}
+
+}  // namespace
+
+DrawOutcome drawDistinct(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
+                         const Exclusion& exclusion) {
+    return drawDistinctTo(generator, context, count, exclusion, TextOut(nullptr));
 }
 
 DrawOutcome runDrawingLoop(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
                            bool allowRepeat, const Exclusion& exclusion) {
     if (allowRepeat)
-        return drawWithRepeats(generator, context, count, exclusion);
-    return drawDistinct(generator, context, count, exclusion);
+        return drawWithRepeats(generator, context, count, exclusion, TextOut(context.sink));
+    return drawDistinctTo(generator, context, count, exclusion, TextOut(context.sink));
 }

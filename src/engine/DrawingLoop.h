@@ -9,31 +9,37 @@
 class Exclusion;
 class RandomSource;
 class ValueGenerator;
+class ValueSink;
 
 struct DrawContext {
     RandomSource& rng;
     std::stop_token stop;
+    // When set, runDrawingLoop hands its values to the sink as they are drawn instead of returning them.
+    ValueSink* sink = nullptr;
 };
 
 struct DrawOutcome {
     enum class Kind { Done, Unavailable, Stopped };
     Kind kind = Kind::Done;
-    QString text;                 // value list text; empty unless Done
+    QString text;                 // value list text; empty unless Done and not streamed
+    bool streamed = false;        // Done: the values went to the context's sink
     std::uint64_t available = 0;  // Unavailable: the distinct values that exist
     std::uint64_t requested = 0;  // Unavailable: the count asked for
 
-    static DrawOutcome stopped() { return {Kind::Stopped, {}, 0, 0}; }
+    static DrawOutcome stopped() { return {Kind::Stopped, {}, false, 0, 0}; }
     static DrawOutcome unavailable(std::uint64_t available, std::uint64_t requested) {
-        return {Kind::Unavailable, {}, available, requested};
+        return {Kind::Unavailable, {}, false, available, requested};
     }
 };
 
 // `count` values as a value list text. With repeats, each value is drawn anew and excluded ones are
 // discarded; without repeats, the availability check comes first and then values are drawn until
 // `count` distinct, non-excluded ones are accepted. The stop token is checked before every draw.
+// With a sink in the context the text goes there in pieces; a stopped loop may have handed some over.
 DrawOutcome runDrawingLoop(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
                            bool allowRepeat, const Exclusion& exclusion);
 
-// The no-repeat generator: availability check, then distinct values in order of acceptance.
+// The no-repeat generator: availability check, then distinct values in order of acceptance. Always
+// returns the whole text (it also serves parts of bigger results); the context's sink is not used.
 DrawOutcome drawDistinct(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
                          const Exclusion& exclusion);

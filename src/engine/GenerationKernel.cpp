@@ -2,6 +2,7 @@
 #include "GenerationKernel.h"
 
 #include "Branches.h"
+#include "DistinctValues.h"
 #include "GenerationSteps.h"
 #include "common/ValueList.h"
 
@@ -28,7 +29,15 @@ void runGenerationJob(GenerationSteps& steps, RandomSource& rng, std::stop_token
         return;
 
     if (const Branch branch = branchFor(request->modeTag)) {
-        const BranchResult result = branch(*request, DrawContext{rng, stop});
+        // A printing shell gets the values as they are drawn; with add-after, their distinct values are
+        // kept on the way for the exclusion update.
+        const bool addAfter = !request->generationAnimation && request->advanced.AddAfterRandom;
+        ValueSink* const printer = request->generationAnimation ? nullptr : steps.valueSink();
+        std::optional<DistinctValues> kept;
+        if (printer && addAfter)
+            kept.emplace(printer);
+        ValueSink* const sink = kept ? &*kept : printer;
+        const BranchResult result = branch(*request, DrawContext{rng, stop, sink});
         if (result.kind == BranchResult::Kind::Stopped || stop.stop_requested())
             return;
         if (!showNotice(steps, result) || stop.stop_requested())
@@ -38,10 +47,11 @@ void runGenerationJob(GenerationSteps& steps, RandomSource& rng, std::stop_token
                 return;
             // Modes without an advanced-parameter context (arithmetic, equations) have no exclusion to
             // extend.
-            if (!request->generationAnimation && result.context != 0 && request->advanced.AddAfterRandom &&
-                !result.text.isEmpty()) {
-                if (!steps.addToExclusion(result.context, ValueList::distinctJoined(result.text)) ||
-                    stop.stop_requested())
+            const bool anyText = result.streamed ? kept && kept->receivedText() : !result.text.isEmpty();
+            if (addAfter && result.context != 0 && anyText) {
+                const QString values =
+                    result.streamed ? kept->joined() : ValueList::distinctJoined(result.text);
+                if (!steps.addToExclusion(result.context, values) || stop.stop_requested())
                     return;
             }
             if (!steps.enableModeWindow() || stop.stop_requested())

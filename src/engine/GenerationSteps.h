@@ -6,6 +6,8 @@
 
 #include "GenerationRequest.h"
 
+class ValueSink;
+
 // What the generation job asks of the windows, in the order it asks. Each step runs on the UI thread
 // and returns when it is done; a step returns false (or no request) when the job was stopped and must
 // end at once without touching anything more.
@@ -21,7 +23,11 @@ public:
     virtual bool alert(const QString& text) = 0;
     // An error message box with the given title; returns when the user closed it.
     virtual bool showError(const QString& title, const QString& text) = 0;
-    // Places the result in the boxes, or in the animation window while an animation runs.
+    // Where a shell that prints as it goes wants the values while they are drawn; null (the windows)
+    // takes the whole result in place(). Not asked while an animation runs.
+    virtual ValueSink* valueSink() { return nullptr; }
+    // Places the result in the boxes, or in the animation window while an animation runs. After values
+    // went to valueSink(), `result` holds only what was not streamed (empty when all was).
     virtual bool place(const QString& result) = 0;
     // Appends values (single spaces) to RemoveContent of the context.
     virtual bool addToExclusion(int context, const QString& values) = 0;

@@ -63,15 +63,22 @@ PasswordGenerator::PasswordGenerator(int length, const PwdOption& options) : m_l
 
 QString PasswordGenerator::draw(RandomSource& rng) {
     QString password;
-    if (m_poolCount == 0)
-        return password;
     password.reserve(m_length);
+    appendDraw(rng, password);
+    return password;
+}
+
+void PasswordGenerator::appendDraw(RandomSource& rng, QString& out) {
+    if (m_poolCount == 0)
+        return;
+    const qsizetype start = out.size();
+    out.resize(start + m_length);
+    QChar* written = out.data() + start;
     for (int i = 0; i < m_length; ++i) {
         // A class first, each chosen class alike whatever its size; then a character of it.
         const QString& pool = m_pools[rng.below(static_cast<std::uint32_t>(m_poolCount))];
-        password.append(pool[rng.below(static_cast<std::uint32_t>(pool.size()))]);
+        written[i] = pool[rng.below(static_cast<std::uint32_t>(pool.size()))];
     }
-    return password;
 }
 
 Checked<int> readPasswordLength(const QString& text) {

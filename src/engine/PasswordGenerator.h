@@ -26,6 +26,7 @@ public:
     // Pool size to the power of the length, saturated; the classes share no character.
     std::uint64_t distinctCount() const override { return m_distinct; }
     QString draw(RandomSource& rng) override;
+    void appendDraw(RandomSource& rng, QString& out) override;
 
 private:
     int m_length;

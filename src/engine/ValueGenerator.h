@@ -14,6 +14,8 @@ public:
     // How many different texts draw() can give; saturates at UINT64_MAX.
     virtual std::uint64_t distinctCount() const = 0;
     virtual QString draw(RandomSource& rng) = 0;
+    // Appends what draw() would give, drawing the same random words; cheaper where it writes in place.
+    virtual void appendDraw(RandomSource& rng, QString& out) { out.append(draw(rng)); }
 
     // An indexed generator draws an index first and turns it into text only when needed; equal indexes
     // give equal texts and different indexes different texts, so uniqueness can be judged on indexes.

@@ -2,11 +2,8 @@
 #include "TextCodec.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
-
-#include <cerrno>
 
 namespace TextCodec {
 
@@ -32,6 +29,7 @@ Decoded decode(const QByteArray& bytes) {
     QString text = decodeWith(QStringConverter::Utf8, view, &valid);
     if (valid)
         return {text, Encoding::Utf8};
+    text = QString();  // not kept next to the GBK text
     QStringDecoder gbk("GB18030");
     return {gbk.decode(view), Encoding::Gbk};
 }
@@ -40,27 +38,90 @@ QByteArray encodeUtf8(const QString& text) {
     return text.toUtf8();
 }
 
-FileText readFile(const QString& path) {
+namespace {
+
+// True when the bytes end inside a UTF-8 sequence: a stateful decoder keeps such bytes waiting instead
+// of reporting them, while the text must count as no valid UTF-8.
+bool endsInsideUtf8Sequence(QByteArrayView bytes) {
+    for (qsizetype back = 1; back <= 4 && back <= bytes.size(); ++back) {
+        const auto c = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((c & 0xC0) == 0x80)
+            continue;  // a continuation byte: look further back for the lead
+        const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return length > back;
+    }
+    return false;
+}
+
+// Decodes the rest of the file into `text`, piece by piece; false when reading failed.
+bool decodePieces(BoundedFile::Reader& reader, QByteArray& piece, QStringDecoder& decoder, QString& text,
+                  QByteArray* tail) {
+    for (;;) {
+        if (piece.isEmpty())
+            return true;
+        const qsizetype old = text.size();
+        // A few units more for bytes a previous piece left waiting.
+        text.resize(old + decoder.requiredSpace(piece.size()) + 4);
+        QChar* const end = decoder.appendToBuffer(text.data() + old, piece);
+        text.resize(end - text.constData());
+        if (tail)
+            *tail = piece.right(4);
+        if (!reader.next(piece))
+            return false;
+    }
+}
+
+}  // namespace
+
+FileText readFile(const QString& path, qint64 limit) {
     FileText result;
-    // A folder opens on some systems; it is no text file.
-    if (QFileInfo(path).isDir()) {
-        result.error = qt_error_string(EISDIR);
+    BoundedFile::Reader reader;
+    if (!reader.open(path, limit)) {
+        result.error = reader.error();
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
+    // The text is decoded while the file is read, so the file's bytes are never held whole next to it.
+    QByteArray piece;
+    if (!reader.next(piece)) {
+        result.error = reader.error();
         return result;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
+    Encoding encoding = Encoding::Utf8;
+    QStringConverter::Encoding converter = QStringConverter::Utf8;
+    const QByteArrayView start(piece);
+    if (start.startsWith("\xEF\xBB\xBF")) {
+        encoding = Encoding::Utf8Bom;
+        piece.remove(0, 3);
+    } else if (start.startsWith("\xFF\xFE")) {
+        encoding = Encoding::Utf16LE;
+        converter = QStringConverter::Utf16LE;
+        piece.remove(0, 2);
+    } else if (start.startsWith("\xFE\xFF")) {
+        encoding = Encoding::Utf16BE;
+        converter = QStringConverter::Utf16BE;
+        piece.remove(0, 2);
+    }
+    QString text;
+    text.reserve(static_cast<qsizetype>(reader.sizeHint()) + 4);
+    QStringDecoder decoder(converter);
+    QByteArray tail;
+    if (!decodePieces(reader, piece, decoder, text, encoding == Encoding::Utf8 ? &tail : nullptr)) {
+        result.error = reader.error();
         return result;
     }
-    Decoded decoded = decode(bytes);
+    if (encoding == Encoding::Utf8 && (decoder.hasError() || endsInsideUtf8Sequence(tail))) {
+        // No valid UTF-8: read again as GBK into the same buffer.
+        text.resize(0);
+        QStringDecoder gbk("GB18030");
+        if (!reader.restart() || !reader.next(piece) || !decodePieces(reader, piece, gbk, text, nullptr)) {
+            result.error = reader.error();
+            return result;
+        }
+        encoding = Encoding::Gbk;
+    }
     result.ok = true;
-    result.text = std::move(decoded.text);
-    result.encoding = decoded.encoding;
+    result.text = std::move(text);
+    result.encoding = encoding;
     return result;
 }
 

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "BoundedFile.h"
+
 // Reading text files as users' files come: UTF-8 with or without BOM, UTF-16 with BOM, and GBK
 // (through the GB18030 decoder) when the bytes are no valid UTF-8. We write UTF-8 without BOM.
 namespace TextCodec {
@@ -27,7 +29,8 @@ struct FileText {
     QString error;  // the system's error text when the file could not be read
 };
 
-// Reads and decodes a whole file. Opens it read-only: the file is never changed.
-FileText readFile(const QString& path);
+// Reads and decodes a whole file: only a regular file up to `limit` bytes (BoundedFile), decoded while it
+// is read. Opens it read-only: the file is never changed.
+FileText readFile(const QString& path, qint64 limit = BoundedFile::kSizeLimit);
 
 }  // namespace TextCodec

@@ -55,12 +55,33 @@ QColor toQColor(const RtfColor& colour) {
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-QString recordLines(const QString& text) {
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lines.replace(u'\r', u'\n');
-    lines.replace(u'\n', QStringLiteral("\r\n"));
-    return lines;
+QString recordLines(QString text) {
+    qsizetype added = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        else if (text[i] == u'\r' || text[i] == u'\n')
+            ++added;
+    }
+    if (added == 0)
+        return text;
+    // From the back, so that every character moves once and nothing is overwritten before it is read.
+    qsizetype from = text.size();
+    text.resize(from + added);
+    QChar* const data = text.data();
+    qsizetype to = text.size();
+    while (from > 0) {
+        const QChar c = data[--from];
+        if (c == u'\n' || c == u'\r') {
+            if (c == u'\n' && from > 0 && data[from - 1] == u'\r')
+                --from;
+            data[--to] = u'\n';
+            data[--to] = u'\r';
+        } else {
+            data[--to] = c;
+        }
+    }
+    return text;
 }
 
 }  // namespace RandomFile

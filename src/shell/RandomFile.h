@@ -25,7 +25,8 @@ RtfFont toRtfFont(const QFont& font, const QColor& colour);
 QFont toQFont(const RtfFont& font);
 QColor toQColor(const RtfColor& colour);
 
-// Plain text as the record keeps it: every line break CR LF.
-QString recordLines(const QString& text);
+// Plain text as the record keeps it: every line break (CR LF, a lone CR or a lone LF) CR LF. Works in
+// place, so a big file's text is not copied.
+QString recordLines(QString text);
 
 }  // namespace RandomFile

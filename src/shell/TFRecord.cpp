@@ -13,15 +13,19 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include "DataSortStatCommands.h"
 #include "GenerationDriver.h"
 #include "JobMessages.h"
 #include "JobSignalling.h"
+#include "ProcessingDriver.h"
 #include "RecordBoxes.h"
 #include "RecordLook.h"
 #include "RecordProcessing.h"
+#include "RecordSearchCommands.h"
 #include "RecordTabStrip.h"
 #include "TFInput.h"
 #include "common/RandomSource.h"
+#include "platform/BoundedFile.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RtfReader.h"
@@ -66,6 +70,10 @@ TFRecord::TFRecord(PlatformServices& services, const QStringList& arguments)
     m_input = std::make_unique<TFInput>(*m_services.dialogs, this);
     connectMenus();
     m_processing = new RecordProcessing(*this);
+    m_search = new RecordSearchCommands(this, m_randrecord, *m_services.dialogs, m_help, m_menus.search,
+                                        m_menus.searchNext);
+    m_sortStat = new DataSortStatCommands(this, m_randrecord, m_processing->driver(), *m_services.dialogs,
+                                          m_menus.sort, m_menus.stat);
     resize(560, 420);
     readSettings(arguments);
 }
@@ -494,27 +502,34 @@ void TFRecord::openRecordFile(const QString& fileName) {
     const RandomFile::Kind kind = RandomFile::kindOf(fileName);
     if (kind == RandomFile::Kind::Other)
         return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_services.dialogs->error(this, RandomFile::openTitle(), fileName + u'\r' + file.errorString());
-        return;
-    }
-    const QByteArray bytes = file.readAll();
+    // Only a regular file up to the size limit is read; the record stays as it was otherwise.
+    const auto failed = [&](const QString& error) {
+        m_services.dialogs->error(this, RandomFile::openTitle(), fileName + u'\r' + error);
+    };
     if (kind == RandomFile::Kind::Rich) {
-        const Rtf::ReadResult rich = Rtf::read(bytes);
+        BoundedFile::Result file = BoundedFile::read(fileName);
+        if (!file.ok)
+            return failed(file.error);
+        const Rtf::ReadResult rich = Rtf::read(file.bytes);
         if (rich.isRtf) {
             // A broken document is reported and the record stays as it was.
-            if (!rich.ok()) {
-                m_services.dialogs->error(this, RandomFile::openTitle(), fileName + u'\r' + rich.error);
-                return;
-            }
+            if (!rich.ok())
+                return failed(rich.error);
+            file.bytes = QByteArray();
             setRecordText(RandomFile::recordLines(rich.text));
             m_randrecord->setFont(RandomFile::toQFont(rich.font));
             RecordLook::setBoxColours(m_randrecord, m_randrecord->palette().color(QPalette::Base),
                                       RandomFile::toQColor(rich.font.color));
             return;
         }
+        // A ".rand" file that holds plain text (as old versions' converter writes): the font stays.
+        QString text = TextCodec::decode(file.bytes).text;
+        file.bytes = QByteArray();
+        setRecordText(RandomFile::recordLines(std::move(text)));
+        return;
     }
-    // Plain text, also a ".rand" file that holds none (as old versions' converter writes): the font stays.
-    setRecordText(RandomFile::recordLines(TextCodec::decode(bytes).text));
+    TextCodec::FileText file = TextCodec::readFile(fileName);
+    if (!file.ok)
+        return failed(file.error);
+    setRecordText(RandomFile::recordLines(std::move(file.text)));
 }

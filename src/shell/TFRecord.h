@@ -21,6 +21,8 @@ class QPlainTextEdit;
 class QTabBar;
 class QTimer;
 class RandomSource;
+class DataSortStatCommands;
+class RecordSearchCommands;
 class RecordProcessing;
 class DialogService;
 class TFInput;
@@ -44,6 +46,8 @@ public:
     JobSignalling& signalling() { return *m_signalling; }
     GenerationDriver& generation() { return *m_generation; }
     TFInput& input() { return *m_input; }
+    RecordSearchCommands& search() { return *m_search; }
+    DataSortStatCommands& sortStat() { return *m_sortStat; }
     RecordProcessing& processing() { return *m_processing; }
     DialogService& dialogs();
     IHelp& help() { return m_help; }
@@ -124,5 +128,7 @@ private:
     JobSignalling* m_signalling = nullptr;
     std::unique_ptr<GenerationDriver> m_generation;
     std::unique_ptr<TFInput> m_input;
+    RecordSearchCommands* m_search = nullptr;
+    DataSortStatCommands* m_sortStat = nullptr;
     RecordProcessing* m_processing = nullptr;
 };

@@ -2,7 +2,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/BoundedFile.h"
 #include "platform/TextCodec.h"
+
+#include <sys/stat.h>
 
 class TestTextCodec : public QObject {
     Q_OBJECT
@@ -69,18 +72,61 @@ private Q_SLOTS:
         QCOMPARE(file.readAll(), QByteArray("\xD6\xD0\xCE\xC4\r\n"));
     }
 
+    // What is no regular file is refused before a byte is read: a pipe without a writer would block, a
+    // device such as /dev/zero would never end.
     void readFileFailures_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("missing") << "missing.txt";
-        QTest::newRow("folder") << ".";
+        QTest::addColumn<QString>("error");  // empty: the system's error text
+        QTest::newRow("missing") << "missing.txt" << QString();
+        QTest::newRow("folder") << "." << BoundedFile::notRegularMessage();
+        QTest::newRow("pipe") << "fifo.txt" << BoundedFile::notRegularMessage();
+        QTest::newRow("link to /dev/zero") << "zero.txt" << BoundedFile::notRegularMessage();
+        QTest::newRow("beyond the limit") << "big.txt" << BoundedFile::tooLargeMessage(1024 * 1024);
     }
     void readFileFailures() {
         QFETCH(QString, name);
+        QFETCH(QString, error);
         QTemporaryDir dir;
-        const TextCodec::FileText read = TextCodec::readFile(dir.filePath(name));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo.txt")).constData(), 0600), 0);
+        QVERIFY(QFile::link("/dev/zero", dir.filePath("zero.txt")));
+        QFile big(dir.filePath("big.txt"));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(1024 * 1024 + 1));
+        big.close();
+        const TextCodec::FileText read = TextCodec::readFile(dir.filePath(name), 1024 * 1024);
         QVERIFY(!read.ok);
         QVERIFY(read.text.isEmpty());
-        QVERIFY2(!read.error.isEmpty(), "the failure carries the system's error text");
+        QVERIFY2(!read.error.isEmpty(), "the failure carries a reason");
+        if (!error.isEmpty())
+            QCOMPARE(read.error, error);
+    }
+
+    // The file is decoded piece by piece (1 MiB pieces): a character cut by a piece boundary, and bytes
+    // that are no UTF-8 only after the first piece or at the very end, read as the whole file would.
+    void readFileAcrossPieces_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray filler((1 << 20) - 1, 'a');
+        QTest::newRow("utf-8 character across pieces") << filler + QString::fromUtf8("中文").toUtf8();
+        QTest::newRow("gbk after the first piece") << filler + QByteArray("\xD6\xD0\xCE\xC4");
+        QTest::newRow("cut utf-8 at the end") << QByteArray("abc\xE4\xB8");
+        QByteArray utf16("\xFF\xFE");
+        for (int i = 0; i < (1 << 19) + 3; ++i)
+            utf16 += i % 2 ? QByteArray("\x2D\x4E") : QByteArray("a\0", 2);
+        QTest::newRow("utf-16 across pieces") << utf16;
+    }
+    void readFileAcrossPieces() {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("f.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        const TextCodec::FileText read = TextCodec::readFile(file.fileName());
+        QVERIFY(read.ok);
+        const TextCodec::Decoded whole = TextCodec::decode(bytes);
+        QCOMPARE(int(read.encoding), int(whole.encoding));
+        QCOMPARE(read.text.size(), whole.text.size());
+        QVERIFY(read.text == whole.text);
     }
 };
 

@@ -5,8 +5,11 @@
 #include <QTest>
 
 #include "ShellFixture.h"
+#include "platform/BoundedFile.h"
 #include "shell/RandomFile.h"
 #include "support/TestFiles.h"
+
+#include <sys/stat.h>
 
 class TestRecordFiles : public QObject {
     Q_OBJECT
@@ -130,6 +133,57 @@ private Q_SLOTS:
         QCOMPARE(window.recordText(), QString("keep  "));
         QCOMPARE(fixture.dialogs().shown.last().icon, QMessageBox::Critical);
         QVERIFY(fixture.dialogs().shown.last().text.startsWith(path("missing.rand") + "\r"));
+    }
+
+    // A pipe, a device and a folder are refused before anything is read (none of them can block the
+    // window or fill the memory), with the file named; the record stays.
+    void specialFilesRefusedAndRecordKept_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pipe") << "pipe.rand";
+        QTest::newRow("link to /dev/zero") << "zero.rand";
+        QTest::newRow("folder") << "folder.txt";
+        QTest::newRow("link to /dev/zero, plain text") << "zero.txt";
+    }
+    void specialFilesRefusedAndRecordKept() {
+        QFETCH(QString, name);
+        QCOMPARE(::mkfifo(QFile::encodeName(path("pipe.rand")).constData(), 0600), 0);
+        QVERIFY(QFile::link("/dev/zero", path("zero.rand")));
+        QVERIFY(QFile::link("/dev/zero", path("zero.txt")));
+        QVERIFY(QDir(folder.path()).mkdir("folder.txt"));
+        TFRecord& window = fixture.open();
+        window.setRecordText("keep  ");
+        open(window, path(name));
+        QCOMPARE(window.recordText(), QString("keep  "));
+        QCOMPARE(fixture.dialogs().shown.last().icon, QMessageBox::Critical);
+        QCOMPARE(fixture.dialogs().shown.last().text, path(name) + "\r" + BoundedFile::notRegularMessage());
+        QFile::remove(path("pipe.rand"));
+        QFile::remove(path("zero.rand"));
+        QFile::remove(path("zero.txt"));
+        QDir(folder.path()).rmdir("folder.txt");
+    }
+
+    void lineBreaksBecomeCrLf_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("crlf kept") << "1  \r\n2  "
+                                   << "1  \r\n2  ";
+        QTest::newRow("lone lf") << "1  \n2  "
+                                 << "1  \r\n2  ";
+        QTest::newRow("lone cr") << "1  \r2  "
+                                 << "1  \r\n2  ";
+        QTest::newRow("cr before crlf") << "1\r\r\n2"
+                                        << "1\r\n\r\n2";
+        QTest::newRow("lf cr") << "\n\r"
+                               << "\r\n\r\n";
+        QTest::newRow("none") << "1  2  "
+                              << "1  2  ";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void lineBreaksBecomeCrLf() {
+        QFETCH(QString, text);
+        QFETCH(QString, record);
+        QCOMPARE(RandomFile::recordLines(text), record);
     }
 
     void commandLineOpensRandFilesOnly() {

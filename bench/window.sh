@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The record window with big results, under Xvfb: click-to-idle time, the largest stall of the UI thread
+# (a 10 ms timer's largest lateness) and the peak memory, for placing a range result, scrolling and
+# sorting. Targets: placing 1,000,000 values within 1 s, no stall over 250 ms, peak under 200 MB.
+# Build with -DZORVANE_BENCH=ON first. Usage: bench/window.sh [build-dir] [count]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+ZORVANE_HOME=$home xvfb-run -a "$build/bin/zorvane-window-bench" "${2:-1000000}"

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "BoundedFile.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace BoundedFile {
+
+QString notRegularMessage() {
+    return QStringLiteral("不是普通文件（文件夹、设备或管道），不能打开！");
+}
+
+QString tooLargeMessage(qint64 limit) {
+    return QStringLiteral("文件大于%1 MB，不能打开！").arg(limit / (1024 * 1024));
+}
+
+Reader::~Reader() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool Reader::open(const QString& path, qint64 limit) {
+    m_limit = limit;
+    // Non-blocking, so that opening a pipe without a writer returns at once; the type is checked on
+    // the open descriptor, so the file cannot be swapped between the check and the reading.
+    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (m_fd < 0) {
+        m_error = qt_error_string(errno);
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(m_fd, &status) != 0) {
+        m_error = qt_error_string(errno);
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        m_error = notRegularMessage();
+        return false;
+    }
+    m_size = static_cast<qint64>(status.st_size);
+    if (m_size > m_limit) {
+        m_error = tooLargeMessage(m_limit);
+        return false;
+    }
+    const int flags = ::fcntl(m_fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK);
+    return true;
+}
+
+bool Reader::next(QByteArray& piece, qint64 pieceSize) {
+    piece.resize(static_cast<qsizetype>(pieceSize));
+    for (;;) {
+        const ssize_t got = ::read(m_fd, piece.data(), static_cast<size_t>(pieceSize));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            m_error = qt_error_string(errno);
+            piece.clear();
+            return false;
+        }
+        piece.resize(static_cast<qsizetype>(got));
+        m_read += got;
+        if (m_read > m_limit) {
+            m_error = tooLargeMessage(m_limit);
+            piece.clear();
+            return false;
+        }
+        return true;
+    }
+}
+
+bool Reader::restart() {
+    if (::lseek(m_fd, 0, SEEK_SET) != 0) {
+        m_error = qt_error_string(errno);
+        return false;
+    }
+    m_read = 0;
+    return true;
+}
+
+Result read(const QString& path, qint64 limit) {
+    Result result;
+    Reader reader;
+    if (!reader.open(path, limit)) {
+        result.error = reader.error();
+        return result;
+    }
+    // A regular file's size is known: one buffer of that size, grown only when the file grows.
+    result.bytes.reserve(static_cast<qsizetype>(reader.sizeHint()));
+    QByteArray piece;
+    for (;;) {
+        if (!reader.next(piece)) {
+            result.error = reader.error();
+            result.bytes.clear();
+            return result;
+        }
+        if (piece.isEmpty())
+            break;
+        result.bytes.append(piece);
+    }
+    result.ok = true;
+    return result;
+}
+
+}  // namespace BoundedFile

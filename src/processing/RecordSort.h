@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// Sorting the record's items ("sort" of the data job).
+namespace DataDispose {
+
+enum class SortKey {
+    Number,  // "number" (按数值排序): exact decimal values; items that are no numbers follow the
+             // numbers, in the order of their UTF-16 code units
+    Value    // "value" (按字符排序): the user's locale rules, letter case ignored
+};
+std::optional<SortKey> sortKeyFromName(QStringView name);
+
+// The items of the joined record sorted ascending (RandomSort) or descending (RandomKSort, the
+// ascending result reversed as a whole), in the canonical layout: each item followed by two spaces, on
+// one line. A record without items is returned as it is.
+QString RandomSort(QString recordgroup, SortKey xsortway);
+QString RandomKSort(QString recordgroup, SortKey xsortway);
+
+}  // namespace DataDispose

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DataSortStatCommands.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextCursor>
+
+#include "ProcessingDriver.h"
+#include "RecordBoxes.h"
+#include "TFDataSort.h"
+#include "TFDataStat.h"
+#include "TFReader.h"
+#include "common/Tags.h"
+#include "platform/ProgramFolder.h"
+#include "platform/gui/DialogService.h"
+#include "processing/ProcessingJob.h"
+#include "processing/RecordSort.h"
+#include "processing/RecordStat.h"
+#include "processing/RecordText.h"
+#include "processing/StatInfoFile.h"
+
+DataSortStatCommands::DataSortStatCommands(QWidget* window, QPlainTextEdit* record, ProcessingDriver& driver,
+                                           DialogService& dialogs, QAction* sort, QAction* stat)
+    : QObject(window),
+      m_window(window),
+      m_record(record),
+      m_driver(driver),
+      m_dialogs(dialogs),
+      m_sort(new TFDataSort(window)),
+      m_stat(new TFDataStat(window)),
+      m_reader(new TFReader(window)) {
+    connect(sort, &QAction::triggered, this, &DataSortStatCommands::showSort);
+    connect(stat, &QAction::triggered, this, &DataSortStatCommands::showStat);
+    connect(m_sort, &TFDataSort::sortRequested, this, &DataSortStatCommands::sortClick);
+    connect(m_stat, &TFDataStat::statRequested, this, &DataSortStatCommands::statClick);
+}
+
+DataSortStatCommands::~DataSortStatCommands() = default;
+
+bool DataSortStatCommands::rangeShowing() const {
+    return showingModeTag && showingModeTag() == ModeTag::range();
+}
+
+QString DataSortStatCommands::statSection() const {
+    return StatInfoFile::sectionFor(showingModeTag ? showingModeTag() : QString());
+}
+
+void DataSortStatCommands::showSort() {
+    (rangeShowing() ? m_sort->sortway1() : m_sort->sortway2())->setChecked(true);
+    m_sort->show();
+    m_sort->raise();
+    m_sort->activateWindow();
+}
+
+void DataSortStatCommands::showStat() {
+    m_stat->setChoices(StatInfoFile::read(ProgramFolder::filePath(u"statinfo.ini"), statSection()));
+    m_stat->show();
+    m_stat->raise();
+    m_stat->activateWindow();
+    m_stat->chooseWay(rangeShowing() ? 1 : 2);
+}
+
+void DataSortStatCommands::sortClick() {
+    m_sort->hide();
+    const bool descending = m_sort->sortform2()->isChecked();
+    const DataDispose::SortKey key =
+        m_sort->sortway1()->isChecked() ? DataDispose::SortKey::Number : DataDispose::SortKey::Value;
+    const QString record = PlainTextRecordBox::text(m_record);
+    run(
+        QStringLiteral("sort"),
+        [record, descending, key] {
+            // Nothing is done to a record without items.
+            if (!RecordText::hasItems(record))
+                return QStringList{};
+            return QStringList{descending ? DataDispose::RandomKSort(record, key)
+                                          : DataDispose::RandomSort(record, key)};
+        },
+        [this](const QStringList& result) {
+            if (result.isEmpty())
+                return;
+            PlainTextRecordBox::setText(m_record, result.first());
+            QTextCursor cursor = m_record->textCursor();
+            cursor.movePosition(QTextCursor::End);
+            m_record->setTextCursor(cursor);
+        });
+}
+
+void DataSortStatCommands::statClick() {
+    m_stat->hide();
+    const StatInfo info = m_stat->choices();
+    const SafeFile::Result written =
+        StatInfoFile::write(ProgramFolder::filePath(u"statinfo.ini"), statSection(), info);
+    if (!written.ok)
+        m_dialogs.error(m_window, QStringLiteral("随机数统计设置"), written.error);
+    if (m_record->document()->isEmpty())
+        return;
+    m_reader->setCaptions(QStringLiteral("随机数统计数据"), QStringLiteral("统计数据"));
+    m_reader->infobrowser()->clear();
+    const QString record = PlainTextRecordBox::text(m_record);
+    run(
+        QStringLiteral("stat"), [record, info] { return DataDispose::Stat(record, info); },
+        [this](const QStringList& lines) {
+            m_reader->infobrowser()->setPlainText(lines.join(u'\n'));
+            m_reader->show();
+            m_reader->raise();
+        });
+}
+
+void DataSortStatCommands::run(const QString& operationTag,
+                               std::function<QStringList(const QString& record)> work,
+                               std::function<void(const QStringList&)> apply) {
+    // One job at a time: ignored while any job runs.
+    m_driver.startData(operationTag,
+                       [this, work = std::move(work), apply = std::move(apply)](
+                           const QString& record, std::stop_token) -> ProcessingJob::Apply {
+                           QStringList result = work(record);
+                           return [this, apply, result = std::move(result)] {
+                               apply(result);
+                               Q_EMIT jobApplied();
+                           };
+                       });
+}

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class DialogService;
+class ProcessingDriver;
+class QAction;
+class QPlainTextEdit;
+class TFDataSort;
+class TFDataStat;
+class TFReader;
+struct IHelp;
+
+// "排序(&O)" and "统计(&T)" of the record window: their dialogs, the "DataSet" job that sorts or counts
+// on a worker thread, and the viewer that shows the statistics lines.
+class DataSortStatCommands final : public QObject {
+    Q_OBJECT
+public:
+    DataSortStatCommands(QWidget* window, QPlainTextEdit* record, ProcessingDriver& driver,
+                         DialogService& dialogs, QAction* sort, QAction* stat);
+    ~DataSortStatCommands() override;
+
+    // The mode tag of the showing mode window ("fwmode", "ljmode", "dwmode", or another); set by the
+    // program that builds the mode windows. Empty when unset.
+    std::function<QString()> showingModeTag;
+
+    TFDataSort& sortDialog() { return *m_sort; }
+    TFDataStat& statDialog() { return *m_stat; }
+    TFReader& reader() { return *m_reader; }
+
+    void showSort();
+    void showStat();
+    void sortClick();
+    void statClick();
+
+Q_SIGNALS:
+    // A job's result was applied (tests wait for it).
+    void jobApplied();
+
+private:
+    QString statSection() const;
+    bool rangeShowing() const;
+    // Runs `work` on the DataSet job's worker and `apply` with its result on the UI thread, unless
+    // the job is abandoned.
+    void run(const QString& operationTag, std::function<QStringList(const QString& record)> work,
+             std::function<void(const QStringList&)> apply);
+
+    QWidget* m_window;
+    QPlainTextEdit* m_record;
+    ProcessingDriver& m_driver;
+    DialogService& m_dialogs;
+    TFDataSort* m_sort;
+    TFDataStat* m_stat;
+    TFReader* m_reader;
+};

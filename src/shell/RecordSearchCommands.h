@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+#include "processing/RecordSearch.h"
+
+class DialogService;
+class QAction;
+class QPlainTextEdit;
+class TFDataSearch;
+struct IHelp;
+
+// "查找(&S)" and "查找下一个(&N)" (F4) of the record window: the search dialog, the remembered search,
+// and the record box's selection. The search runs on the record's text model on the UI thread.
+class RecordSearchCommands final : public QObject {
+    Q_OBJECT
+public:
+    RecordSearchCommands(QWidget* window, QPlainTextEdit* record, DialogService& dialogs, IHelp& help,
+                         QAction* search, QAction* searchNext);
+    ~RecordSearchCommands() override;
+
+    TFDataSearch& dialog() { return *m_dialog; }
+    // "查找" of the dialog, and F4.
+    void find();
+    void findNext();
+
+private:
+    QWidget* m_window;
+    QPlainTextEdit* m_record;
+    DialogService& m_dialogs;
+    IHelp& m_help;
+    TFDataSearch* m_dialog;
+    DataDispose::RememberedSearch m_search;
+};

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TFDataStat.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "RecordLook.h"
+
+namespace {
+struct BoxInfo {
+    const char* name;
+    const char16_t* caption;
+};
+constexpr BoxInfo kBoxes[6] = {{"statrecordcount", u"总数量"}, {"statrowcount", u"总行数"},
+                               {"statminvalue", u"最小值"},    {"statmaxvalue", u"最大值"},
+                               {"stataverage", u"平均数"},     {"statsum", u"总和"}};
+}  // namespace
+
+TFDataStat::TFDataStat(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TFDataStat"));
+    setWindowTitle(QStringLiteral("随机数统计设置"));
+    RecordLook::applyWindowBackground(this);
+    auto* group = new QGroupBox(QStringLiteral("统计设置"), this);
+    m_statway1 = new QRadioButton(QStringLiteral("以数值统计"));
+    m_statway1->setObjectName(QStringLiteral("statway1"));
+    m_statway2 = new QRadioButton(QStringLiteral("以字符统计"));
+    m_statway2->setObjectName(QStringLiteral("statway2"));
+    m_statway1->setChecked(true);
+
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(new QLabel(QStringLiteral("统计方式：")), 0, 0);
+    grid->addWidget(m_statway1, 0, 1);
+    grid->addWidget(m_statway2, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("请选择需要统计的信息：")), 1, 0, 1, 3);
+    for (int i = 0; i < 6; ++i) {
+        m_boxes[i] = new QCheckBox(QString::fromUtf16(kBoxes[i].caption));
+        m_boxes[i]->setObjectName(QString::fromLatin1(kBoxes[i].name));
+        grid->addWidget(m_boxes[i], 2 + i / 3, i % 3);
+    }
+
+    m_stat = new QPushButton(QStringLiteral("统计"));
+    m_stat->setObjectName(QStringLiteral("statbotton"));
+    m_stat->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("取消"));
+    cancel->setObjectName(QStringLiteral("cancelbotton"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_stat);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+
+    connect(m_statway1, &QRadioButton::clicked, this, [this] { chooseWay(1); });
+    connect(m_statway2, &QRadioButton::clicked, this, [this] { chooseWay(2); });
+    connect(m_stat, &QPushButton::clicked, this, &TFDataStat::statRequested);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+QCheckBox* TFDataStat::box(const char* name) const {
+    for (QCheckBox* b : m_boxes) {
+        if (b->objectName() == QLatin1String(name))
+            return b;
+    }
+    return nullptr;
+}
+
+void TFDataStat::setChoices(const StatInfo& info) {
+    const bool states[6] = {info.RecordCount, info.RowCount, info.MinValue,
+                            info.MaxValue,    info.Average,  info.Sum};
+    for (int i = 0; i < 6; ++i)
+        m_boxes[i]->setChecked(states[i]);
+}
+
+StatInfo TFDataStat::choices() const {
+    StatInfo info;
+    info.Way = m_statway1->isChecked() ? 1 : 2;
+    info.RecordCount = m_boxes[0]->isChecked();
+    info.RowCount = m_boxes[1]->isChecked();
+    info.MinValue = m_boxes[2]->isChecked();
+    info.MaxValue = m_boxes[3]->isChecked();
+    info.Average = m_boxes[4]->isChecked();
+    info.Sum = m_boxes[5]->isChecked();
+    return info;
+}
+
+void TFDataStat::chooseWay(int way) {
+    (way == 1 ? m_statway1 : m_statway2)->setChecked(true);
+    m_boxes[4]->setEnabled(way == 1);
+    m_boxes[5]->setEnabled(way == 1);
+}

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCollator>
+#include <QTest>
+
+#include "processing/RecordSort.h"
+#include "processing/RecordStat.h"
+
+using DataDispose::SortKey;
+Q_DECLARE_METATYPE(DataDispose::SortKey)
+Q_DECLARE_METATYPE(StatInfo)
+
+namespace {
+StatInfo all(int way) {
+    return {way, true, true, true, true, true, true};
+}
+}  // namespace
+
+class TestSortStat : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void sort_data() {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<SortKey>("key");
+        QTest::addColumn<bool>("descending");
+        QTest::addColumn<QString>("sorted");
+        QTest::newRow("by value") << "10  9  100  " << SortKey::Number << false << "9  10  100  ";
+        QTest::newRow("by characters") << "10  9  100  " << SortKey::Value << false << "10  100  9  ";
+        QTest::newRow("case ignored") << "b  A  a  " << SortKey::Value << false << "A  a  b  ";
+        // The whole result in the canonical layout: the last item keeps its two spaces.
+        QTest::newRow("descending") << "3  1  2  " << SortKey::Number << true << "3  2  1  ";
+        QTest::newRow("decimals between wholes")
+            << "2  1.5  1  -0.5  " << SortKey::Number << false << "-0.5  1  1.5  2  ";
+        QTest::newRow("equal values keep their order")
+            << "5  05  3  " << SortKey::Number << false << "3  5  05  ";
+        QTest::newRow("non-numbers after the numbers, by code units")
+            << "b  10  B  a  2  " << SortKey::Number << false << "2  10  B  a  b  ";
+        QTest::newRow("beyond 18 digits") << "1000000000000000000000  999999999999999999  " << SortKey::Number
+                                          << false << "999999999999999999  1000000000000000000000  ";
+        QTest::newRow("items across lines are joined first")
+            << "3  1\r\n2  \r\n0  " << SortKey::Number << false << "0  3  12  ";
+        QTest::newRow("lines become one") << "2  \r\n1  " << SortKey::Number << false << "1  2  ";
+        QTest::newRow("no item: unchanged") << "  \r\n  " << SortKey::Number << false << "  \r\n  ";
+        QTest::newRow("empty") << "" << SortKey::Value << true << "";
+    }
+    void sort() {
+        QFETCH(QString, record);
+        QFETCH(SortKey, key);
+        QFETCH(bool, descending);
+        QFETCH(QString, sorted);
+        QCOMPARE(descending ? DataDispose::RandomKSort(record, key) : DataDispose::RandomSort(record, key),
+                 sorted);
+    }
+
+    // Letters and digits alone are sorted without the collator: the order is the collator's all the same.
+    void alphanumericSortMatchesTheCollator_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("English") << "en_US";
+        QTest::newRow("Chinese") << "zh_CN";
+        QTest::newRow("Danish: aa after z") << "da_DK";
+        QTest::newRow("Czech: ch after h") << "cs_CZ";
+    }
+    void alphanumericSortMatchesTheCollator() {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        const QStringList given{"b",  "A", "a", "aa", "Z",  "z9", "10", "9",
+                                "ch", "h", "i", "C",  "Ab", "ab", "aB"};
+        QStringList items = given;
+        QCollator collator{QLocale(locale)};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::stable_sort(items.begin(), items.end(), [&](const QString& x, const QString& y) {
+            const int cmp = collator.compare(x, y);
+            return cmp != 0 ? cmp < 0 : x.compare(y) < 0;
+        });
+        QString record;
+        for (const QString& item : given)
+            record += item + "  ";
+        QCOMPARE(DataDispose::RandomSort(record, SortKey::Value), items.join("  ") + "  ");
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void stat_data() {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<StatInfo>("request");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("three lines of two")
+            << "1  2  \r\n3  4  \r\n5  6  " << StatInfo{1, true, true, false, false, false, false}
+            << QStringList{"总数量：6", "总行数：3"};
+        QTest::newRow("minimum and maximum as written, first of equals")
+            << "05  3  5  " << StatInfo{1, false, false, true, true, false, false}
+            << QStringList{"最小值：3", "最大值：05"};
+        QTest::newRow("characters by code units")
+            << "a  B  b  " << StatInfo{2, false, false, true, true, false, false}
+            << QStringList{"最小值：B", "最大值：b"};
+        QTest::newRow("average and sum") << "1  2  " << StatInfo{1, false, false, false, false, true, true}
+                                         << QStringList{"平均数：1.5", "总和：3"};
+        QTest::newRow("exact decimals") << "0.1  0.2  " << StatInfo{1, false, false, false, false, true, true}
+                                        << QStringList{"平均数：0.15", "总和：0.3"};
+        QTest::newRow("fifteen significant digits")
+            << "10  0  0  " << StatInfo{1, false, false, false, false, true, false}
+            << QStringList{"平均数：3.33333333333333"};
+        QTest::newRow("negative average rounds away from zero")
+            << "-2  0  0  " << StatInfo{1, false, false, false, false, true, false}
+            << QStringList{"平均数：-0.666666666666667"};
+        QTest::newRow("non-numbers left out and reported")
+            << "x  4  y  2  " << all(1)
+            << QStringList{"总数量：4", "总行数：1", "最小值：2",          "最大值：4",
+                           "平均数：3", "总和：6",   "未计入的非数字项：2"};
+        QTest::newRow("characters: no average or sum")
+            << "b  a  " << all(2) << QStringList{"总数量：2", "总行数：1", "最小值：a", "最大值：b"};
+        QTest::newRow("no item: the count lines only")
+            << "  \r\n  " << all(1) << QStringList{"总数量：0", "总行数：2"};
+        QTest::newRow("big sum beyond 64 bits")
+            << "999999999999999999  999999999999999999  "
+            << StatInfo{1, false, false, false, false, false, true} << QStringList{"总和：2E18"};
+        QTest::newRow("nothing asked")
+            << "1  " << StatInfo{1, false, false, false, false, false, false} << QStringList{};
+    }
+    void stat() {
+        QFETCH(QString, record);
+        QFETCH(StatInfo, request);
+        QFETCH(QStringList, lines);
+        QCOMPARE(DataDispose::Stat(record, request), lines);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSortStat)
+#include "test_sort_stat.moc"

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "ShellFixture.h"
+#include "shell/RecordSearchCommands.h"
+#include "shell/TFDataSearch.h"
+
+class TestRecordSearch : public QObject {
+    Q_OBJECT
+    ShellFixture fixture;
+
+    TFDataSearch& dialog() { return fixture.window->search().dialog(); }
+    void find(const QString& text) {
+        fixture.window->menus().search->trigger();
+        dialog().searchinginfo()->setText(text);
+        QTest::mouseClick(dialog().findButton(), Qt::LeftButton);
+    }
+    QString selected() { return fixture.window->randrecord()->textCursor().selectedText(); }
+    int selectionStart() { return fixture.window->randrecord()->textCursor().selectionStart(); }
+
+private Q_SLOTS:
+    void init() {
+        fixture.reset();
+        ShellFixture::clearProgramFolder();
+    }
+    void cleanup() { fixture.reset(); }
+
+    void dialogControls() {
+        fixture.open();
+        fixture.window->menus().search->trigger();
+        QCOMPARE(dialog().windowTitle(), QString("查找随机数"));
+        QVERIFY(dialog().isVisible());
+        QVERIFY(dialog().searchingdown()->isChecked());
+        QVERIFY(dialog().fromfront()->isChecked());
+        QCOMPARE(dialog().searchinginfo()->accessibleName(), QString("查找随机数："));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog().xupperlower()));
+        QTest::keyClicks(dialog().searchinginfo(), "1 2");
+        QCOMPARE(dialog().searchinginfo()->text(), QString("12"));
+    }
+
+    // A whole item is selected, in editor positions: the line break before it counts one there.
+    void findsTheWholeItemAcrossLines() {
+        fixture.open().setRecordText("12  1\r\n21  1  ");
+        find("1");
+        QCOMPARE(selected(), QString("1"));
+        QCOMPARE(selectionStart(), 12);
+        fixture.window->menus().searchNext->trigger();  // F4: nothing after, wraps to the same item
+        QCOMPARE(selectionStart(), 12);
+        QVERIFY(fixture.dialogs().messages().isEmpty());
+    }
+
+    void caseFoldingAndNotFound() {
+        fixture.open().setRecordText("A  ");
+        find("a");
+        QCOMPARE(selected(), QString("A"));
+        dialog().xupperlower()->setChecked(true);
+        QTest::mouseClick(dialog().findButton(), Qt::LeftButton);
+        QCOMPARE(fixture.dialogs().messages(), QStringList{"信息|找不到随机数\"a\"！"});
+    }
+
+    void emptyTextAlerts() {
+        fixture.open().setRecordText("1  ");
+        find("");
+        QCOMPARE(fixture.dialogs().messages(), QStringList{"警告|查找的随机数不能为空！"});
+    }
+
+    void findNextBeforeAnySearch() {
+        fixture.open().setRecordText("1  ");
+        fixture.window->menus().searchNext->trigger();
+        QCOMPARE(fixture.dialogs().messages(), QStringList{"信息|找不到随机数\"\"！"});
+    }
+
+    void backwardFromTheBeginningFindsNothing() {
+        fixture.open().setRecordText("1  1  ");
+        fixture.window->menus().search->trigger();
+        dialog().searchingup()->setChecked(true);
+        find("1");
+        QCOMPARE(fixture.dialogs().messages(), QStringList{"信息|找不到随机数\"1\"！"});
+    }
+};
+
+QTEST_MAIN(TestRecordSearch)
+#include "test_record_search.moc"
