@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ReadModeWindow.h"
+
+class FileListPanel;
+class QLineEdit;
+class TFFlResult;
+
+// The file mode window: a list of files and how many of them to open with their default programs.
+class TFFlMode final : public ReadModeWindow {
+    Q_OBJECT
+public:
+    explicit TFFlMode(ModeEnvironment& environment, QWidget* parent = nullptr);
+
+    TFFlResult& result() const;
+    FileListPanel& list() const { return *m_list; }
+
+    // The checks, then count distinct files picked at random are opened; what could not be opened is
+    // reported.
+    void start() override;
+
+private:
+    QWidget* createContent();
+
+    FileListPanel* m_list = nullptr;
+    QLineEdit* m_opencount = nullptr;
+};
