@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "InputMessages.h"
 
 namespace InputMessages {
@@ -13,6 +14,16 @@ QString characterOrder(QChar smallest, QChar biggest) {
     return QStringLiteral("最小字符的ASCII码不可大于最大字符！") + u'\r' + u'"' + smallest + u'"' +
            QStringLiteral("的ASCII码为") + QString::number(smallest.unicode()) + QStringLiteral("，") + u'"' +
            biggest + u'"' + QStringLiteral("的ASCII码为") + QString::number(biggest.unicode());
+}
+
+QString countNotWhole() {
+    return QStringLiteral("随机数数量必须是正整数！");
+}
+QString countTooLarge() {
+    return QStringLiteral("随机数数量不能大于2147483647！");
+}
+QString countZero() {
+    return QStringLiteral("随机数数量不能为0！");
 }
 
 QString listEmpty() {

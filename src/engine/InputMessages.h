@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QChar>
@@ -10,4 +11,8 @@ QString biggestCharEmpty();
 // Two lines, joined by a lone CR: the rule, then both characters with their codes.
 QString characterOrder(QChar smallest, QChar biggest);
 QString listEmpty();
+// The count of a request (engine/Count.h).
+QString countNotWhole();
+QString countTooLarge();
+QString countZero();
 }  // namespace InputMessages

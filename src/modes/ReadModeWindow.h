@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <memory>
@@ -10,6 +11,8 @@ class ResultWindow;
 // The frame of the file, image and audio windows: they do their work inside the window and start no
 // job. Each has a result window that takes the record window's place below it; F1 there presses
 // "开始", closing it ends the program, and leaving the mode hides it and stops the window's work.
+// Like every mode window, each reads its controls into its form's Inputs and overrides check() with
+// the form's check; its start() runs validate() first and then does the window's work.
 class ReadModeWindow : public ModeWindow {
     Q_OBJECT
 public:
@@ -30,7 +33,6 @@ public:
     GenerationRequest readRequest() override { return {}; }
 
 protected:
-    bool validate() override { return false; }
     // Stops what the window keeps doing (timer, player) when the mode is left.
     virtual void stopWork() {}
     RandomSource& random() const { return *m_random; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFFlMode.h"
 
 #include <QFileInfo>
@@ -8,11 +9,10 @@
 #include <QVBoxLayout>
 
 #include "FileListPanel.h"
-#include "FilePicking.h"
-#include "FwModeWidgets.h"
 #include "InputLimit.h"
-#include "ReadModeChecks.h"
+#include "ModeWidgets.h"
 #include "TFFlResult.h"
+#include "forms/FilePicking.h"
 #include "platform/gui/PlatformServices.h"
 
 namespace {
@@ -38,8 +38,8 @@ QWidget* TFFlMode::createContent() {
         *environment().services.dialogs, group);
     auto* countRow = new QGridLayout;
     countRow->setColumnStretch(1, 1);
-    m_opencount = FwModeWidgets::labelledEdit(countRow, 0, QStringLiteral("打开文件的个数："),
-                                              QStringLiteral("opencount"));
+    m_opencount = ModeWidgets::labelledEdit(countRow, 0, QStringLiteral("打开文件的个数："),
+                                            QStringLiteral("opencount"));
     InputLimit::installNumberFilter(m_opencount, 1);
     InputLimit::installPrompt(m_opencount, kCountPrompt);
     auto* inner = new QVBoxLayout(group);
@@ -51,20 +51,18 @@ QWidget* TFFlMode::createContent() {
     return content;
 }
 
+FlModeForm::Inputs TFFlMode::inputs() const {
+    return {m_list->rowCount(), InputLimit::textOrEmpty(m_opencount, kCountPrompt)};
+}
+
 void TFFlMode::start() {
-    const QString count = InputLimit::textOrEmpty(m_opencount, kCountPrompt);
-    const FwModeCheck check = ReadModeChecks::checkFileMode(m_list->isEmpty(), count, m_list->rowCount());
-    if (check.countSetToOne) {
-        m_opencount->setText(QStringLiteral("1"));
-        InputLimit::setPromptColour(m_opencount, false);
-    }
-    if (!check.passed()) {
-        alert(check.message);
+    // Read before validate(), which shows "1" for an empty count.
+    const FlModeForm::Inputs in = inputs();
+    if (!validate())
         return;
-    }
     ShellOpener& shell = *environment().services.shell;
     const FilePickRun run = FilePicking::run(
-        m_list->paths(), ReadModeChecks::fileCount(count), random(),
+        m_list->paths(), FlModeForm::count(in), random(),
         [](const QString& path) { return QFileInfo(path).isFile(); },
         [&shell](const QString& path) { return shell.open(QUrl::fromLocalFile(path)); });
     QStringList lines;

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ReadModeWindow.h"
+#include "forms/FlModeForm.h"
 
 class FileListPanel;
 class QLineEdit;
@@ -19,8 +21,13 @@ public:
     // reported.
     void start() override;
 
+protected:
+    ModeCheck check() const override { return FlModeForm::check(inputs()); }
+    QLineEdit* countInput() const override { return m_opencount; }
+
 private:
     QWidget* createContent();
+    FlModeForm::Inputs inputs() const;
 
     FileListPanel* m_list = nullptr;
     QLineEdit* m_opencount = nullptr;

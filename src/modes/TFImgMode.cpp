@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFImgMode.h"
 
 #include <QCheckBox>
@@ -12,14 +13,13 @@
 #include <QVBoxLayout>
 
 #include "FileListPanel.h"
-#include "FwModeWidgets.h"
 #include "InputLimit.h"
-#include "IntervalUnits.h"
+#include "ModeWidgets.h"
 #include "PictureLoader.h"
 #include "PictureView.h"
-#include "ReadModeChecks.h"
 #include "TFImgResult.h"
 #include "common/RandomSource.h"
+#include "forms/IntervalUnits.h"
 #include "platform/gui/PlatformServices.h"
 
 namespace {
@@ -63,16 +63,16 @@ QWidget* TFImgMode::createContent() {
     auto* options = new QGroupBox(QStringLiteral("图片选项："), group);
     options->setObjectName(QStringLiteral("imgoption"));
     m_showname =
-        FwModeWidgets::checkBox(options, QStringLiteral("showname"), QStringLiteral("显示图片名称"), false);
-    m_imgactive = FwModeWidgets::checkBox(options, QStringLiteral("imgactive"),
-                                          QStringLiteral("自动进行图片变换"), false);
+        ModeWidgets::checkBox(options, QStringLiteral("showname"), QStringLiteral("显示图片名称"), false);
+    m_imgactive = ModeWidgets::checkBox(options, QStringLiteral("imgactive"),
+                                        QStringLiteral("自动进行图片变换"), false);
     m_activetime = new QLabel(QStringLiteral("交替间隔："), options);
     m_activetime->setObjectName(QStringLiteral("activetime"));
     m_xtime = new QLineEdit(options);
     m_xtime->setObjectName(QStringLiteral("xtime"));
     m_xtime->setAccessibleName(QStringLiteral("交替间隔："));
     m_activetime->setBuddy(m_xtime);
-    FwModeWidgets::inputMethodOff(m_xtime);
+    ModeWidgets::inputMethodOff(m_xtime);
     InputLimit::installNumberFilter(m_xtime, 1);
     m_xunits = new QComboBox(options);
     m_xunits->setObjectName(QStringLiteral("xunits"));
@@ -118,19 +118,20 @@ void TFImgMode::unitChanged() {
     m_xtime->setText(IntervalUnits::convert(m_xtime->text(), toMs));
 }
 
+ImgModeForm::Inputs TFImgMode::inputs() const {
+    return {m_list->rowCount(), m_imgactive->isChecked(), m_xtime->text(),
+            m_xunits->currentText() == kSeconds};
+}
+
 void TFImgMode::start() {
-    const bool seconds = m_xunits->currentText() == kSeconds;
-    const ReadModeChecks::ImageCheck check =
-        ReadModeChecks::checkImageMode(m_list->isEmpty(), m_imgactive->isChecked(), m_xtime->text(), seconds);
-    if (!check.passed()) {
-        alert(check.message);
+    if (!validate())
         return;
-    }
+    const ImgModeForm::Inputs in = inputs();
     m_rows = m_list->rowCount();
     showPick(m_rows);
     QTimer* timer = result().looptime();
-    if (m_imgactive->isChecked()) {
-        timer->setInterval(check.intervalMs);
+    if (in.alternate) {
+        timer->setInterval(ImgModeForm::intervalMs(in));
         timer->start();
     } else {
         timer->stop();

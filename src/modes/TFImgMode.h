@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ReadModeWindow.h"
+#include "forms/ImgModeForm.h"
 
 class FileListPanel;
 class PictureLoader;
@@ -26,10 +28,12 @@ public:
     void start() override;
 
 protected:
+    ModeCheck check() const override { return ImgModeForm::check(inputs()); }
     void stopWork() override;
 
 private:
     QWidget* createContent();
+    ImgModeForm::Inputs inputs() const;
     // Picks a row among the first `rows` and shows its picture when its file exists.
     void showPick(int rows);
     void timerTick();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFSdMode.h"
 
 #include <QCheckBox>
@@ -8,8 +9,7 @@
 #include <QVBoxLayout>
 
 #include "FileListPanel.h"
-#include "FwModeWidgets.h"
-#include "ReadModeChecks.h"
+#include "ModeWidgets.h"
 #include "SoundPlayback.h"
 #include "TFSdResult.h"
 #include "common/RandomSource.h"
@@ -56,7 +56,7 @@ QWidget* TFSdMode::createContent() {
     auto* options = new QGroupBox(QStringLiteral("播放选项："), group);
     options->setObjectName(QStringLiteral("playoption"));
     m_loopplay =
-        FwModeWidgets::checkBox(options, QStringLiteral("loopplay"), QStringLiteral("单音频重复播放"), false);
+        ModeWidgets::checkBox(options, QStringLiteral("loopplay"), QStringLiteral("单音频重复播放"), false);
     auto* optionRow = new QHBoxLayout(options);
     optionRow->addWidget(m_loopplay);
     optionRow->addStretch();
@@ -69,16 +69,17 @@ QWidget* TFSdMode::createContent() {
     return content;
 }
 
+ModeCheck TFSdMode::check() const {
+    return SdModeForm::check({m_list->rowCount()});
+}
+
 void TFSdMode::stopWork() {
     m_playback->leave();
 }
 
 void TFSdMode::start() {
-    const QString message = ReadModeChecks::checkAudioMode(m_list->isEmpty());
-    if (!message.isEmpty()) {
-        alert(message);
+    if (!validate())
         return;
-    }
     const int row = int(random().below(std::uint32_t(m_list->rowCount())));
     const QString path = m_list->path(row);
     if (!QFileInfo(path).isFile())

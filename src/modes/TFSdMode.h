@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ReadModeWindow.h"
+#include "forms/SdModeForm.h"
 
 class FileListPanel;
 class QCheckBox;
@@ -20,6 +22,7 @@ public:
     void start() override;
 
 protected:
+    ModeCheck check() const override;
     void stopWork() override;
 
 private:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
@@ -5,15 +6,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../support/ScriptedRandom.h"
-#include "../support/TestFiles.h"
 #include "common/RandomSource.h"
-#include "modes/FilePicking.h"
-#include "modes/IntervalUnits.h"
+#include "forms/FilePicking.h"
+#include "forms/FlModeForm.h"
+#include "forms/ImgModeForm.h"
+#include "forms/IntervalUnits.h"
+#include "forms/SdModeForm.h"
 #include "modes/PictureDecoder.h"
-#include "modes/ReadModeChecks.h"
 #include "modes/SoundPlayback.h"
-#include "platform/gui/DesktopServices.h"
+#include "support/RecordingMediaPlayer.h"
+#include "support/ScriptedRandom.h"
+#include "support/TestFiles.h"
 
 class TestReadModeLogic : public QObject {
     Q_OBJECT
@@ -44,11 +47,13 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(bool, setToOne);
         QFETCH(int, value);
-        const FwModeCheck check = ReadModeChecks::checkFileMode(listEmpty, count, rows);
-        QCOMPARE(check.message, message);
+        const FlModeForm::Inputs in{listEmpty ? 0 : rows, count};
+        const ModeCheck check = FlModeForm::check(in);
+        QCOMPARE(check.error, message);
         QCOMPARE(check.countSetToOne, setToOne);
-        if (check.passed())
-            QCOMPARE(ReadModeChecks::fileCount(count), value);
+        if (check.ok())
+            QCOMPARE(FlModeForm::count(in), value);
+        QCOMPARE(SdModeForm::check({in.rows}).error, QString(listEmpty ? "文件列表不能为空！" : ""));
     }
 
     void imageChecks_data() {
@@ -78,10 +83,12 @@ private Q_SLOTS:
         QFETCH(bool, seconds);
         QFETCH(QString, message);
         QFETCH(int, ms);
-        const ReadModeChecks::ImageCheck check =
-            ReadModeChecks::checkImageMode(listEmpty, alternate, interval, seconds);
-        QCOMPARE(check.message, message);
-        QCOMPARE(check.intervalMs, ms);
+        const ImgModeForm::Inputs in{listEmpty ? 0 : 2, alternate, interval, seconds};
+        const ModeCheck check = ImgModeForm::check(in);
+        QCOMPARE(check.error, message);
+        QCOMPARE(check.countSetToOne, false);
+        if (check.ok() && alternate)
+            QCOMPARE(ImgModeForm::intervalMs(in), ms);
     }
 
     void unitConversion_data() {

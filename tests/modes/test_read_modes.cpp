@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
 #include <QApplication>
 #include <QAudioDevice>
@@ -36,6 +37,8 @@
 #include "modes/TFSdMode.h"
 #include "modes/TFSdResult.h"
 #include "platform/gui/DesktopServices.h"
+#include "support/RecordingMediaPlayer.h"
+#include "support/RecordingShellOpener.h"
 
 namespace {
 

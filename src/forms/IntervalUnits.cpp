@@ -1,4 +1,5 @@
-#include "IntervalUnits.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/IntervalUnits.h"
 
 namespace IntervalUnits {
 

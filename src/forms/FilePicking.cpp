@@ -1,4 +1,5 @@
-#include "FilePicking.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/FilePicking.h"
 
 #include <QSet>
 
