@@ -19,6 +19,11 @@ QString RecordingDialogs::openFileName(QWidget*, const FileDialogRequest& reques
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
 
+QStringList RecordingDialogs::openFileNames(QWidget*, const FileDialogRequest& request) {
+    shown.append({QStringLiteral("openmany"), QMessageBox::NoIcon, request.title, {}, {}, request});
+    return fileListAnswers.isEmpty() ? QStringList() : fileListAnswers.dequeue();
+}
+
 QString RecordingDialogs::saveFileName(QWidget*, const FileDialogRequest& request) {
     shown.append({QStringLiteral("save"), QMessageBox::NoIcon, request.title, {}, {}, request});
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();

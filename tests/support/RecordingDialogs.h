@@ -12,7 +12,7 @@
 class RecordingDialogs final : public DialogService {
 public:
     struct Shown {
-        QString kind;  // "message", "open", "save", "folder", "font", "colour"
+        QString kind;  // "message", "open", "openmany", "save", "folder", "font", "colour"
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString title;
         QString text;
@@ -22,13 +22,15 @@ public:
 
     QList<Shown> shown;
     QQueue<QMessageBox::StandardButton> buttonAnswers;
-    QQueue<QString> fileAnswers;  // open, save and folder dialogs
+    QQueue<QString> fileAnswers;          // open, save and folder dialogs
+    QQueue<QStringList> fileListAnswers;  // multi-select open dialogs ("openmany")
     QQueue<QFont> fontAnswers;
     QQueue<QColor> colourAnswers;
 
     QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                         const QString& text, QMessageBox::StandardButtons buttons) override;
     QString openFileName(QWidget* parent, const FileDialogRequest& request) override;
+    QStringList openFileNames(QWidget* parent, const FileDialogRequest& request) override;
     QString saveFileName(QWidget* parent, const FileDialogRequest& request) override;
     QString folder(QWidget* parent, const QString& title, const QString& start) override;
     std::optional<QFont> font(QWidget* parent, const QFont& initial) override;

@@ -18,4 +18,8 @@ public:
         if (onEnded)
             onEnded();
     }
+    void failPlaying(const QString& reason) {
+        if (onFailed)
+            onFailed(reason);
+    }
 };

@@ -20,6 +20,11 @@ QtMediaPlayer::QtMediaPlayer()
                          if (status == QMediaPlayer::EndOfMedia && onEnded)
                              onEnded();
                      });
+    QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, m_player.get(),
+                     [this](QMediaPlayer::Error error, const QString& reason) {
+                         if (error != QMediaPlayer::NoError && onFailed)
+                             onFailed(reason);
+                     });
 }
 
 QtMediaPlayer::~QtMediaPlayer() {

@@ -36,6 +36,8 @@ public:
     virtual void rewind() = 0;
     // Called on the UI thread when playback reaches the end.
     std::function<void()> onEnded;
+    // Called on the UI thread when the opened file cannot be played, with the reason.
+    std::function<void(const QString& reason)> onFailed;
 };
 
 class QtMediaPlayer final : public MediaPlayer {

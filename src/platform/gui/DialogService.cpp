@@ -66,6 +66,16 @@ QString QtDialogService::openFileName(QWidget* parent, const FileDialogRequest& 
     return runFileDialog(makeFileDialog(parent, request, QFileDialog::AcceptOpen));
 }
 
+QStringList QtDialogService::openFileNames(QWidget* parent, const FileDialogRequest& request) {
+    QFileDialog* dialog = makeFileDialog(parent, request, QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    QStringList chosen;
+    if (dialog->exec() == QDialog::Accepted)
+        chosen = dialog->selectedFiles();
+    delete dialog;
+    return chosen;
+}
+
 QString QtDialogService::saveFileName(QWidget* parent, const FileDialogRequest& request) {
     return runFileDialog(makeFileDialog(parent, request, QFileDialog::AcceptSave));
 }

@@ -30,6 +30,8 @@ public:
                                                 QMessageBox::StandardButtons buttons) = 0;
     // An empty name when the user cancelled.
     virtual QString openFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+    // A multi-select open dialog: the chosen files in the dialog's order; none when cancelled.
+    virtual QStringList openFileNames(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual QString saveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual QString folder(QWidget* parent, const QString& title, const QString& start) = 0;
     virtual std::optional<QFont> font(QWidget* parent, const QFont& initial) = 0;
@@ -51,6 +53,7 @@ public:
     QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                         const QString& text, QMessageBox::StandardButtons buttons) override;
     QString openFileName(QWidget* parent, const FileDialogRequest& request) override;
+    QStringList openFileNames(QWidget* parent, const FileDialogRequest& request) override;
     QString saveFileName(QWidget* parent, const FileDialogRequest& request) override;
     QString folder(QWidget* parent, const QString& title, const QString& start) override;
     std::optional<QFont> font(QWidget* parent, const QFont& initial) override;

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/FileListForm.h"
+
+namespace FileListForm {
+
+ModeCheck checkList(int rows) {
+    if (rows <= 0)
+        return {QStringLiteral("文件列表不能为空！"), false};
+    return {};
+}
+
+}  // namespace FileListForm

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ReadModeWindow.h"
+
+#include <QPushButton>
+
+#include "ModeWindows.h"
+#include "ResultWindow.h"
+#include "common/RandomSource.h"
+
+ReadModeWindow::ReadModeWindow(ModeEnvironment& environment, const ModeInfo& info,
+                               std::unique_ptr<ResultWindow> result, QWidget* parent)
+    : ModeWindow(environment, info, parent),
+      m_result(std::move(result)),
+      m_random(ChaChaRandom::fromSystem()) {
+    // "开始" runs the window's own start step in place of the generate protocol.
+    disconnect(randombotton(), &QPushButton::clicked, this, nullptr);
+    connect(randombotton(), &QPushButton::clicked, this, [this] { start(); });
+    m_result->onGenerateKey = [this] {
+        if (randombotton()->isEnabled())
+            randombotton()->click();
+    };
+    m_result->onClosed = [this] { this->environment().windows.closeProgram(); };
+}
+
+ReadModeWindow::~ReadModeWindow() = default;
+
+QWidget* ReadModeWindow::companion() const {
+    return m_result.get();
+}
+
+void ReadModeWindow::leaving() {
+    m_result->hide();
+    stopWork();
+}
+
+void ReadModeWindow::setRandomSource(std::unique_ptr<RandomSource> random) {
+    m_random = std::move(random);
+}

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TFSdMode.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "FileListPanel.h"
+#include "ModeWidgets.h"
+#include "SoundPlayback.h"
+#include "TFSdResult.h"
+#include "common/RandomSource.h"
+#include "platform/gui/PlatformServices.h"
+
+namespace {
+
+FileDialogRequest soundDialog() {
+    return {QStringLiteral("添加音频"),
+            QString(),
+            {QStringLiteral("常见音频文件 (*.mp3 *.wav *.wma)"), QStringLiteral("mp3文件 (*.mp3)"),
+             QStringLiteral("wav文件 (*.wav)"), QStringLiteral("wma文件 (*.wma)")},
+            QStringLiteral("mp3")};
+}
+
+}  // namespace
+
+TFSdMode::TFSdMode(ModeEnvironment& environment, QWidget* parent)
+    : ReadModeWindow(environment, ModeInfos::of(ModeKind::Audio), std::make_unique<TFSdResult>(), parent) {
+    setContent(createContent());
+    TFSdResult& shown = result();
+    m_playback = std::make_unique<SoundPlayback>(
+        *environment.services.media, [&shown](const QString& state) { shown.setState(state); },
+        [this, &shown](const QString& text) {
+            this->environment().services.dialogs->warning(&shown, QStringLiteral("音频模式"), text);
+        });
+    connect(shown.playerplay(), &QPushButton::clicked, this, [this] { m_playback->play(); });
+    connect(shown.playerpause(), &QPushButton::clicked, this, [this] { m_playback->pause(); });
+    connect(shown.playerstop(), &QPushButton::clicked, this, [this] { m_playback->stop(); });
+}
+
+TFSdMode::~TFSdMode() = default;
+
+TFSdResult& TFSdMode::result() const {
+    return static_cast<TFSdResult&>(resultWindow());
+}
+
+QWidget* TFSdMode::createContent() {
+    auto* content = new QWidget;
+    auto* group = new QGroupBox(QStringLiteral("请设置音频列表和播放选项"), content);
+    group->setObjectName(QStringLiteral("info"));
+    m_list = new FileListPanel(QStringLiteral("sounditem"), QStringLiteral("音频列表："), soundDialog(),
+                               *environment().services.dialogs, group);
+    auto* options = new QGroupBox(QStringLiteral("播放选项："), group);
+    options->setObjectName(QStringLiteral("playoption"));
+    m_loopplay =
+        ModeWidgets::checkBox(options, QStringLiteral("loopplay"), QStringLiteral("单音频重复播放"), false);
+    auto* optionRow = new QHBoxLayout(options);
+    optionRow->addWidget(m_loopplay);
+    optionRow->addStretch();
+    auto* inner = new QVBoxLayout(group);
+    inner->addWidget(m_list);
+    inner->addWidget(options);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(group);
+    return content;
+}
+
+ModeCheck TFSdMode::check() const {
+    return SdModeForm::check({m_list->rowCount()});
+}
+
+void TFSdMode::stopWork() {
+    m_playback->leave();
+}
+
+void TFSdMode::start() {
+    if (!validate())
+        return;
+    const int row = int(random().below(std::uint32_t(m_list->rowCount())));
+    const QString path = m_list->path(row);
+    if (!QFileInfo(path).isFile())
+        return;
+    result().setPath(path);
+    m_playback->start(path, m_loopplay->isChecked());
+}

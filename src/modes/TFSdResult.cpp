@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TFSdResult.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ModeWindow.h"
+
+namespace {
+
+QLineEdit* readOnlyEdit(QWidget* parent, const QString& name, const QString& text,
+                        const QString& accessible) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    edit->setAccessibleName(accessible);
+    return edit;
+}
+
+QPushButton* playerButton(QWidget* parent, const QString& name, const QString& caption,
+                          const QString& image) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(caption);
+    ModeWindow::setButtonImage(button, image);
+    return button;
+}
+
+}  // namespace
+
+TFSdResult::TFSdResult(QWidget* parent) : ResultWindow(QStringLiteral("音频模式"), parent) {
+    setObjectName(QStringLiteral("TFSdResult"));
+    m_playstate = readOnlyEdit(this, QStringLiteral("playstate"), QStringLiteral("等待播放"),
+                               QStringLiteral("播放状态："));
+    m_soundpath = readOnlyEdit(this, QStringLiteral("soundpath"), QString(), QStringLiteral("音频地址："));
+    m_playerplay = playerButton(this, QStringLiteral("playerplay"), QStringLiteral("播放"),
+                                QStringLiteral("player_play.bmp"));
+    m_playerpause = playerButton(this, QStringLiteral("playerpause"), QStringLiteral("暂停"),
+                                 QStringLiteral("player_pause.bmp"));
+    m_playerstop = playerButton(this, QStringLiteral("playerstop"), QStringLiteral("停止"),
+                                QStringLiteral("player_stop.bmp"));
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("播放状态："), m_playstate);
+    fields->addRow(QStringLiteral("音频地址："), m_soundpath);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {m_playerplay, m_playerpause, m_playerstop})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+    setFixedSize(520, 130);
+}
+
+void TFSdResult::setState(const QString& state) {
+    m_playstate->setText(state);
+}
+
+void TFSdResult::setPath(const QString& path) {
+    m_soundpath->setText(path);
+    m_soundpath->setCursorPosition(0);
+}
