@@ -1,0 +1,114 @@
+#include "EqModeChecks.h"
+
+#include "GridRowChecks.h"
+#include "common/Tags.h"
+#include "common/WholeNumber.h"
+
+namespace EqModeChecks {
+
+QString elementCountProblem(const QString& count) {
+    if (count.isEmpty())
+        return QStringLiteral("方程元数不能为空！");
+    // Any number of digits can be typed; a long one is only more than 26.
+    const WholeNumberRead whole = readWholeNumber(count, 1'000'000'000ULL);
+    if (whole.fault == WholeNumberRead::Fault::NotDigits)
+        return QStringLiteral("方程元数不是有效的数字！");
+    if (whole.fault == WholeNumberRead::Fault::None && whole.value == 0)
+        return QStringLiteral("方程元数不能为0！");
+    if (whole.fault == WholeNumberRead::Fault::TooLarge || whole.value > kMaxElements)
+        return QStringLiteral("方程元数最大不可超过26！");
+    return {};
+}
+
+QList<EqModeUnknownRow> unknownRows(int n, const RowLimitMemory& kept) {
+    QList<EqModeUnknownRow> rows;
+    for (int i = 0; i < n; ++i) {
+        const RowLimitMemory::Limits limits = kept.at(i);
+        rows.append(EqModeUnknownRow{QStringLiteral("k[%1]").arg(i + 1), QString(QChar(u'a' + i)),
+                                     limits.minimum, limits.maximum, QStringLiteral("1")});
+    }
+    return rows;
+}
+
+QList<EqModeCoefficientRow> coefficientRows(int n, const RowLimitMemory& kept) {
+    QList<EqModeCoefficientRow> rows;
+    for (int i = 0; i < n; ++i) {
+        const RowLimitMemory::Limits limits = kept.at(i);
+        rows.append(EqModeCoefficientRow{QStringLiteral("x[%1]").arg(i + 1), limits.minimum, limits.maximum,
+                                         QStringLiteral("1")});
+    }
+    return rows;
+}
+
+QString query(int n) {
+    QStringList terms;
+    for (int i = 1; i <= n; ++i)
+        terms.append(QStringLiteral("x[%1] \u00B7 k[%1]").arg(i));
+    return terms.join(QStringLiteral(" + ")) + QStringLiteral(" = y");
+}
+
+GridCellKeys::Rule unknownCellRule(int column) {
+    using Rule = GridCellKeys::Rule;
+    switch (column) {
+        case 1:
+            return Rule::Letter;
+        case 2:
+        case 3:
+            return Rule::Signed;
+        case 4:
+            return Rule::Unsigned;
+        default:
+            return Rule::None;
+    }
+}
+
+GridCellKeys::Rule coefficientCellRule(int column) {
+    using Rule = GridCellKeys::Rule;
+    switch (column) {
+        case 1:
+        case 2:
+            return Rule::Signed;
+        case 3:
+            return Rule::Unsigned;
+        default:
+            return Rule::None;
+    }
+}
+
+FwModeCheck check(const EqModeInputs& in) {
+    const bool setToOne = in.count.isEmpty();
+    const QString count = GridRowChecks::countProblem(FwModeChecks::countAfterRule(in.count));
+    if (!count.isEmpty())
+        return {count, setToOne};
+    for (const EqModeUnknownRow& row : in.unknowns) {
+        QString problem;
+        if (row.letter.isEmpty())
+            problem = QStringLiteral("未知数不能为空！");
+        else
+            problem = GridRowChecks::rangeProblem({row.minimum, row.maximum, row.precision}, false);
+        if (!problem.isEmpty())
+            return {GridRowChecks::rowMessage(row.name, problem), setToOne};
+    }
+    for (const EqModeCoefficientRow& row : in.coefficients) {
+        const QString problem = GridRowChecks::rangeProblem({row.minimum, row.maximum, row.precision}, true);
+        if (!problem.isEmpty())
+            return {GridRowChecks::rowMessage(row.name, problem), setToOne};
+    }
+    return {{}, setToOne};
+}
+
+GenerationRequest request(const EqModeInputs& in) {
+    GenerationRequest request;
+    request.modeTag = ModeTag::equations();
+    for (const EqModeUnknownRow& row : in.unknowns)
+        request.equations.unknowns.append(
+            EquationUnknown{row.letter, row.minimum, row.maximum, row.precision});
+    for (const EqModeCoefficientRow& row : in.coefficients)
+        request.equations.coefficients.append(
+            EquationCoefficientRange{row.minimum, row.maximum, row.precision});
+    request.count = FwModeChecks::countAfterRule(in.count);
+    request.newlineRecord = in.newlineRecord;
+    return request;
+}
+
+}  // namespace EqModeChecks

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "FwModeChecks.h"
+#include "GridCellKeys.h"
+#include "RowLimitMemory.h"
+#include "engine/ArithmeticRequest.h"
+#include "engine/GenerationRequest.h"
+
+// The arithmetic window's inputs as read from its controls; the count still showing its prompt is
+// empty. `rows` are the data rows of `valueset` (name, minimum, maximum, precision).
+struct FcModeInputs {
+    QString testType;
+    QString testOption;
+    QList<ArithmeticRow> rows;
+    QString count;
+    bool newlineRecord = false;
+};
+
+namespace FcModeChecks {
+
+// The exercise types in list order, and the forms `testoption` offers for a type (the first is chosen).
+QStringList types();
+QStringList formsOf(const QString& type);
+
+// The grid's data rows for `form`: one per given quantity, named by its letter, precision "1", the
+// minimum and maximum that `kept` holds for that position.
+QList<ArithmeticRow> rowsFor(const QString& form, const RowLimitMemory& kept);
+
+// The key rule of a `valueset` cell for the exercise type and column (0 name, 1 minimum, 2 maximum,
+// 3 precision).
+GridCellKeys::Rule cellRule(const QString& type, int column);
+
+// The checks on "开始", in the window's order: the count rule and the count, then each row.
+FwModeCheck check(const FcModeInputs& inputs);
+
+// The job's request (after a passed check).
+GenerationRequest request(const FcModeInputs& inputs);
+
+}  // namespace FcModeChecks
