@@ -36,6 +36,9 @@ QTableWidget* editableGrid(const QString& name, const QString& accessibleName, c
     grid->setObjectName(name);
     grid->setAccessibleName(accessibleName);
     grid->setHorizontalHeaderLabels(titles);
+    // The names' column has no title on screen; a screen reader still announces what it holds.
+    if (QTableWidgetItem* names = grid->horizontalHeaderItem(0); names && names->text().isEmpty())
+        names->setData(Qt::AccessibleTextRole, QStringLiteral("名称"));
     grid->verticalHeader()->hide();
     grid->setTabKeyNavigation(false);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
