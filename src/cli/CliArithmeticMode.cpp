@@ -1,6 +1,6 @@
-#include "CliModes.h"
+#include "cli/CliMode.h"
 #include "common/Tags.h"
-#include "engine/ArithmeticForms.h"
+#include "engine/arithmetic/ArithmeticForms.h"
 
 namespace {
 

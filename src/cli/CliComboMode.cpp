@@ -1,4 +1,4 @@
-#include "CliModes.h"
+#include "cli/CliMode.h"
 
 // Defined beside the multi-dimension mode, whose row form the groups share.
 CliMode comboCliModeFromMulti();

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "CliModes.h"
+#include "cli/CliMode.h"
 
 namespace {
 

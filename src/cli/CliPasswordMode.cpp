@@ -1,4 +1,4 @@
-#include "CliModes.h"
+#include "cli/CliMode.h"
 #include "common/Tags.h"
 
 namespace {

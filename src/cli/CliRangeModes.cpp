@@ -1,6 +1,6 @@
 #include <QRegularExpression>
 
-#include "CliModes.h"
+#include "cli/CliMode.h"
 #include "common/Tags.h"
 
 namespace {

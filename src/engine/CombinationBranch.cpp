@@ -1,5 +1,5 @@
 #include "Branches.h"
-#include "MultiDimensionJob.h"
+#include "engine/multidimension/MultiDimensionJob.h"
 
 // Groups joined with nothing between them; the no-repeat case keeps the first batch's distinct results first.
 BranchResult runCombinationBranch(const GenerationRequest& request, const DrawContext& context) {

@@ -3,9 +3,9 @@
 #include <QString>
 
 #include "AdvancedParams.h"
-#include "ArithmeticRequest.h"
-#include "EquationRequest.h"
-#include "MultiDimensionRequest.h"
+#include "engine/arithmetic/ArithmeticRequest.h"
+#include "engine/equations/EquationRequest.h"
+#include "engine/multidimension/MultiDimensionRequest.h"
 
 // The four character classes a password may draw from.
 struct PwdOption {

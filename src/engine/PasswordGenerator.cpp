@@ -1,4 +1,5 @@
 #include "PasswordGenerator.h"
+#include "engine/RandomMake.h"
 
 #include <limits>
 

@@ -42,12 +42,3 @@ PasswordLengthRead readPasswordLength(const QString& text);
 
 // The message when no class is chosen; empty when the options are usable.
 QString passwordOptionsMessage(const PwdOption& options);
-
-namespace RandomMake {
-
-QString Pw(RandomSource& rng, int PwLength, const PwdOption& PwOption);
-// Distinct passwords; the availability error when fewer distinct passwords exist than asked for.
-DrawOutcome PwNotRepeat(const DrawContext& context, int PwLength, std::uint64_t RanCount,
-                        const PwdOption& PwOption);
-
-}  // namespace RandomMake

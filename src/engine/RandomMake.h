@@ -5,14 +5,24 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "CandidateRange.h"
-#include "DrawingLoop.h"
+#include "engine/CandidateRange.h"
+#include "engine/DrawingLoop.h"
+#include "engine/ResultPlacement.h"
+#include "engine/multidimension/MultiDimensionTypes.h"
 
+class DwPlan;
 class RandomSource;
+struct DwOutcome;
+struct DwType;
+struct PwdOption;
 
-// The value generators of the range and list modes. The no-repeat forms report the availability
-// error as an outcome; the job shows it.
+// The whole RandomMake family: the value generators of every mode and the result placement. The no-repeat
+// forms report the availability error as an outcome; the job shows it. Their definitions live next to each
+// mode's engine: RandomMake.cpp (range, character, list), PasswordGenerator.cpp,
+// multidimension/MultiDimensionGenerator.cpp and ResultPlacement.cpp.
 namespace RandomMake {
+
+// Range, character and list modes.
 
 QString Fw(RandomSource& rng, const CandidateRange& range, int SizeFront, int SizeBehind);
 DrawOutcome FwNotRepeat(const DrawContext& context, std::uint64_t RanCount, const CandidateRange& range,
@@ -29,5 +39,31 @@ DrawOutcome LjNotRepeat(const DrawContext& context, const QStringList& RanItemAr
 // The text of the availability error, with a lone CR between its lines.
 QString availabilityMessage(std::uint64_t available, std::uint64_t requested);
 QString availabilityTitle();
+
+// Password mode.
+QString Pw(RandomSource& rng, int PwLength, const PwdOption& PwOption);
+// Distinct passwords; the availability error when fewer distinct passwords exist than asked for.
+DrawOutcome PwNotRepeat(const DrawContext& context, int PwLength, std::uint64_t RanCount,
+                        const PwdOption& PwOption);
+
+// Multi-dimension mode.
+// `RanCount` combined results, or the error of the first dimension that cannot give them.
+DwOutcome Dw(const DrawContext& context, const DwArray& DwInfo, std::uint64_t RanCount, const DwType& DType);
+
+// `RanCount` distinct combined results: the distinct values of `RanResult` first, in order, then those of
+// further batches. Runs until stopped when fewer distinct results exist.
+DwOutcome DwNotRepeat(const DrawContext& context, DwPlan& plan, std::uint64_t RanCount,
+                      const QStringList& RanResult);
+DwOutcome DwNotRepeat(const DrawContext& context, const DwArray& DwInfo, std::uint64_t RanCount,
+                      const DwType& DType, const QStringList& RanResult);
+
+// Result placement into the generation box and the record box.
+void PutRandom(GenerationBox& MakeObject, RecordBox& RecordObject, bool NewLineUse, bool NewlineObject,
+               const QString& RanResult, const StartAddNewline& startAddNewline);
+
+// The animation's placement: the same, with a switch for each box.
+void GPutRandom(GenerationBox& MakeObject, RecordBox& RecordObject, bool NewlineObject, bool UseRandomValue,
+                bool UseRandRecord, bool NewLineUse, const QString& RanResult,
+                const StartAddNewline& startAddNewline);
 
 }  // namespace RandomMake

@@ -1,4 +1,5 @@
 #include "ResultPlacement.h"
+#include "engine/RandomMake.h"
 
 namespace {
 

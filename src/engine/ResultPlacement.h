@@ -51,15 +51,3 @@ public:
 
 // Starts the record-operations job "addnewline" after a placement.
 using StartAddNewline = std::function<void()>;
-
-namespace RandomMake {
-
-void PutRandom(GenerationBox& MakeObject, RecordBox& RecordObject, bool NewLineUse, bool NewlineObject,
-               const QString& RanResult, const StartAddNewline& startAddNewline);
-
-// The animation's placement: the same, with a switch for each box.
-void GPutRandom(GenerationBox& MakeObject, RecordBox& RecordObject, bool NewlineObject, bool UseRandomValue,
-                bool UseRandRecord, bool NewLineUse, const QString& RanResult,
-                const StartAddNewline& startAddNewline);
-
-}  // namespace RandomMake

@@ -7,6 +7,7 @@
 
 #include "platform/gui/DialogService.h"
 #include "platform/gui/HelperCharacter.h"
+#include "platform/gui/IHelp.h"
 
 namespace InputLimit {
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "ModeHighForm.h"
+#include "modes/ModeHigh.h"
 
 class AdvancedTable;
 class QButtonGroup;

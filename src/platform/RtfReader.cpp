@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "RtfCodePage.h"
+#include "platform/RtfCodePages.h"
 
 namespace Rtf {
 

@@ -1,4 +1,5 @@
 #include "GenerationDriver.h"
+#include "engine/RandomMake.h"
 
 #include "JobSignalling.h"
 #include "common/RandomSource.h"

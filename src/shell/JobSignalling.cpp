@@ -7,6 +7,7 @@
 #include "common/Tags.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/HelperCharacter.h"
+#include "platform/gui/IHelp.h"
 
 JobSignalling::JobSignalling(QWidget* owner, DialogService& dialogs, IHelp& help)
     : QObject(owner),

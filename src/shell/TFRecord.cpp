@@ -1,27 +1,34 @@
 #include "TFRecord.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTimer>
 
 #include "GenerationDriver.h"
 #include "JobMessages.h"
 #include "JobSignalling.h"
 #include "RecordBoxes.h"
-#include "RecordLayout.h"
 #include "RecordLook.h"
 #include "RecordTabStrip.h"
 #include "TFInput.h"
 #include "common/RandomSource.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
+#include "platform/RtfReader.h"
+#include "platform/RtfWriter.h"
+#include "platform/SafeFile.h"
 #include "platform/TextCodec.h"
 #include "platform/gui/PlatformServices.h"
+#include "shell/FormType.h"
+#include "shell/RandomFile.h"
 
 namespace {
 // The designed sizes count the window's frame; Qt's sizes do not.
@@ -229,4 +236,283 @@ void TFRecord::contextMenuEvent(QContextMenuEvent* event) {
     m_menus.adhere->setEnabled(!isMaximized());
     m_menus.dock->setEnabled(!isMaximized());
     m_menus.formMenu->popup(event->globalPos());
+}
+
+// The record tabs of the record window: loading, switching, adding and deleting tabs.
+
+void TFRecord::loadTabs(const QString& group) {
+    m_tabs = RecordTabModel(TabSet::namesFromGroup(group));
+    m_switchingTabs = true;
+    while (m_randomtab->count() > 0)
+        m_randomtab->removeTab(0);
+    for (const QString& caption : m_tabs.captions())
+        m_randomtab->addTab(caption);
+    m_randomtab->setCurrentIndex(0);
+    m_switchingTabs = false;
+}
+
+TabContents TFRecord::showingContents() const {
+    return {m_randomvalue->text(), recordText()};
+}
+
+void TFRecord::showTabContents(const TabContents& contents) {
+    m_randomvalue->setText(contents.generation);
+    setRecordText(contents.record);
+}
+
+void TFRecord::selectTab(int position) {
+    m_switchingTabs = true;
+    m_randomtab->setCurrentIndex(position);
+    m_switchingTabs = false;
+}
+
+void TFRecord::randomtabChange(int position) {
+    if (m_switchingTabs || position < 0)
+        return;
+    if (m_tabs.isNewTab(position)) {
+        askNewTab(true);
+        return;
+    }
+    showTabContents(m_tabs.switchTo(position, showingContents()));
+}
+
+void TFRecord::askNewTab(bool fromNewTab) {
+    const auto accepted = [this, fromNewTab](const QString& name) {
+        m_tabs.add(name);
+        m_switchingTabs = true;
+        m_randomtab->insertTab(m_randomtab->count() - 1, name);
+        m_switchingTabs = false;
+        // Chosen through "新建", the new tab is the one the user goes to: it shows its own (empty)
+        // record, so what is typed next never lands in the tab left behind.
+        const int position = fromNewTab ? m_tabs.names().size() - 1 : m_tabs.current();
+        if (fromNewTab)
+            showTabContents(m_tabs.switchTo(position, showingContents()));
+        selectTab(position);
+    };
+    // Closed without a name: the strip goes back to the tab whose record the boxes show.
+    const auto cancelled = [this] { selectTab(m_tabs.current()); };
+    m_input->afterAccept = [this] { saveTabNames(); };
+    m_input->ask(QStringLiteral("新的选项卡的名称"),
+                 QStringLiteral("选项卡的名称可以为任意字符，作为选项卡的标识。"), QString(), accepted,
+                 cancelled);
+}
+
+void TFRecord::deleteCurrentTab() {
+    const int position = m_randomtab->currentIndex();
+    const RecordTabModel::Removal removal = m_tabs.remove(position);
+    if (!removal.changed)
+        return;
+    if (removal.clearBoxes) {
+        m_randomvalue->clear();
+        m_randrecord->clear();
+    }
+    if (position > 0) {
+        m_switchingTabs = true;
+        m_randomtab->removeTab(position);
+        m_switchingTabs = false;
+    }
+    if (removal.show)
+        showTabContents(*removal.show);
+    selectTab(m_tabs.current());
+    saveTabNames();
+}
+
+void TFRecord::deleteAllTabs() {
+    m_tabs.removeAll();
+    m_switchingTabs = true;
+    while (m_randomtab->count() > 2)
+        m_randomtab->removeTab(1);
+    m_switchingTabs = false;
+    m_randomvalue->clear();
+    m_randrecord->clear();
+    selectTab(0);
+    saveTabNames();
+}
+
+void TFRecord::saveTabNames() {
+    const SafeFile::Result written = IniFile(ProgramFolder::filePath(u"recordoption.ini"))
+                                         .writeString(u"main", u"group", TabSet::groupText(m_tabs.names()));
+    if (!written.ok)
+        m_services.dialogs->error(this, QStringLiteral("保存"), written.error);
+}
+
+void TFRecord::deleteTabContent() {
+    for (const QString& file : TabSet::tabContentFiles(int(m_tabs.names().size())))
+        QFile::remove(ProgramFolder::filePath(file));
+}
+
+// The record window's menus: edit, look and box commands. Commands whose work belongs to the record
+// and data jobs, search, styles and window arrangement are connected by those features.
+
+namespace {
+
+bool hasSelection(QWidget* box) {
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return line->hasSelectedText();
+    return static_cast<QPlainTextEdit*>(box)->textCursor().hasSelection();
+}
+
+// The edit commands of a box act on that box alone.
+void connectEdits(const BoxMenu& menu, QWidget* box) {
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        QObject::connect(menu.undo, &QAction::triggered, line, &QLineEdit::undo);
+        QObject::connect(menu.cut, &QAction::triggered, line, &QLineEdit::cut);
+        QObject::connect(menu.copy, &QAction::triggered, line, &QLineEdit::copy);
+        QObject::connect(menu.paste, &QAction::triggered, line, &QLineEdit::paste);
+        QObject::connect(menu.remove, &QAction::triggered, line, &QLineEdit::del);
+        QObject::connect(menu.clear, &QAction::triggered, line, &QLineEdit::clear);
+        QObject::connect(menu.selectAll, &QAction::triggered, line, &QLineEdit::selectAll);
+        return;
+    }
+    auto* text = static_cast<QPlainTextEdit*>(box);
+    QObject::connect(menu.undo, &QAction::triggered, text, &QPlainTextEdit::undo);
+    QObject::connect(menu.cut, &QAction::triggered, text, &QPlainTextEdit::cut);
+    QObject::connect(menu.copy, &QAction::triggered, text, &QPlainTextEdit::copy);
+    QObject::connect(menu.paste, &QAction::triggered, text, &QPlainTextEdit::paste);
+    QObject::connect(menu.remove, &QAction::triggered, text,
+                     [text] { text->textCursor().removeSelectedText(); });
+    QObject::connect(menu.clear, &QAction::triggered, text, &QPlainTextEdit::clear);
+    QObject::connect(menu.selectAll, &QAction::triggered, text, &QPlainTextEdit::selectAll);
+}
+
+}  // namespace
+
+void TFRecord::connectBoxMenu(const BoxMenu& menu, QWidget* box) {
+    connectEdits(menu, box);
+    connect(box, &QWidget::customContextMenuRequested, this, [menu, box](const QPoint& at) {
+        // Cut, copy and delete need a selection; their keys work again once the menu is gone.
+        const bool selected = hasSelection(box);
+        for (QAction* action : {menu.cut, menu.copy, menu.remove})
+            action->setEnabled(selected);
+        menu.menu->popup(box->mapToGlobal(at));
+    });
+    connect(menu.menu, &QMenu::aboutToHide, this, [menu] {
+        for (QAction* action : {menu.cut, menu.copy, menu.remove})
+            action->setEnabled(true);
+    });
+    connect(menu.font, &QAction::triggered, this, [this, box] { boxFont(box); });
+    connect(menu.background, &QAction::triggered, this, [this, box] { boxBackground(box); });
+    m_keys->claim(box, menu.menu->actions() + menu.style->actions());
+}
+
+void TFRecord::connectMenus() {
+    connectBoxMenu(m_menus.generation, m_randomvalue);
+    connectBoxMenu(m_menus.record, m_randrecord);
+    connect(m_menus.generation.defaultStyle, &QAction::triggered, this, [this] { defaultStyle(false); });
+    connect(m_menus.record.defaultStyle, &QAction::triggered, this, [this] { defaultStyle(true); });
+
+    // The record box's own items that repeat main-menu commands do what those do.
+    const auto same = [this](QAction* item, QAction* mainItem) {
+        connect(item, &QAction::triggered, mainItem, &QAction::trigger);
+    };
+    same(m_menus.recordDelRepeat, m_menus.delRepeat);
+    same(m_menus.recordBatchNewline, m_menus.batchNewline);
+    same(m_menus.recordDelNewline, m_menus.delNewline);
+    same(m_menus.recordSort, m_menus.sort);
+    same(m_menus.recordStat, m_menus.stat);
+
+    connect(m_menus.clear, &QAction::triggered, m_randrecord, &QPlainTextEdit::clear);
+    connect(m_menus.open, &QAction::triggered, this, &TFRecord::openrecClick);
+    connect(m_menus.save, &QAction::triggered, this, &TFRecord::saverecClick);
+
+    connect(m_randomtab, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_menus.tabMenu->popup(m_randomtab->mapToGlobal(at)); });
+    connect(m_randomtab, &QTabBar::currentChanged, this, &TFRecord::randomtabChange);
+    connect(m_menus.addTab, &QAction::triggered, this, [this] { askNewTab(false); });
+    connect(m_menus.deleteTab, &QAction::triggered, this, &TFRecord::deleteCurrentTab);
+    connect(m_menus.deleteAllTabs, &QAction::triggered, this, &TFRecord::deleteAllTabs);
+
+    connect(m_menus.showGeneration, &QAction::triggered, this,
+            [this](bool shown) { setBoxesShown(shown, m_showRecord); });
+    connect(m_menus.showRecord, &QAction::triggered, this,
+            [this](bool shown) { setBoxesShown(m_showGeneration, shown); });
+
+    m_keys->claim(m_randomtab, m_menus.tabMenu->actions());
+    m_keys->claim(this, m_menus.formMenu->actions());
+}
+
+void TFRecord::boxFont(QWidget* box) {
+    // The text colour travels with the font, as the style of a box does.
+    if (const std::optional<QFont> font = m_services.dialogs->font(this, box->font())) {
+        box->setFont(*font);
+        relayout();
+    }
+}
+
+void TFRecord::boxBackground(QWidget* box) {
+    const QPalette palette = box->palette();
+    if (const std::optional<QColor> colour = m_services.dialogs->colour(this, palette.color(QPalette::Base)))
+        RecordLook::setBoxColours(box, *colour, palette.color(QPalette::Text));
+}
+
+void TFRecord::defaultStyle(bool recordBox) {
+    QWidget* box = recordBox ? static_cast<QWidget*>(m_randrecord) : m_randomvalue;
+    box->setFont(RecordLook::defaultBoxFont());
+    RecordLook::setBoxColours(box, Qt::white, Qt::black);
+    if (recordBox)
+        RecordLook::setBoxColours(m_randomvalue, Qt::white, m_randomvalue->palette().color(QPalette::Text));
+    relayout();
+}
+
+// Saving the record box to a record file and opening one into it.
+
+void TFRecord::saverecClick() {
+    const QString fileName = m_services.dialogs->saveFileName(
+        this, {RandomFile::saveTitle(), QString(), RandomFile::fileFilters(), QStringLiteral("txt")});
+    if (fileName.isEmpty())
+        return;
+    const RandomFile::Kind kind = RandomFile::kindOf(fileName);
+    if (kind == RandomFile::Kind::Other)
+        return;  // neither saved nor reported
+    if (QFileInfo::exists(fileName)) {
+        Helper::gesture(m_help, QStringLiteral("Suggest"));
+        if (!m_services.dialogs->askYesNo(this, QStringLiteral("保存"),
+                                          RandomFile::overwriteQuestion(fileName)))
+            return;
+    }
+    const QString text = recordText();
+    const SafeFile::Result written =
+        kind == RandomFile::Kind::Plain
+            ? SafeFile::writeText(fileName, text)
+            : SafeFile::write(fileName, Rtf::write(text, RandomFile::toRtfFont(
+                                                             m_randrecord->font(),
+                                                             m_randrecord->palette().color(QPalette::Text))));
+    if (!written.ok)
+        m_services.dialogs->error(this, RandomFile::saveTitle(), fileName + u'\r' + written.error);
+}
+
+void TFRecord::openrecClick() {
+    const QString fileName = m_services.dialogs->openFileName(
+        this, {RandomFile::openTitle(), QString(), RandomFile::fileFilters(), QStringLiteral("rand")});
+    if (!fileName.isEmpty())
+        openRecordFile(fileName);
+}
+
+void TFRecord::openRecordFile(const QString& fileName) {
+    const RandomFile::Kind kind = RandomFile::kindOf(fileName);
+    if (kind == RandomFile::Kind::Other)
+        return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_services.dialogs->error(this, RandomFile::openTitle(), fileName + u'\r' + file.errorString());
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (kind == RandomFile::Kind::Rich) {
+        const Rtf::ReadResult rich = Rtf::read(bytes);
+        if (rich.isRtf) {
+            // A broken document is reported and the record stays as it was.
+            if (!rich.ok()) {
+                m_services.dialogs->error(this, RandomFile::openTitle(), fileName + u'\r' + rich.error);
+                return;
+            }
+            setRecordText(RandomFile::recordLines(rich.text));
+            m_randrecord->setFont(RandomFile::toQFont(rich.font));
+            RecordLook::setBoxColours(m_randrecord, m_randrecord->palette().color(QPalette::Base),
+                                      RandomFile::toQColor(rich.font.color));
+            return;
+        }
+    }
+    // Plain text, also a ".rand" file that holds none (as old versions' converter writes): the font stays.
+    setRecordText(RandomFile::recordLines(TextCodec::decode(bytes).text));
 }

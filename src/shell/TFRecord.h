@@ -5,8 +5,9 @@
 #include <memory>
 
 #include "RecordMenus.h"
-#include "RecordTabs.h"
 #include "platform/gui/HelperCharacter.h"
+#include "platform/gui/IHelp.h"
+#include "shell/RecordTabModel.h"
 
 class GenerationClient;
 class GenerationDriver;

@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/HelperCharacter.h"
+#include "platform/gui/IHelp.h"
 
 namespace SoftInfo {
 

@@ -7,9 +7,9 @@
 #include "../support/RecordingSteps.h"
 #include "common/RandomSource.h"
 #include "common/ValueList.h"
-#include "engine/ArithmeticForms.h"
 #include "engine/Branches.h"
 #include "engine/GenerationKernel.h"
+#include "engine/arithmetic/ArithmeticForms.h"
 
 namespace {
 

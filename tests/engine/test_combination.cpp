@@ -6,7 +6,8 @@
 #include "../support/RecordingSteps.h"
 #include "common/ValueList.h"
 #include "engine/GenerationKernel.h"
-#include "engine/MultiDimensionGenerator.h"
+#include "engine/RandomMake.h"
+#include "engine/multidimension/MultiDimensionGenerator.h"
 #include "stop_after_draws.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <stop_token>
 
 #include "common/RandomSource.h"
-#include "engine/EquationMatrix.h"
+#include "engine/equations/EquationMatrix.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "engine/EquationSystem.h"
+#include "engine/equations/EquationSystem.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "common/RandomSource.h"
 #include "common/ValueList.h"
 #include "engine/Branches.h"
-#include "engine/EquationDraw.h"
-#include "engine/EquationMatrix.h"
 #include "engine/GenerationKernel.h"
+#include "engine/equations/EquationDraw.h"
+#include "engine/equations/EquationMatrix.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "../support/ValueSets.h"
 #include "common/ValueList.h"
 #include "engine/GenerationKernel.h"
-#include "engine/MultiDimensionGenerator.h"
+#include "engine/RandomMake.h"
+#include "engine/multidimension/MultiDimensionGenerator.h"
 #include "stop_after_draws.h"
 
 namespace {

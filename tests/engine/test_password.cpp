@@ -7,6 +7,7 @@
 #include "common/ValueList.h"
 #include "engine/GenerationKernel.h"
 #include "engine/PasswordGenerator.h"
+#include "engine/RandomMake.h"
 #include "stop_after_draws.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "engine/RandomMake.h"
 #include "engine/ResultPlacement.h"
 
 class TestResultPlacement : public QObject {

@@ -6,9 +6,10 @@
 #include <QTest>
 
 #include "engine/AdvancedParams.h"
-#include "modes/ModeHighForm.h"
+#include "modes/ModeHigh.h"
 #include "modes/ModeHighKeys.h"
 #include "modes/TFModeHigh.h"
+#include "platform/gui/IHelp.h"
 #include "platform/gui/PlatformServices.h"
 #include "platform/gui/RecordingDialogs.h"
 

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "platform/gui/HelperCharacter.h"
+#include "platform/gui/IHelp.h"
 #include "platform/gui/RecordingDialogs.h"
 
 class TestPlatformGui : public QObject {

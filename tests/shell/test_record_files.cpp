@@ -5,7 +5,7 @@
 
 #include "../support/TestFiles.h"
 #include "ShellFixture.h"
-#include "shell/RecordFiles.h"
+#include "shell/RandomFile.h"
 
 class TestRecordFiles : public QObject {
     Q_OBJECT

@@ -12,9 +12,9 @@
 
 #include "ShellFixture.h"
 #include "platform/IniFile.h"
+#include "shell/FormType.h"
 #include "shell/JobSignalling.h"
-#include "shell/RecordLayout.h"
-#include "shell/RecordTabs.h"
+#include "shell/RecordTabModel.h"
 #include "shell/TFInput.h"
 
 namespace {

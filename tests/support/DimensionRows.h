@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "engine/MultiDimensionTypes.h"
+#include "engine/multidimension/MultiDimensionTypes.h"
 
 // The dimension table of the multi-dimension and combination modes from row texts as the INI file
 // keeps them; each text must be a valid row.

@@ -1,0 +1,46 @@
+#include <QSet>
+
+#include "common/ValueList.h"
+#include "engine/Branches.h"
+#include "engine/equations/EquationDraw.h"
+
+namespace {
+
+// The number of systems: an empty count means one; a count of 0 asks for nothing.
+CountRead readSystemCount(const QString& text) {
+    if (text.isEmpty())
+        return {1, {}};
+    CountRead read = readCount(text);
+    if (read.value == 0 && !text.isEmpty() && text.count(u'0') == text.size())
+        read.problem.clear();
+    return read;
+}
+
+}  // namespace
+
+// Distinct systems, each followed by two spaces, in the order they were first drawn. Hashing keeps the
+// collecting linear; a request for more systems than can exist runs until it is stopped.
+BranchResult runEquationBranch(const GenerationRequest& request, const DrawContext& context) {
+    const CountRead count = readSystemCount(request.count);
+    if (!count.problem.isEmpty())
+        return BranchResult::alert(count.problem);
+    const EquationSetupRead read = readEquationSetup(request.equations);
+    if (!read.setup)
+        return BranchResult::alert(read.problem);
+
+    QSet<QString> seen;
+    QString result;
+    EqInfo info;
+    while (static_cast<std::uint64_t>(seen.size()) < count.value) {
+        if (context.stop.stop_requested() || !drawSystem(*read.setup, context, info))
+            return BranchResult::stopped();
+        if (!seen.contains(info.EqXStr)) {
+            seen.insert(info.EqXStr);
+            ValueList::append(result, info.EqXStr);
+        }
+    }
+    BranchResult placed;
+    placed.text = result;
+    placed.context = 0;  // no advanced-parameter context: nothing is added to an exclusion
+    return placed;
+}

@@ -1,0 +1,101 @@
+#include "engine/equations/EquationSetup.h"
+
+#include <algorithm>
+
+namespace {
+
+struct RowRead {
+    std::optional<CandidateRange> range;
+    QString problem;
+};
+
+Int128 floorDivide(Int128 a, Int128 b) {  // b > 0
+    const Int128 q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+Int128 ceilDivide(Int128 a, Int128 b) {  // b > 0
+    const Int128 q = a / b;
+    return (a % b != 0 && a > 0) ? q + 1 : q;
+}
+
+// Minimum, maximum and precision of one row. Coefficient rows need a minimum and maximum that are
+// multiples of the precision; an unknown's row takes the multiples of the precision that lie in it.
+RowRead readRow(const QString& minimum, const QString& maximum, const QString& precision,
+                bool requireMultiples) {
+    if (minimum.isEmpty())
+        return {{}, QStringLiteral("最小值不能为空！")};
+    if (maximum.isEmpty())
+        return {{}, QStringLiteral("最大值不能为空！")};
+    if (precision.isEmpty())
+        return {{}, QStringLiteral("精确度不能为空或为0！")};
+    const auto low = Decimal::parse(minimum);
+    if (!low)
+        return {{}, rangeProblemMessage(RangeProblem::MinimumNotNumber)};
+    const auto high = Decimal::parse(maximum);
+    if (!high)
+        return {{}, rangeProblemMessage(RangeProblem::MaximumNotNumber)};
+    const auto step = Decimal::parse(precision);
+    if (!step)
+        return {{}, rangeProblemMessage(RangeProblem::PrecisionNotNumber)};
+    if (step->isZero())
+        return {{}, QStringLiteral("精确度不能为空或为0！")};
+    if (step->isNegative())
+        return {{}, rangeProblemMessage(RangeProblem::PrecisionNegative)};
+    if (*low > *high)
+        return {{}, QStringLiteral("最小值不可大于最大值！")};
+    if (!step->isInteger() && *step > Decimal::fromInteger(1))
+        return {{}, QStringLiteral("精确度不能为大于1的小数！")};
+    if (requireMultiples && (!Decimal::wholeQuotient(*low, *step) || !Decimal::wholeQuotient(*high, *step)))
+        return {{}, rangeProblemMessage(RangeProblem::NotMultipleOfPrecision)};
+
+    const int scale = std::max({low->scale(), high->scale(), step->scale()});
+    const auto lowCoefficient = low->coefficientAtScale(scale);
+    const auto highCoefficient = high->coefficientAtScale(scale);
+    const auto stepCoefficient = step->coefficientAtScale(scale);
+    if (!lowCoefficient || !highCoefficient || !stepCoefficient)
+        return {{}, rangeProblemMessage(RangeProblem::TooManyCandidates)};
+    const Int128 first = ceilDivide(*lowCoefficient, *stepCoefficient);
+    const Int128 last = floorDivide(*highCoefficient, *stepCoefficient);
+    if (last - first >= (Int128{1} << 63))
+        return {{}, rangeProblemMessage(RangeProblem::TooManyCandidates)};
+    const std::uint64_t count = last < first ? 0 : static_cast<std::uint64_t>(last - first) + 1;
+    return {CandidateRange{first * *stepCoefficient, *stepCoefficient, scale, count}, {}};
+}
+
+QString rowProblem(const QString& rowName, const QString& problem) {
+    return u'【' + rowName + u'】' + problem;
+}
+
+}  // namespace
+
+EquationSetupRead readEquationSetup(const EquationRequest& request) {
+    const qsizetype n = request.unknowns.size();
+    if (n == 0)
+        return {{}, QStringLiteral("方程元数不能为0！")};
+    if (n > kMaxUnknowns)
+        return {{}, QStringLiteral("方程元数最大不可超过26！")};
+    if (request.coefficients.size() != n)
+        return {{}, QStringLiteral("每个未知数都需要一行系数范围！")};
+
+    EquationSetup setup;
+    for (qsizetype i = 0; i < n; ++i) {
+        const EquationUnknown& row = request.unknowns[i];
+        const QString rowName = QStringLiteral("k[%1]").arg(i + 1);
+        if (row.name.isEmpty())
+            return {{}, rowProblem(rowName, QStringLiteral("未知数不能为空！"))};
+        const RowRead read = readRow(row.minimum, row.maximum, row.precision, false);
+        if (!read.range)
+            return {{}, rowProblem(rowName, read.problem)};
+        setup.names.append(row.name);
+        setup.values.push_back(*read.range);
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const EquationCoefficientRange& row = request.coefficients[i];
+        const RowRead read = readRow(row.minimum, row.maximum, row.precision, true);
+        if (!read.range)
+            return {{}, rowProblem(QStringLiteral("x[%1]").arg(i + 1), read.problem)};
+        setup.coefficients.push_back(*read.range);
+    }
+    return {setup, {}};
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "engine/CandidateRange.h"
+#include "engine/equations/EquationRequest.h"
+
+// A linear-equation request read and checked, ready to draw from.
+struct EquationSetup {
+    QStringList names;
+    // Per unknown: the candidates of its value, the multiples of the precision within the range
+    // (count 0 when there is none), and the candidates of its coefficients.
+    std::vector<CandidateRange> values;
+    std::vector<CandidateRange> coefficients;
+};
+
+struct EquationSetupRead {
+    std::optional<EquationSetup> setup;
+    QString problem;  // the alert, "【row】" and the rule, when the request cannot be used
+};
+
+inline constexpr int kMaxUnknowns = 26;
+
+// Checks every unknown's row, then every coefficient row, each in the order the window checks them,
+// and stops at the first problem.
+EquationSetupRead readEquationSetup(const EquationRequest& request);

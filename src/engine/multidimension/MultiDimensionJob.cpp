@@ -1,0 +1,97 @@
+#include "engine/multidimension/MultiDimensionJob.h"
+
+#include "engine/Exclusion.h"
+#include "engine/RandomMake.h"
+#include "engine/ValueGenerator.h"
+#include "engine/multidimension/MultiDimensionGenerator.h"
+
+namespace {
+
+constexpr qsizetype kMaxRows = 10000;
+
+// One combined result per draw, for the cases that filter results one by one.
+class CombinedGenerator final : public ValueGenerator {
+public:
+    explicit CombinedGenerator(DwPlan& plan) : m_plan(plan) {}
+
+    std::uint64_t distinctCount() const override { return m_plan.distinctResults(1); }
+    QString draw(RandomSource& rng) override {
+        // One result is a bounded amount of work: the drawing loop checks the stop token around it.
+        const DwOutcome outcome = m_plan.generate(DrawContext{rng, {}}, 1);
+        return outcome.results.value(0);
+    }
+
+private:
+    DwPlan& m_plan;
+};
+
+BranchResult errorBox(const QString& text, int context) {
+    return {BranchResult::Kind::GiveUp, {}, RandomMake::availabilityTitle(), text, context};
+}
+
+QString rowProblem(const DwArray& rows, const QString& unitName) {
+    if (rows.isEmpty())
+        return QStringLiteral("随机数") + unitName + QStringLiteral("不能为0！");
+    if (rows.size() > kMaxRows)
+        return QStringLiteral("随机数") + unitName + QStringLiteral("最高不可超过10000！");
+    for (const DwEntry& row : rows) {
+        if (row.Type.isEmpty())
+            return QStringLiteral("请选择生成类型！");
+        if (row.Detail.isEmpty())
+            return QStringLiteral("请输入详细参数！");
+    }
+    return {};
+}
+
+}  // namespace
+
+BranchResult runDimensionJob(const GenerationRequest& request, const DrawContext& context,
+                             const DimensionJobSettings& settings) {
+    const DwArray& rows = request.dimensions.rows;
+    const QString problem = rowProblem(rows, settings.unitName);
+    if (!problem.isEmpty())
+        return BranchResult::alert(problem);
+    const CountRead count = readCount(request.count);
+    if (!count.problem.isEmpty())
+        return BranchResult::alert(count.problem);
+    const Exclusion::Built exclusion = Exclusion::fromEntry(request.advanced);
+    if (!exclusion.alert.isEmpty())
+        return BranchResult::alert(exclusion.alert);
+
+    DwPlan plan(rows, settings.texts);
+    // The trial finds a dimension that cannot give `count` values before anything is drawn for real.
+    const DwOutcome trial = plan.generate(context, count.value);
+    if (trial.kind == DwOutcome::Kind::Stopped)
+        return BranchResult::stopped();
+    if (trial.kind == DwOutcome::Kind::Error)
+        return errorBox(trial.errorText, settings.advancedContext);
+
+    DrawOutcome outcome;
+    if (!exclusion.exclusion.isActive() && request.allowRepeat) {
+        // A batch for the count is exactly what the trial drew.
+        outcome.text = trial.text();
+    } else if (!exclusion.exclusion.isActive()) {
+        const std::uint64_t available = plan.distinctResults(count.value);
+        if (available < count.value) {
+            outcome = DrawOutcome::unavailable(available, count.value);
+        } else {
+            QStringList first = trial.results;
+            if (!settings.wholeFirstBatch) {
+                const DwOutcome one = plan.generate(context, 1);
+                if (one.kind != DwOutcome::Kind::Done)
+                    return BranchResult::stopped();
+                first = one.results;
+            }
+            const DwOutcome distinct = RandomMake::DwNotRepeat(context, plan, count.value, first);
+            if (distinct.kind != DwOutcome::Kind::Done)
+                return BranchResult::stopped();
+            outcome.text = distinct.text();
+        }
+    } else {
+        CombinedGenerator generator(plan);
+        outcome = runDrawingLoop(generator, context, count.value, request.allowRepeat, exclusion.exclusion);
+    }
+    if (context.stop.stop_requested())
+        return BranchResult::stopped();
+    return resultFromDrawing(outcome, settings.advancedContext);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Branches.h"
+
+// The part the multi-dimension and combination branches share: checks, trial, the four drawing cases.
+struct DimensionJobSettings {
+    int advancedContext = 0;
+    QString unitName;              // "维数" or "组数", for the row-count messages
+    DwFormatTexts texts;           // as written into the results, the separator decoded
+    bool wholeFirstBatch = false;  // no-repeat case: the whole first batch leads (combination), or one result
+};
+
+BranchResult runDimensionJob(const GenerationRequest& request, const DrawContext& context,
+                             const DimensionJobSettings& settings);

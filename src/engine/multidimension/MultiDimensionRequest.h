@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/multidimension/MultiDimensionTypes.h"
+
+// The multi-dimension and combination modes (dimensions or groups and the result format) part of a generation
+// request.
+struct MultiDimensionRequest {
+    DwArray rows;   // maininfo / iteminfo data rows, in order
+    DwType format;  // the combination window sets XType 3 with empty texts
+
+    friend bool operator==(const MultiDimensionRequest&, const MultiDimensionRequest&) = default;
+};
