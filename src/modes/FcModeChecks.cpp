@@ -2,7 +2,7 @@
 
 #include "GridRowChecks.h"
 #include "common/Tags.h"
-#include "engine/ArithmeticForms.h"
+#include "engine/arithmetic/ArithmeticForms.h"
 
 namespace FcModeChecks {
 

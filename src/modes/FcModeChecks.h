@@ -7,7 +7,7 @@
 #include "FwModeChecks.h"
 #include "GridCellKeys.h"
 #include "RowLimitMemory.h"
-#include "engine/ArithmeticRequest.h"
+#include "engine/arithmetic/ArithmeticRequest.h"
 #include "engine/GenerationRequest.h"
 
 // The arithmetic window's inputs as read from its controls; the count still showing its prompt is
