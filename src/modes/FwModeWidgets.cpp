@@ -36,8 +36,10 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        // Caret movement and Delete carry no character and pass unfiltered.
-        if (key->text().size() != 1 || key->key() == Qt::Key_Delete)
+        // Caret movement and Delete carry no character and pass unfiltered; Tab and Shift+Tab move the
+        // focus on and never reach the text.
+        if (key->text().size() != 1 || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
+            key->key() == Qt::Key_Backtab)
             return false;
         return m_filter(m_edit->text(), key->text().at(0)).isNull();
     }

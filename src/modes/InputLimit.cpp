@@ -39,8 +39,10 @@ protected:
             return false;
         auto* edit = static_cast<QLineEdit*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
-        // Caret movement and Delete carry no character and pass unfiltered.
-        if (key->text().size() != 1 || key->key() == Qt::Key_Delete)
+        // Caret movement and Delete carry no character and pass unfiltered; Tab and Shift+Tab move the
+        // focus on and never reach the text.
+        if (key->text().size() != 1 || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
+            key->key() == Qt::Key_Backtab)
             return false;
         const QChar typed = key->text().at(0);
         const int cursor = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
