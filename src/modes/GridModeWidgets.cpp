@@ -86,6 +86,11 @@ QComboBox* listOnly(const QString& name) {
     return list;
 }
 
+void setTabOrder(const QList<QWidget*>& widgets) {
+    for (qsizetype i = 1; i < widgets.size(); ++i)
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
 QHBoxLayout* generateRow(QWidget* content, QPushButton* generate, QCheckBox*& randomnewline) {
     randomnewline = new QCheckBox(QStringLiteral("是否换行记录？"), content);
     randomnewline->setObjectName(QStringLiteral("randomnewline"));

@@ -31,6 +31,9 @@ void fitHeight(QTableWidget* grid, int visibleRows);
 // discarded, the arrow keys and the popup still choose.
 QComboBox* listOnly(const QString& name);
 
+// The keyboard's order through `widgets`, first to last.
+void setTabOrder(const QList<QWidget*>& widgets);
+
 // The generate button, then the newline switch "是否换行记录？" (unchecked) beside it.
 QHBoxLayout* generateRow(QWidget* content, QPushButton* generate, QCheckBox*& randomnewline);
 

@@ -92,6 +92,11 @@ QWidget* TFEqMode::createContent() {
     layout->addWidget(info);
     layout->addLayout(GridModeWidgets::generateRow(content, randombotton(), m_randomnewline));
 
+    // The keyboard walks the inputs top to bottom, then the button and the switch beside it.
+    GridModeWidgets::setTabOrder(QList<QWidget*>{m_elementcount, m_setelementcount, m_eqquery, m_elementset1,
+                                                 m_elementset2, m_testcount, randombotton(),
+                                                 m_randomnewline});
+
     setTerms(kStartTerms);
     return content;
 }

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -57,6 +58,10 @@ QWidget* TFFcMode::createContent() {
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(info);
     layout->addLayout(GridModeWidgets::generateRow(content, randombotton(), m_randomnewline));
+
+    // The keyboard walks the inputs top to bottom, then the button and the switch beside it.
+    GridModeWidgets::setTabOrder(
+        QList<QWidget*>{m_testtype, m_testoption, m_valueset, m_testcount, randombotton(), m_randomnewline});
 
     connect(m_testtype, &QComboBox::currentIndexChanged, this, [this] { testtypeChange(); });
     connect(m_testoption, &QComboBox::currentIndexChanged, this, [this] { testoptionChange(); });

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +93,21 @@ private Q_SLOTS:
         for (int column = 0; column < 5; ++column)
             titles.append(fixture.grid(1)->horizontalHeaderItem(column)->text());
         QCOMPARE(titles, QStringList({"", "未知数", "最小值", "最大值", "精确度"}));
+    }
+
+    // Tab walks every input top to bottom, then the button and the switch; the grids let Tab go.
+    void keyboardWalk() {
+        TFEqMode& window = fixture.open();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        fixture.edit("elementcount")->setFocus();
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(walked, QStringList({"elementcount", "setelementcount", "eqquery", "elementset1",
+                                      "elementset2", "testcount", "randombotton", "randomnewline"}));
     }
 
     void elementCount_data() {

@@ -99,6 +99,21 @@ private Q_SLOTS:
         QCOMPARE(titles, QStringList({"", "最小值", "最大值", "精确度"}));
     }
 
+    // Tab walks every input top to bottom, then the button and the switch; the grid lets Tab go.
+    void keyboardWalk() {
+        TFFcMode& window = fixture.open();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        fixture.list("testtype")->setFocus();
+        QStringList walked{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(walked, QStringList({"testtype", "testoption", "valueset", "testcount", "randombotton",
+                                      "randomnewline"}));
+    }
+
     // Choosing a type offers its forms and the first form's rows.
     void typeToFormsToRows_data() {
         QTest::addColumn<QString>("type");
