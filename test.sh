@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Zorvane and runs every test; exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times zorvane-cli collecting 100,000 distinct "a+b=(　)" exercises with a and b from 1 to 1000
 # (median of several runs; BENCH_RUNS sets how many). Usage: bench/arithmetic.sh [build-dir]
 set -euo pipefail

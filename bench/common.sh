@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the bench scripts: the median wall time of a command over several runs.
 BENCH_RUNS=${BENCH_RUNS:-7}
 

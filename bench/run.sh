@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times zorvane-cli against peers in one run on this machine; prints medians and ratios (ours / peer).
 # Build first (./test.sh). Usage: bench/run.sh [build-dir]
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How long an endless request takes to end after its stop request: the wall time of a run with
 # --timeout T, minus T. Goal: under 100 ms. Usage: bench/stop_latency.sh [build-dir]
 set -euo pipefail

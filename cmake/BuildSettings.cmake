@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One interface target carries the settings every project target is built with.
 add_library(zorvane_build_settings INTERFACE)
 target_compile_features(zorvane_build_settings INTERFACE cxx_std_20)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the INI reader, then checks that setting a key reads back and leaves the
 // other keys as they were.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the RTF reader; whatever it reads must survive a write and a second read.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the project needs, when any is missing. Sourced by run.sh and test.sh.
 ZORVANE_PACKAGES=(
     cmake g++ make pkg-config

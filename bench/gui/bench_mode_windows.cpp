@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the arithmetic and linear-equation windows as a user would, over the real record window with
 // recording dialogs: large requests are generated and placed while a 5 ms timer watches how long the
 // event loop goes unanswered, and a request that can never complete is cancelled from the wait page.

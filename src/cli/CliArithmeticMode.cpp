@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliMode.h"
 #include "common/Tags.h"
 #include "engine/arithmetic/ArithmeticForms.h"
@@ -48,13 +49,11 @@ QString fillArithmetic(const CliArguments& arguments, CliOptions& options) {
 }  // namespace
 
 CliMode arithmeticCliMode() {
-    return {QStringLiteral("arithmetic"),
-            ModeTag::arithmetic(),
-            {QStringLiteral("--type"), QStringLiteral("--layout"), QStringLiteral("--row")},
-            {},
-            false,
-            &fillArithmetic,
-            QStringLiteral(
+    return {.name = QStringLiteral("arithmetic"),
+            .modeTag = ModeTag::arithmetic(),
+            .valuedFlags = {QStringLiteral("--type"), QStringLiteral("--layout"), QStringLiteral("--row")},
+            .fill = &fillArithmetic,
+            .usage = QStringLiteral(
                 "  zorvane-cli arithmetic --type TYPE --layout LAYOUT --row 'NAME;MIN;MAX;PRECISION' ... "
                 "(one --row per letter, in the layout's order; the blank (\u3000) may be typed ())\n")};
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliMode.h"
 #include "common/Tags.h"
 
@@ -33,13 +34,11 @@ QString fillEquations(const CliArguments& arguments, CliOptions& options) {
 }  // namespace
 
 CliMode equationsCliMode() {
-    return {QStringLiteral("equations"),
-            ModeTag::equations(),
-            {QStringLiteral("--unknown"), QStringLiteral("--coef")},
-            {},
-            false,
-            &fillEquations,
-            QStringLiteral(
+    return {.name = QStringLiteral("equations"),
+            .modeTag = ModeTag::equations(),
+            .valuedFlags = {QStringLiteral("--unknown"), QStringLiteral("--coef")},
+            .fill = &fillEquations,
+            .usage = QStringLiteral(
                 "  zorvane-cli equations --unknown 'NAME;MIN;MAX;PRECISION' --coef 'MIN;MAX;PRECISION' "
                 "...\n"
                 "                       (one --unknown and one --coef per unknown, paired in order;\n"

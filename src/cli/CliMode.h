@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QHash>
@@ -24,14 +25,14 @@ struct CliArguments {
 
 // One mode of zorvane-cli: its name, tag, own flags and how it fills the request.
 struct CliMode {
-    QString name;
-    QString modeTag;
-    QStringList valuedFlags;  // flags of this mode that take a value; they may repeat
-    QStringList switchFlags;
+    QString name{};
+    QString modeTag{};
+    QStringList valuedFlags{};  // flags of this mode that take a value; they may repeat
+    QStringList switchFlags{};
     bool advancedOptions = false;  // accepts --exclude-form, --exclude and --add-after
     // Fills `options.request` from the arguments; returns a one-line usage error, or empty.
     QString (*fill)(const CliArguments& arguments, CliOptions& options) = nullptr;
-    QString usage;  // its usage line(s), each starting with "  zorvane-cli "
+    QString usage{};  // its usage line(s), each starting with "  zorvane-cli "
 };
 
 // Each mode is defined in its own file.

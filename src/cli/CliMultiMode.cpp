@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliMode.h"
 #include "common/Tags.h"
 
@@ -59,30 +60,29 @@ QString fillCombo(const CliArguments& arguments, CliOptions& options) {
 }  // namespace
 
 CliMode multiCliMode() {
-    return {
-        QStringLiteral("multi"),
-        ModeTag::multiDimension(),
-        {QStringLiteral("--dim"), QStringLiteral("--format"), QStringLiteral("--prefix"),
-         QStringLiteral("--separator"), QStringLiteral("--suffix")},
-        {},
-        true,
-        &fillMulti,
-        QStringLiteral("  zorvane-cli multi --dim 'TYPE|DETAIL|REPEAT' ... [--format 1|2|3]\n"
-                       "                    [--prefix T --separator T --suffix T]   (with --format 3)\n"
-                       "      TYPE: 范围类型 (DETAIL min;max;precision), 列举类型 (0;a b c or "
-                       "1;line//newline//line),\n"
-                       "            密码类型 (length;Lower,Upper,Number,Sign), 编号 (数字; or 自定义;a b c), "
-                       "固定值 (the text)\n"
-                       "      REPEAT: 允许, 不允许 or empty; --format 1 (a,b,c), 2 a-b-c, 3 custom\n")};
+    return {.name = QStringLiteral("multi"),
+            .modeTag = ModeTag::multiDimension(),
+            .valuedFlags = {QStringLiteral("--dim"), QStringLiteral("--format"), QStringLiteral("--prefix"),
+                            QStringLiteral("--separator"), QStringLiteral("--suffix")},
+            .advancedOptions = true,
+            .fill = &fillMulti,
+            .usage = QStringLiteral(
+                "  zorvane-cli multi --dim 'TYPE|DETAIL|REPEAT' ... [--format 1|2|3]\n"
+                "                    [--prefix T --separator T --suffix T]   (with --format 3)\n"
+                "      TYPE: 范围类型 (DETAIL min;max;precision), 列举类型 (0;a b c or "
+                "1;line//newline//line),\n"
+                "            密码类型 (length;Lower,Upper,Number,Sign), 编号 (数字; or 自定义;a b c), "
+                "固定值 (the text)\n"
+                "      REPEAT: 允许, 不允许 or empty; --format 1 (a,b,c), 2 a-b-c, 3 custom\n")};
 }
 
 // The combination mode shares the row reader; its mode is defined in CliComboMode.cpp.
 CliMode comboCliModeFromMulti() {
-    return {QStringLiteral("combo"),
-            ModeTag::combination(),
-            {QStringLiteral("--group")},
-            {},
-            true,
-            &fillCombo,
-            QStringLiteral("  zorvane-cli combo --group 'TYPE|DETAIL|REPEAT' ...   (rows as for multi)\n")};
+    return {.name = QStringLiteral("combo"),
+            .modeTag = ModeTag::combination(),
+            .valuedFlags = {QStringLiteral("--group")},
+            .advancedOptions = true,
+            .fill = &fillCombo,
+            .usage = QStringLiteral(
+                "  zorvane-cli combo --group 'TYPE|DETAIL|REPEAT' ...   (rows as for multi)\n")};
 }

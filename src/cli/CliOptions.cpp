@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliOptions.h"
 
 #include <QRegularExpression>
@@ -24,9 +25,7 @@ QList<CliMode> modes() {
 }
 
 CliParse fail(const QString& message) {
-    CliParse parse;
-    parse.usageError = message + QStringLiteral(" (see zorvane-cli --help)");
-    return parse;
+    return CliParse::failure(message + QStringLiteral(" (see zorvane-cli --help)"));
 }
 
 std::optional<int> readMilliseconds(const QString& text) {

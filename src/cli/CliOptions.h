@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
+#include "common/Checked.h"
 #include "engine/GenerationRequest.h"
 
 // What the command line asks for.
@@ -15,10 +17,8 @@ struct CliOptions {
     QString linesFile;  // list mode: read the items from this file, one per line
 };
 
-struct CliParse {
-    std::optional<CliOptions> options;
-    QString usageError;  // one line, when the arguments cannot be used
-};
+// The options, or a one-line usage error when the arguments cannot be used.
+using CliParse = Checked<CliOptions>;
 
 CliParse parseCliArguments(const QStringList& arguments);  // without the program name
 QString cliUsage();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliMode.h"
 #include "common/Tags.h"
 
@@ -30,11 +31,11 @@ QString fillPassword(const CliArguments& arguments, CliOptions& options) {
 }  // namespace
 
 CliMode passwordCliMode() {
-    return {QStringLiteral("password"),
-            ModeTag::password(),
-            {QStringLiteral("--length"), QStringLiteral("--classes")},
-            {},
-            true,
-            &fillPassword,
-            QStringLiteral("  zorvane-cli password --length L --classes lower,upper,digits,signs\n")};
+    return {
+        .name = QStringLiteral("password"),
+        .modeTag = ModeTag::password(),
+        .valuedFlags = {QStringLiteral("--length"), QStringLiteral("--classes")},
+        .advancedOptions = true,
+        .fill = &fillPassword,
+        .usage = QStringLiteral("  zorvane-cli password --length L --classes lower,upper,digits,signs\n")};
 }

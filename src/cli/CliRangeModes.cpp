@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QRegularExpression>
 
 #include "cli/CliMode.h"
@@ -55,33 +56,30 @@ QString fillList(const CliArguments& arguments, CliOptions& options) {
 }  // namespace
 
 CliMode rangeCliMode() {
-    return {
-        QStringLiteral("range"),
-        ModeTag::range(),
-        {QStringLiteral("--min"), QStringLiteral("--max"), QStringLiteral("--precision"),
-         QStringLiteral("--zero-fill")},
-        {},
-        true,
-        &fillRange,
-        QStringLiteral("  zorvane-cli range --min X --max Y [--precision P] [--zero-fill FRONT:BEHIND]\n")};
+    return {.name = QStringLiteral("range"),
+            .modeTag = ModeTag::range(),
+            .valuedFlags = {QStringLiteral("--min"), QStringLiteral("--max"), QStringLiteral("--precision"),
+                            QStringLiteral("--zero-fill")},
+            .advancedOptions = true,
+            .fill = &fillRange,
+            .usage = QStringLiteral(
+                "  zorvane-cli range --min X --max Y [--precision P] [--zero-fill FRONT:BEHIND]\n")};
 }
 
 CliMode charsCliMode() {
-    return {QStringLiteral("chars"),
-            ModeTag::range(),
-            {QStringLiteral("--from"), QStringLiteral("--to")},
-            {},
-            true,
-            &fillChars,
-            QStringLiteral("  zorvane-cli chars --from C --to C\n")};
+    return {.name = QStringLiteral("chars"),
+            .modeTag = ModeTag::range(),
+            .valuedFlags = {QStringLiteral("--from"), QStringLiteral("--to")},
+            .advancedOptions = true,
+            .fill = &fillChars,
+            .usage = QStringLiteral("  zorvane-cli chars --from C --to C\n")};
 }
 
 CliMode listCliMode() {
-    return {QStringLiteral("list"),
-            ModeTag::list(),
-            {QStringLiteral("--items"), QStringLiteral("--lines-file")},
-            {},
-            true,
-            &fillList,
-            QStringLiteral("  zorvane-cli list (--items \"a b c\" | --lines-file FILE)\n")};
+    return {.name = QStringLiteral("list"),
+            .modeTag = ModeTag::list(),
+            .valuedFlags = {QStringLiteral("--items"), QStringLiteral("--lines-file")},
+            .advancedOptions = true,
+            .fill = &fillList,
+            .usage = QStringLiteral("  zorvane-cli list (--items \"a b c\" | --lines-file FILE)\n")};
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCoreApplication>
 #include <QFile>
 #include <chrono>
@@ -100,11 +101,11 @@ int main(int argc, char* argv[]) {
     arguments.removeFirst();
 
     const CliParse parse = parseCliArguments(arguments);
-    if (!parse.options) {
-        writeTo(stderr, parse.usageError + u'\n');
+    if (!parse.ok()) {
+        writeTo(stderr, parse.error + u'\n');
         return Usage;
     }
-    CliOptions options = *parse.options;
+    CliOptions options = parse.value;
     if (options.help) {
         writeTo(stdout, cliUsage());
         return Done;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WholeNumber.h"
 
 WholeNumberRead readWholeNumber(QStringView text, std::uint64_t max) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Branches.h"
 
 #include <QHash>
@@ -35,23 +36,4 @@ BranchResult resultFromDrawing(const DrawOutcome& outcome, int context) {
             return BranchResult::stopped();
     }
     return result;
-}
-
-CountRead readCount(const QString& text) {
-    CountRead read;
-    const WholeNumberRead whole = readWholeNumber(text, 2147483647ULL);
-    switch (whole.fault) {
-        case WholeNumberRead::Fault::NotDigits:
-            read.problem = QStringLiteral("随机数数量必须是正整数！");
-            return read;
-        case WholeNumberRead::Fault::TooLarge:
-            read.problem = QStringLiteral("随机数数量不能大于2147483647！");
-            return read;
-        case WholeNumberRead::Fault::None:
-            break;
-    }
-    read.value = whole.value;
-    if (read.value == 0)
-        read.problem = QStringLiteral("随机数数量不能为0！");
-    return read;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -39,10 +40,3 @@ BranchResult runEquationBranch(const GenerationRequest& request, const DrawConte
 
 // Turns a drawing-loop outcome into the branch's result for `context`.
 BranchResult resultFromDrawing(const DrawOutcome& outcome, int context);
-
-// The count of a request: a whole number from 1 to 2147483647; the message otherwise.
-struct CountRead {
-    std::uint64_t value = 0;
-    QString problem;
-};
-CountRead readCount(const QString& text);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Exclusion.h"
 
 namespace ExclusionMessages {
@@ -9,11 +10,11 @@ QString rangeBoundNotNumber() {
 }
 }  // namespace ExclusionMessages
 
-Exclusion::Built Exclusion::fromEntry(const AdvancedEntry& entry, bool rangeFormApplies) {
-    Built built;
+Checked<Exclusion> Exclusion::fromEntry(const AdvancedEntry& entry, bool rangeFormApplies) {
+    Checked<Exclusion> built;
     if (!entry.RemoveUse)
         return built;
-    Exclusion& e = built.exclusion;
+    Exclusion& e = built.value;
     switch (entry.RemoveForm) {
         case RemoveFormKind::SingleValue:
             e.m_form = RemoveFormKind::SingleValue;
@@ -22,7 +23,7 @@ Exclusion::Built Exclusion::fromEntry(const AdvancedEntry& entry, bool rangeForm
         case RemoveFormKind::Range: {
             const QStringList parts = entry.RemoveContent.split(u' ');
             if (parts.size() < 2 || parts[0].isEmpty() || parts[1].isEmpty()) {
-                built.alert = ExclusionMessages::rangeBoundMissing();
+                built.error = ExclusionMessages::rangeBoundMissing();
                 return built;
             }
             if (!rangeFormApplies)
@@ -30,7 +31,7 @@ Exclusion::Built Exclusion::fromEntry(const AdvancedEntry& entry, bool rangeForm
             const auto lower = Decimal::parse(parts[0]);
             const auto upper = Decimal::parse(parts[1]);
             if (!lower || !upper) {
-                built.alert = ExclusionMessages::rangeBoundNotNumber();
+                built.error = ExclusionMessages::rangeBoundNotNumber();
                 return built;
             }
             e.m_form = RemoveFormKind::Range;

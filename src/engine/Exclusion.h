@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QSet>
@@ -5,6 +6,7 @@
 #include <optional>
 
 #include "AdvancedParams.h"
+#include "common/Checked.h"
 #include "common/Decimal.h"
 
 // The exclusion test of one advanced entry: a single value, a numeric range, or a listed set.
@@ -12,10 +14,9 @@ class Exclusion {
 public:
     Exclusion() = default;  // excludes nothing
 
-    struct Built;
     // The entry's exclusion, or the alert text when a range form lacks a bound. `rangeFormApplies` is false
     // where the values are no numbers (range characters): the range form then excludes nothing.
-    static Built fromEntry(const AdvancedEntry& entry, bool rangeFormApplies = true);
+    static Checked<Exclusion> fromEntry(const AdvancedEntry& entry, bool rangeFormApplies = true);
 
     bool isActive() const { return m_form != RemoveFormKind::None; }
     bool excludes(const QString& value) const;
@@ -27,11 +28,6 @@ private:
     QSet<QString> m_entries;
     Decimal m_lower;
     Decimal m_upper;
-};
-
-struct Exclusion::Built {
-    Exclusion exclusion;
-    QString alert;  // not empty: show it and give up
 };
 
 namespace ExclusionMessages {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "InputMessages.h"
 
 namespace InputMessages {
@@ -13,6 +14,38 @@ QString characterOrder(QChar smallest, QChar biggest) {
     return QStringLiteral("最小字符的ASCII码不可大于最大字符！") + u'\r' + u'"' + smallest + u'"' +
            QStringLiteral("的ASCII码为") + QString::number(smallest.unicode()) + QStringLiteral("，") + u'"' +
            biggest + u'"' + QStringLiteral("的ASCII码为") + QString::number(biggest.unicode());
+}
+
+QString countNotWhole() {
+    return QStringLiteral("随机数数量必须是正整数！");
+}
+QString countTooLarge() {
+    return QStringLiteral("随机数数量不能大于2147483647！");
+}
+QString countZero() {
+    return QStringLiteral("随机数数量不能为0！");
+}
+
+QString minimumEmpty() {
+    return QStringLiteral("最小值不能为空！");
+}
+QString maximumEmpty() {
+    return QStringLiteral("最大值不能为空！");
+}
+QString precisionEmptyOrZero() {
+    return QStringLiteral("精确度不能为空或为0！");
+}
+QString precisionDecimalAboveOne() {
+    return QStringLiteral("精确度不能为大于1的小数！");
+}
+QString unknownEmpty() {
+    return QStringLiteral("未知数不能为空！");
+}
+QString elementCountZero() {
+    return QStringLiteral("方程元数不能为0！");
+}
+QString elementCountTooLarge() {
+    return QStringLiteral("方程元数最大不可超过26！");
 }
 
 QString listEmpty() {

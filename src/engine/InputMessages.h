@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QChar>
@@ -10,4 +11,18 @@ QString biggestCharEmpty();
 // Two lines, joined by a lone CR: the rule, then both characters with their codes.
 QString characterOrder(QChar smallest, QChar biggest);
 QString listEmpty();
+// The count of a request (engine/Count.h).
+QString countNotWhole();
+QString countTooLarge();
+QString countZero();
+// A grid row's range (arithmetic operands, equation values and coefficients); the windows put
+// "【", the row's name and "】" before them.
+QString minimumEmpty();
+QString maximumEmpty();
+QString precisionEmptyOrZero();
+QString precisionDecimalAboveOne();
+QString unknownEmpty();
+// The number of unknowns of the linear-equation mode.
+QString elementCountZero();
+QString elementCountTooLarge();
 }  // namespace InputMessages

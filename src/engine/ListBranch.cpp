@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSet>
 
 #include "BasicGenerators.h"
@@ -5,6 +6,7 @@
 #include "Exclusion.h"
 #include "InputMessages.h"
 #include "ListItems.h"
+#include "engine/Count.h"
 
 BranchResult runListBranch(const GenerationRequest& request, const DrawContext& context) {
     const QStringList items = request.useRows ? ListItems::fromRows(request.rowsItem)
@@ -12,14 +14,14 @@ BranchResult runListBranch(const GenerationRequest& request, const DrawContext& 
     const int usable = ListItems::usableCount(items);
     if (usable == 0)
         return BranchResult::alert(InputMessages::listEmpty());
-    const CountRead count = readCount(request.count);
-    if (!count.problem.isEmpty())
-        return BranchResult::alert(count.problem);
-    const Exclusion::Built exclusion = Exclusion::fromEntry(request.advanced);
-    if (!exclusion.alert.isEmpty())
-        return BranchResult::alert(exclusion.alert);
+    const Checked<std::uint64_t> count = readCount(request.count);
+    if (!count.error.isEmpty())
+        return BranchResult::alert(count.error);
+    const Checked<Exclusion> exclusion = Exclusion::fromEntry(request.advanced);
+    if (!exclusion.error.isEmpty())
+        return BranchResult::alert(exclusion.error);
     ListGenerator generator(items, usable);
     const DrawOutcome outcome =
-        runDrawingLoop(generator, context, count.value, request.allowRepeat, exclusion.exclusion);
+        runDrawingLoop(generator, context, count.value, request.allowRepeat, exclusion.value);
     return resultFromDrawing(outcome, AdvancedContext::List);
 }

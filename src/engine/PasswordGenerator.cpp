@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PasswordGenerator.h"
 #include "engine/RandomMake.h"
 
@@ -6,6 +7,8 @@
 #include "Exclusion.h"
 #include "common/RandomSource.h"
 #include "common/WholeNumber.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -71,27 +74,21 @@ QString PasswordGenerator::draw(RandomSource& rng) {
     return password;
 }
 
-PasswordLengthRead readPasswordLength(const QString& text) {
-    PasswordLengthRead read;
-    if (text.isEmpty()) {
-        read.problem = QStringLiteral("密码长度不能为空！");
-        return read;
-    }
+Checked<int> readPasswordLength(const QString& text) {
+    if (text.isEmpty())
+        return Checked<int>::failure(u"密码长度不能为空！"_s);
     const WholeNumberRead whole = readWholeNumber(text, kMaxPasswordLength);
     switch (whole.fault) {
         case WholeNumberRead::Fault::NotDigits:
-            read.problem = QStringLiteral("密码长度必须是正整数！");
-            return read;
+            return Checked<int>::failure(u"密码长度必须是正整数！"_s);
         case WholeNumberRead::Fault::TooLarge:
-            read.problem = QStringLiteral("密码长度最高不可超过%1！").arg(kMaxPasswordLength);
-            return read;
+            return Checked<int>::failure(u"密码长度最高不可超过%1！"_s.arg(kMaxPasswordLength));
         case WholeNumberRead::Fault::None:
             break;
     }
-    read.value = static_cast<int>(whole.value);
-    if (read.value == 0)
-        read.problem = QStringLiteral("密码长度不能为0！");
-    return read;
+    if (whole.value == 0)
+        return Checked<int>::failure(u"密码长度不能为0！"_s);
+    return {static_cast<int>(whole.value), {}};
 }
 
 QString passwordOptionsMessage(const PwdOption& options) {

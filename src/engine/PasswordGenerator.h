@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -7,6 +8,7 @@
 #include "DrawingLoop.h"
 #include "GenerationRequest.h"
 #include "ValueGenerator.h"
+#include "common/Checked.h"
 
 // Passwords: each character comes from one of the chosen classes, every chosen class with the same chance.
 namespace PasswordPools {
@@ -33,12 +35,8 @@ private:
 };
 
 // The password length of a request: a whole number from 1 to kMaxPasswordLength; the message otherwise.
-struct PasswordLengthRead {
-    int value = 0;
-    QString problem;
-};
 inline constexpr int kMaxPasswordLength = 10000;
-PasswordLengthRead readPasswordLength(const QString& text);
+Checked<int> readPasswordLength(const QString& text);
 
 // The message when no class is chosen; empty when the options are usable.
 QString passwordOptionsMessage(const PwdOption& options);

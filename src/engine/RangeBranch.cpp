@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BasicGenerators.h"
 #include "Branches.h"
 #include "Exclusion.h"
 #include "InputMessages.h"
+#include "engine/Count.h"
 
 namespace {
 
@@ -10,11 +12,11 @@ constexpr int kMaxKeptDigits = 255;
 BranchResult drawRange(const GenerationRequest& request, const DrawContext& context,
                        ValueGenerator& generator, std::uint64_t count, int advancedContext,
                        bool rangeFormApplies) {
-    const Exclusion::Built exclusion = Exclusion::fromEntry(request.advanced, rangeFormApplies);
-    if (!exclusion.alert.isEmpty())
-        return BranchResult::alert(exclusion.alert);
+    const Checked<Exclusion> exclusion = Exclusion::fromEntry(request.advanced, rangeFormApplies);
+    if (!exclusion.error.isEmpty())
+        return BranchResult::alert(exclusion.error);
     const DrawOutcome outcome =
-        runDrawingLoop(generator, context, count, request.allowRepeat, exclusion.exclusion);
+        runDrawingLoop(generator, context, count, request.allowRepeat, exclusion.value);
     return resultFromDrawing(outcome, advancedContext);
 }
 
@@ -23,9 +25,9 @@ BranchResult runNumbers(const GenerationRequest& request, const DrawContext& con
         makeCandidateRange(request.smallValue, request.bigValue, request.precision);
     if (!range.candidates)
         return BranchResult::alert(rangeProblemMessage(range.problem));
-    const CountRead count = readCount(request.count);
-    if (!count.problem.isEmpty())
-        return BranchResult::alert(count.problem);
+    const Checked<std::uint64_t> count = readCount(request.count);
+    if (!count.error.isEmpty())
+        return BranchResult::alert(count.error);
     const bool zeroFill = request.advanced.AddZeroUse;
     // Every value grows to the kept digits: beyond a practical width a batch would exhaust memory.
     if (zeroFill && (request.advanced.Front > kMaxKeptDigits || request.advanced.Behind > kMaxKeptDigits ||
@@ -45,9 +47,9 @@ BranchResult runCharacters(const GenerationRequest& request, const DrawContext& 
     const QChar biggest = request.bigChar.front();
     if (biggest.unicode() < smallest.unicode())
         return BranchResult::alert(InputMessages::characterOrder(smallest, biggest));
-    const CountRead count = readCount(request.count);
-    if (!count.problem.isEmpty())
-        return BranchResult::alert(count.problem);
+    const Checked<std::uint64_t> count = readCount(request.count);
+    if (!count.error.isEmpty())
+        return BranchResult::alert(count.error);
     CharacterGenerator generator(smallest, biggest);
     // Characters are no numbers: the range form of the exclusion does not apply to them.
     return drawRange(request, context, generator, count.value, AdvancedContext::RangeCharacters, false);

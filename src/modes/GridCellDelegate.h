@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QStyledItemDelegate>
 #include <functional>
 
-#include "GridCellKeys.h"
+#include "forms/GridCellKeys.h"
 
 // The cell editor of the editable mode grids: a line edit without input method whose keys pass the
 // column's rule, and whose text reaches the cell with every change (a grid read while a cell is still

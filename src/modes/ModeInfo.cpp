@@ -1,179 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModeInfo.h"
 
 #include <Qt>
 
+#include "common/Tags.h"
 #include "engine/AdvancedParams.h"
 
 namespace {
 
 struct Row {
-    ModeKind kind;
-    const char16_t* captionMode;
-    const char16_t* tag;
-    const char16_t* menuName;
-    bool startsJobCaption;  // "生成随机数" rather than "开始"
-    bool configAdding;
-    bool animateMenu;
-    bool swappedHelpAbout;
-    bool swappedColours;
-    bool configT;   // "配置(&T)"
-    bool helperS;   // "显示助手(&S)"
-    bool mathM;     // "出题模式(&M)"
-    bool mathCalc;  // submenu named "mathcalculating"
-    QList<int> contexts;
+    ModeKind kind = ModeKind::Range;
+    const char16_t* captionMode = u"";
+    QString tag{};                  // the job's mode tag; empty: the window starts no job
+    QString menuName{};             // its item in the mode menu; empty: the tag
+    bool startsJobCaption = false;  // "生成随机数" rather than "开始"
+    bool configAdding = false;
+    bool animateMenu = false;
+    bool swappedHelpAbout = false;
+    bool swappedColours = false;
+    bool configT = false;   // "配置(&T)"
+    bool helperS = false;   // "显示助手(&S)"
+    bool mathM = false;     // "出题模式(&M)"
+    bool mathCalc = false;  // submenu named "mathcalculating"
+    QList<int> contexts{};
 };
 
+// Each row names only what differs from the defaults above.
 QList<ModeInfo> build() {
     using namespace AdvancedContext;
     const QList<Row> rows = {
-        {ModeKind::Range,
-         u"范围模式",
-         u"fwmode",
-         u"fwmode",
-         true,
-         true,
-         true,
-         false,
-         false,
-         false,
-         false,
-         false,
-         false,
-         {RangeNumbers, RangeCharacters}},
-        {ModeKind::List,
-         u"列举模式",
-         u"ljmode",
-         u"ljmode",
-         true,
-         true,
-         true,
-         false,
-         false,
-         true,
-         false,
-         false,
-         false,
-         {List}},
-        {ModeKind::MultiDimension,
-         u"多维模式",
-         u"dwmode",
-         u"dwmode",
-         true,
-         true,
-         true,
-         false,
-         false,
-         false,
-         true,
-         false,
-         false,
-         {MultiDimension}},
-        {ModeKind::Password,
-         u"密码模式",
-         u"pwmode",
-         u"pwmode",
-         true,
-         true,
-         true,
-         false,
-         false,
-         true,
-         false,
-         true,
-         false,
-         {Password}},
-        {ModeKind::Combination,
-         u"组合模式",
-         u"cpmode",
-         u"cpmode",
-         true,
-         true,
-         true,
-         false,
-         true,
-         false,
-         true,
-         false,
-         false,
-         {Combination}},
-        {ModeKind::Image,
-         u"图片模式",
-         u"",
-         u"imgmode",
-         false,
-         false,
-         false,
-         true,
-         false,
-         false,
-         false,
-         false,
-         false,
-         {}},
-        {ModeKind::Audio,
-         u"音频模式",
-         u"",
-         u"sdmode",
-         false,
-         false,
-         false,
-         true,
-         false,
-         false,
-         false,
-         false,
-         false,
-         {}},
-        {ModeKind::File,
-         u"文件模式",
-         u"",
-         u"flmode",
-         false,
-         false,
-         false,
-         true,
-         false,
-         false,
-         false,
-         false,
-         false,
-         {}},
-        {ModeKind::Arithmetic,
-         u"四则运算模式",
-         u"fcmode",
-         u"fcmode",
-         false,
-         true,
-         false,
-         true,
-         false,
-         true,
-         false,
-         true,
-         true,
-         {}},
-        {ModeKind::Equation,
-         u"一次方程模式",
-         u"eqmode",
-         u"eqmode",
-         false,
-         true,
-         false,
-         false,
-         false,
-         true,
-         false,
-         true,
-         true,
-         {}},
+        {.kind = ModeKind::Range,
+         .captionMode = u"范围模式",
+         .tag = ModeTag::range(),
+         .startsJobCaption = true,
+         .configAdding = true,
+         .animateMenu = true,
+         .contexts = {RangeNumbers, RangeCharacters}},
+        {.kind = ModeKind::List,
+         .captionMode = u"列举模式",
+         .tag = ModeTag::list(),
+         .startsJobCaption = true,
+         .configAdding = true,
+         .animateMenu = true,
+         .configT = true,
+         .contexts = {List}},
+        {.kind = ModeKind::MultiDimension,
+         .captionMode = u"多维模式",
+         .tag = ModeTag::multiDimension(),
+         .startsJobCaption = true,
+         .configAdding = true,
+         .animateMenu = true,
+         .helperS = true,
+         .contexts = {MultiDimension}},
+        {.kind = ModeKind::Password,
+         .captionMode = u"密码模式",
+         .tag = ModeTag::password(),
+         .startsJobCaption = true,
+         .configAdding = true,
+         .animateMenu = true,
+         .configT = true,
+         .mathM = true,
+         .contexts = {Password}},
+        {.kind = ModeKind::Combination,
+         .captionMode = u"组合模式",
+         .tag = ModeTag::combination(),
+         .startsJobCaption = true,
+         .configAdding = true,
+         .animateMenu = true,
+         .swappedColours = true,
+         .helperS = true,
+         .contexts = {Combination}},
+        {.kind = ModeKind::Image,
+         .captionMode = u"图片模式",
+         .menuName = ModeTag::image(),
+         .swappedHelpAbout = true},
+        {.kind = ModeKind::Audio,
+         .captionMode = u"音频模式",
+         .menuName = ModeTag::audio(),
+         .swappedHelpAbout = true},
+        {.kind = ModeKind::File,
+         .captionMode = u"文件模式",
+         .menuName = ModeTag::file(),
+         .swappedHelpAbout = true},
+        {.kind = ModeKind::Arithmetic,
+         .captionMode = u"四则运算模式",
+         .tag = ModeTag::arithmetic(),
+         .configAdding = true,
+         .swappedHelpAbout = true,
+         .configT = true,
+         .mathM = true,
+         .mathCalc = true},
+        {.kind = ModeKind::Equation,
+         .captionMode = u"一次方程模式",
+         .tag = ModeTag::equations(),
+         .configAdding = true,
+         .configT = true,
+         .mathM = true,
+         .mathCalc = true},
     };
     QList<ModeInfo> infos;
     for (const Row& row : rows) {
         ModeInfo info;
         info.kind = row.kind;
         info.caption = QStringLiteral("Zorvane V1.7 [") + QString::fromUtf16(row.captionMode) + u']';
-        info.tag = QString::fromUtf16(row.tag);
-        info.menuName = QString::fromUtf16(row.menuName);
+        info.tag = row.tag;
+        info.menuName = row.menuName.isEmpty() ? row.tag : row.menuName;
         info.generateCaption = row.startsJobCaption ? QStringLiteral("生成随机数") : QStringLiteral("开始");
         info.hasConfigAdding = row.configAdding;
         info.hasAnimateMenu = row.animateMenu;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModeMenus.h"
 
 #include <QAction>
@@ -5,22 +6,24 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "common/Tags.h"
+
 ModeMenus::ModeMenus(QMainWindow* window, const ModeInfo& info) : QObject(window), m_window(window) {
     const bool noAnimate = !info.hasAnimateMenu;
 
     QMenu* mode = addMenu(nullptr, QStringLiteral("xxmode"), QStringLiteral("模式(&M)"));
-    addItem(mode, QStringLiteral("fwmode"), QStringLiteral("范围模式(&F)"), Qt::ALT | Qt::Key_B);
-    addItem(mode, QStringLiteral("ljmode"), QStringLiteral("列举模式(&M)"), Qt::ALT | Qt::Key_C);
-    addItem(mode, QStringLiteral("dwmode"), QStringLiteral("多维模式(&D)"), Qt::ALT | Qt::Key_D);
-    addItem(mode, QStringLiteral("pwmode"), QStringLiteral("密码模式(&P)"), Qt::ALT | Qt::Key_E);
-    addItem(mode, QStringLiteral("cpmode"), QStringLiteral("组合模式(&C)"), Qt::SHIFT | Qt::Key_F8);
+    addItem(mode, ModeTag::range(), QStringLiteral("范围模式(&F)"), Qt::ALT | Qt::Key_B);
+    addItem(mode, ModeTag::list(), QStringLiteral("列举模式(&M)"), Qt::ALT | Qt::Key_C);
+    addItem(mode, ModeTag::multiDimension(), QStringLiteral("多维模式(&D)"), Qt::ALT | Qt::Key_D);
+    addItem(mode, ModeTag::password(), QStringLiteral("密码模式(&P)"), Qt::ALT | Qt::Key_E);
+    addItem(mode, ModeTag::combination(), QStringLiteral("组合模式(&C)"), Qt::SHIFT | Qt::Key_F8);
     QMenu* reading = addMenu(mode, QStringLiteral("filereading"), QStringLiteral("读取模式(&I)"));
-    addItem(reading, QStringLiteral("imgmode"), QStringLiteral("图片模式(&I)"), Qt::SHIFT | Qt::Key_F9);
-    addItem(reading, QStringLiteral("sdmode"), QStringLiteral("音频模式(&M)"), Qt::SHIFT | Qt::Key_F10);
-    addItem(reading, QStringLiteral("flmode"), QStringLiteral("文件模式(&F)"), Qt::SHIFT | Qt::Key_F11);
+    addItem(reading, ModeTag::image(), QStringLiteral("图片模式(&I)"), Qt::SHIFT | Qt::Key_F9);
+    addItem(reading, ModeTag::audio(), QStringLiteral("音频模式(&M)"), Qt::SHIFT | Qt::Key_F10);
+    addItem(reading, ModeTag::file(), QStringLiteral("文件模式(&F)"), Qt::SHIFT | Qt::Key_F11);
     QMenu* math = addMenu(mode, info.mathMenuName, info.mathCaption);
-    addItem(math, QStringLiteral("fcmode"), QStringLiteral("四则运算模式(&C)"));
-    addItem(math, QStringLiteral("eqmode"), QStringLiteral("一次方程模式(&E)"));
+    addItem(math, ModeTag::arithmetic(), QStringLiteral("四则运算模式(&C)"));
+    addItem(math, ModeTag::equations(), QStringLiteral("一次方程模式(&E)"));
 
     QMenu* config = addMenu(nullptr, QStringLiteral("xconfig"), info.configCaption);
     addSeparator(config, QStringLiteral("newline5"));

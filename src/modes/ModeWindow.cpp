@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModeWindow.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
@@ -88,6 +90,23 @@ void ModeWindow::openAdvanced() {
 
 void ModeWindow::alert(const QString& info) {
     InputLimit::Alert(m_environment.record.help(), *m_environment.services.dialogs, info, this);
+}
+
+bool ModeWindow::validate() {
+    const ModeCheck outcome = check();
+    if (QLineEdit* count = countInput(); outcome.countSetToOne && count != nullptr) {
+        count->setText(QStringLiteral("1"));
+        InputLimit::setPromptColour(count, false);
+    }
+    if (!outcome.ok()) {
+        alert(outcome.error);
+        return false;
+    }
+    return true;
+}
+
+AdvancedEntry ModeWindow::advancedEntry() const {
+    return m_environment.advanced.entry(advancedContext());
 }
 
 bool ModeWindow::generate() {

@@ -1,18 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QMainWindow>
 
 #include "ModeEnvironment.h"
 #include "ModeInfo.h"
+#include "forms/ModeForm.h"
 #include "shell/GenerationDriver.h"
 
 class ModeMenus;
+class QLineEdit;
+struct AdvancedEntry;
 class QPushButton;
 class QVBoxLayout;
 
 // The frame every mode window shares: banner, menu bar, colours, fixed size, the generate button with
-// its key, the generate protocol and the alert. A mode window adds its controls with setContent(),
-// checks them in validate() and builds its request in readRequest().
+// its key, the generate protocol and the alert.
+//
+// How a mode window is written (the range, list and password windows show it whole):
+//  1. Its logic is a form in src/forms/<Tag>Form.{h,cpp}, in the core (Qt Core only), tested without a
+//     window: `struct Inputs` with the controls' values as plain texts and flags (a shown prompt read as
+//     empty), `ModeCheck check(const Inputs&)` with the checks in the window's order, and
+//     `GenerationRequest request(const Inputs&, const AdvancedEntry&)`. Messages, limits and tags the
+//     job or zorvane-cli also use come from the engine (engine/InputMessages.h, engine/Count.h, the
+//     mode's generator, common/Tags.h); a form never writes such a text itself.
+//  2. The window class builds its controls in its constructor and hands them to setContent(); the
+//     objectNames are the program's control names, every input has an accessible name (ModeWidgets).
+//  3. It overrides, each in one line:
+//         ModeCheck check() const override { return XxModeForm::check(inputs()); }
+//         QLineEdit* countInput() const override { return m_randomcount; }
+//         GenerationRequest readRequest() override { return XxModeForm::request(inputs(), advancedEntry()); }
+//     plus `XxModeForm::Inputs inputs() const` (reads the controls) and advancedContext() when it has
+//     a "高级" link. It never shows a check's outcome itself: validate() does that for every window.
+//  4. A row in ModeInfo.cpp; when it starts a job, a zorvane-cli mode (src/cli) filling the same request.
 class ModeWindow : public QMainWindow, public GenerationClient {
     Q_OBJECT
 public:
@@ -29,6 +49,9 @@ public:
 
     // InputLimit::Alert with the program's helper and dialogs, owned by this window.
     void alert(const QString& info);
+    // Runs check() and reports its outcome, the same for every window: a count the count rule found
+    // empty shows "1", the first failure is shown with alert(). False when a check failed.
+    bool validate();
     // The generate protocol: validate(), the animation check, the mode tag, the job. False when
     // nothing started (a check failed, a job already runs, or the window starts no job).
     bool generate();
@@ -52,8 +75,12 @@ public:
     static bool setButtonImage(QPushButton* button, const QString& file);
 
 protected:
-    // The window's checks, in its order; shows the first failure with alert() and returns false.
-    virtual bool validate() = 0;
+    // The window's checks, in its order (its form's check() over its inputs).
+    virtual ModeCheck check() const = 0;
+    // The count input the count rule fills with "1"; null when the window has none.
+    virtual QLineEdit* countInput() const { return nullptr; }
+    // The advanced entry of advancedContext(), for the request.
+    AdvancedEntry advancedEntry() const;
     // The context its "高级" link opens; 0 = none.
     virtual int advancedContext() const { return 0; }
     // The "高级" link's click: the advanced parameters dialog for advancedContext(), once the program has

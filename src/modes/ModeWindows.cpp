@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModeWindows.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
@@ -46,10 +48,39 @@ ModeWindows::ModeWindows(TFRecord& record, PlatformServices& services, QObject* 
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &record);
     key->setContext(Qt::WindowShortcut);
     connect(key, &QShortcut::activated, this, &ModeWindows::pressGenerate);
+    record.installEventFilter(this);
+}
+
+void ModeWindows::attach() {
+    if (!m_record.attaching())
+        return;
+    for (const ModeKind kind : {ModeKind::Range, ModeKind::List, ModeKind::MultiDimension, ModeKind::Password,
+                                ModeKind::Arithmetic, ModeKind::Equation}) {
+        ModeWindow* showing = window(kind);
+        if (showing == nullptr || !showing->isVisible())
+            continue;
+        const QRect record = m_record.frameGeometry();
+        const QRect mode = showing->frameGeometry();
+        const int spare = record.width() - mode.width();
+        // Half of an odd spare rounds to the even neighbour.
+        const int half = spare / 2 + ((spare % 2 != 0 && (spare / 2) % 2 != 0) ? (spare > 0 ? 1 : -1) : 0);
+        showing->move(record.left() + half, record.top() - mode.height());
+        return;
+    }
+}
+
+bool ModeWindows::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool record = watched == &m_record && (type == QEvent::Move || type == QEvent::Resize);
+    const bool mode = watched != &m_record && (type == QEvent::Move || type == QEvent::Show);
+    if ((record || mode) && m_record.attaching())
+        attach();
+    return QObject::eventFilter(watched, event);
 }
 
 void ModeWindows::add(ModeWindow* window) {
     m_windows[static_cast<int>(window->info().kind)] = window;
+    window->installEventFilter(this);
     wire(window);
     syncChecks();
 }

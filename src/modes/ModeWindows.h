@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QList>
@@ -44,6 +45,12 @@ public:
     // Ends the program when a mode window is closed.
     void closeProgram();
 
+    // While "粘附" is on: moves the first showing of the range, list, multi-dimension, password,
+    // arithmetic and equation windows so that it sits on the record window, centred (halves to even).
+    // Runs on the move and resize events of the record window and the move and show events of those
+    // windows: no polling.
+    void attach();
+
     // Hooks for what is built elsewhere. toggleHelper / toggleFloat return the new state.
     std::function<bool()> toggleHelper;
     std::function<bool()> toggleFloat;
@@ -64,6 +71,9 @@ Q_SIGNALS:
     // four windows), "configEntry" (argument: the entry's caption); otherwise the item's own name
     // ("configmanaging", "configadding", "inmakinganimate", "passtimesetting", ...).
     void commandRequested(ModeWindow* window, const QString& command, const QString& argument);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void wire(ModeWindow* window);

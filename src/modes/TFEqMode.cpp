@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFEqMode.h"
 
 #include <QCheckBox>
@@ -10,10 +11,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "FwModeWidgets.h"
 #include "GridModeWidgets.h"
 #include "InputLimit.h"
+#include "ModeWidgets.h"
 #include "common/WholeNumber.h"
+#include "engine/equations/EquationSetup.h"
 
 namespace {
 const QString kElementCountPrompt = QStringLiteral("请输入方程元数");
@@ -38,7 +40,7 @@ QWidget* TFEqMode::createContent() {
 
     m_elementcount = new QLineEdit(QString::number(kStartTerms));
     m_elementcount->setObjectName(QStringLiteral("elementcount"));
-    FwModeWidgets::inputMethodOff(m_elementcount);
+    ModeWidgets::inputMethodOff(m_elementcount);
     InputLimit::installNumberFilter(m_elementcount, 1);
     InputLimit::installPrompt(m_elementcount, kElementCountPrompt);
     m_setelementcount = new QPushButton;
@@ -70,11 +72,11 @@ QWidget* TFEqMode::createContent() {
         GridModeWidgets::editableGrid(QStringLiteral("elementset1"), QStringLiteral("取值设置："),
                                       {QString(), QStringLiteral("未知数"), QStringLiteral("最小值"),
                                        QStringLiteral("最大值"), QStringLiteral("精确度")},
-                                      [](int column) { return EqModeChecks::unknownCellRule(column); });
+                                      [](int column) { return EqModeForm::unknownCellRule(column); });
     m_elementset2 = GridModeWidgets::editableGrid(
         QStringLiteral("elementset2"), QStringLiteral("x元素取值设置"),
         {QString(), QStringLiteral("最小值"), QStringLiteral("最大值"), QStringLiteral("精确度")},
-        [](int column) { return EqModeChecks::coefficientCellRule(column); });
+        [](int column) { return EqModeForm::coefficientCellRule(column); });
     GridModeWidgets::fitHeight(m_elementset1, 3);
     GridModeWidgets::fitHeight(m_elementset2, 3);
     auto* gridLabel = new QLabel(QStringLiteral("取值设置："));
@@ -84,7 +86,7 @@ QWidget* TFEqMode::createContent() {
     grid->addWidget(m_elementset2, 3, 1);
 
     m_testcount =
-        FwModeWidgets::labelledEdit(grid, 4, QStringLiteral("题目数量："), QStringLiteral("testcount"));
+        ModeWidgets::labelledEdit(grid, 4, QStringLiteral("题目数量："), QStringLiteral("testcount"));
     InputLimit::installNumberFilter(m_testcount, 1);
     InputLimit::installPrompt(m_testcount, kCountPrompt);
 
@@ -103,12 +105,12 @@ QWidget* TFEqMode::createContent() {
 
 bool TFEqMode::setelementcountClick() {
     const QString count = InputLimit::textOrEmpty(m_elementcount, kElementCountPrompt);
-    const QString problem = EqModeChecks::elementCountProblem(count);
+    const QString problem = EqModeForm::elementCountProblem(count);
     if (!problem.isEmpty()) {
         alert(problem);
         return false;
     }
-    setTerms(int(readWholeNumber(count, EqModeChecks::kMaxElements).value));
+    setTerms(int(readWholeNumber(count, kMaxUnknowns).value));
     return true;
 }
 
@@ -122,18 +124,18 @@ void TFEqMode::setTerms(int n) {
         m_keptX.remember(row, texts.value(1), texts.value(2));
     }
     QList<QStringList> unknowns;
-    for (const EqModeUnknownRow& row : EqModeChecks::unknownRows(n, m_keptK))
+    for (const EqModeUnknownRow& row : EqModeForm::unknownRows(n, m_keptK))
         unknowns.append({row.name, row.letter, row.minimum, row.maximum, row.precision});
     QList<QStringList> coefficients;
-    for (const EqModeCoefficientRow& row : EqModeChecks::coefficientRows(n, m_keptX))
+    for (const EqModeCoefficientRow& row : EqModeForm::coefficientRows(n, m_keptX))
         coefficients.append({row.name, row.minimum, row.maximum, row.precision});
     GridModeWidgets::setRows(m_elementset1, unknowns);
     GridModeWidgets::setRows(m_elementset2, coefficients);
-    m_eqquery->setText(EqModeChecks::query(n));
+    m_eqquery->setText(EqModeForm::query(n));
 }
 
-EqModeInputs TFEqMode::inputs() const {
-    EqModeInputs in;
+EqModeForm::Inputs TFEqMode::inputs() const {
+    EqModeForm::Inputs in;
     for (int row = 0; row < m_elementset1->rowCount(); ++row) {
         const QStringList t = GridModeWidgets::rowTexts(m_elementset1, row);
         in.unknowns.append({t.value(0), t.value(1), t.value(2), t.value(3), t.value(4)});
@@ -145,21 +147,4 @@ EqModeInputs TFEqMode::inputs() const {
     in.count = InputLimit::textOrEmpty(m_testcount, kCountPrompt);
     in.newlineRecord = m_randomnewline->isChecked();
     return in;
-}
-
-bool TFEqMode::validate() {
-    const FwModeCheck outcome = EqModeChecks::check(inputs());
-    if (outcome.countSetToOne) {
-        m_testcount->setText(QStringLiteral("1"));
-        InputLimit::setPromptColour(m_testcount, false);
-    }
-    if (!outcome.passed()) {
-        alert(outcome.message);
-        return false;
-    }
-    return true;
-}
-
-GenerationRequest TFEqMode::readRequest() {
-    return EqModeChecks::request(inputs());
 }

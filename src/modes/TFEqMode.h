@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "EqModeChecks.h"
 #include "ModeWindow.h"
-#include "RowLimitMemory.h"
+#include "forms/EqModeForm.h"
+#include "forms/RowLimitMemory.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -16,17 +17,18 @@ class TFEqMode final : public ModeWindow {
 public:
     explicit TFEqMode(ModeEnvironment& environment, QWidget* parent = nullptr);
 
-    GenerationRequest readRequest() override;
+    GenerationRequest readRequest() override { return EqModeForm::request(inputs()); }
 
     // The grids' data rows and the controls' values, with the count's prompt read as empty.
-    EqModeInputs inputs() const;
+    EqModeForm::Inputs inputs() const;
 
     // `setelementcount`: checks the element count and sets both grids and `eqquery` to it; false (after
     // the warning) when the count is unusable.
     bool setelementcountClick();
 
 protected:
-    bool validate() override;
+    ModeCheck check() const override { return EqModeForm::check(inputs()); }
+    QLineEdit* countInput() const override { return m_testcount; }
 
 private:
     QWidget* createContent();

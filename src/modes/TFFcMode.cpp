@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFFcMode.h"
 
 #include <QCheckBox>
@@ -11,9 +12,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "FwModeWidgets.h"
 #include "GridModeWidgets.h"
 #include "InputLimit.h"
+#include "ModeWidgets.h"
 
 namespace {
 const QString kCountPrompt = QStringLiteral("请输入题目数量");
@@ -35,15 +36,15 @@ QWidget* TFFcMode::createContent() {
     grid->setVerticalSpacing(8);
 
     m_testtype = GridModeWidgets::listOnly(QStringLiteral("testtype"));
-    m_testtype->addItems(FcModeChecks::types());
-    FwModeWidgets::addLabelled(grid, 0, QStringLiteral("题目类型："), m_testtype);
+    m_testtype->addItems(FcModeForm::types());
+    ModeWidgets::addLabelled(grid, 0, QStringLiteral("题目类型："), m_testtype);
     m_testoption = GridModeWidgets::listOnly(QStringLiteral("testoption"));
-    FwModeWidgets::addLabelled(grid, 1, QStringLiteral("填空选项："), m_testoption);
+    ModeWidgets::addLabelled(grid, 1, QStringLiteral("填空选项："), m_testoption);
 
     m_valueset = GridModeWidgets::editableGrid(
         QStringLiteral("valueset"), QStringLiteral("取值设置："),
         {QString(), QStringLiteral("最小值"), QStringLiteral("最大值"), QStringLiteral("精确度")},
-        [this](int column) { return FcModeChecks::cellRule(m_testtype->currentText(), column); });
+        [this](int column) { return FcModeForm::cellRule(m_testtype->currentText(), column); });
     GridModeWidgets::fitHeight(m_valueset, 3);
     auto* gridLabel = new QLabel(QStringLiteral("取值设置："));
     gridLabel->setBuddy(m_valueset);
@@ -51,7 +52,7 @@ QWidget* TFFcMode::createContent() {
     grid->addWidget(m_valueset, 2, 1);
 
     m_testcount =
-        FwModeWidgets::labelledEdit(grid, 3, QStringLiteral("题目数量："), QStringLiteral("testcount"));
+        ModeWidgets::labelledEdit(grid, 3, QStringLiteral("题目数量："), QStringLiteral("testcount"));
     InputLimit::installNumberFilter(m_testcount, 1);
     InputLimit::installPrompt(m_testcount, kCountPrompt);
 
@@ -73,7 +74,7 @@ void TFFcMode::testtypeChange() {
     {
         const QSignalBlocker quiet(m_testoption);
         m_testoption->clear();
-        m_testoption->addItems(FcModeChecks::formsOf(m_testtype->currentText()));
+        m_testoption->addItems(FcModeForm::formsOf(m_testtype->currentText()));
         m_testoption->setCurrentIndex(0);
     }
     testoptionChange();
@@ -85,13 +86,13 @@ void TFFcMode::testoptionChange() {
         m_kept.remember(row, texts.value(1), texts.value(2));
     }
     QList<QStringList> rows;
-    for (const ArithmeticRow& row : FcModeChecks::rowsFor(m_testoption->currentText(), m_kept))
+    for (const ArithmeticRow& row : FcModeForm::rowsFor(m_testoption->currentText(), m_kept))
         rows.append({row.name, row.minimum, row.maximum, row.precision});
     GridModeWidgets::setRows(m_valueset, rows);
 }
 
-FcModeInputs TFFcMode::inputs() const {
-    FcModeInputs in;
+FcModeForm::Inputs TFFcMode::inputs() const {
+    FcModeForm::Inputs in;
     in.testType = m_testtype->currentText();
     in.testOption = m_testoption->currentText();
     for (int row = 0; row < m_valueset->rowCount(); ++row) {
@@ -101,21 +102,4 @@ FcModeInputs TFFcMode::inputs() const {
     in.count = InputLimit::textOrEmpty(m_testcount, kCountPrompt);
     in.newlineRecord = m_randomnewline->isChecked();
     return in;
-}
-
-bool TFFcMode::validate() {
-    const FwModeCheck outcome = FcModeChecks::check(inputs());
-    if (outcome.countSetToOne) {
-        m_testcount->setText(QStringLiteral("1"));
-        InputLimit::setPromptColour(m_testcount, false);
-    }
-    if (!outcome.passed()) {
-        alert(outcome.message);
-        return false;
-    }
-    return true;
-}
-
-GenerationRequest TFFcMode::readRequest() {
-    return FcModeChecks::request(inputs());
 }

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "FcModeChecks.h"
 #include "ModeWindow.h"
-#include "RowLimitMemory.h"
+#include "forms/FcModeForm.h"
+#include "forms/RowLimitMemory.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,13 +17,14 @@ class TFFcMode final : public ModeWindow {
 public:
     explicit TFFcMode(ModeEnvironment& environment, QWidget* parent = nullptr);
 
-    GenerationRequest readRequest() override;
+    GenerationRequest readRequest() override { return FcModeForm::request(inputs()); }
 
     // The controls' values, with the count's prompt read as empty.
-    FcModeInputs inputs() const;
+    FcModeForm::Inputs inputs() const;
 
 protected:
-    bool validate() override;
+    ModeCheck check() const override { return FcModeForm::check(inputs()); }
+    QLineEdit* countInput() const override { return m_testcount; }
 
 private:
     QWidget* createContent();

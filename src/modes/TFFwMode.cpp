@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFFwMode.h"
 
 #include <QCheckBox>
@@ -9,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "FwModeKeys.h"
-#include "FwModeWidgets.h"
 #include "InputLimit.h"
+#include "ModeWidgets.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ QWidget* TFFwMode::createNumberPage() {
     QGroupBox* info =
         group(QStringLiteral("info"), QStringLiteral("请设置最小值、最大值、精确度、随机数数量"), grid);
     m_smallvalue =
-        FwModeWidgets::labelledEdit(grid, 0, QStringLiteral("最小值："), QStringLiteral("smallvalue"));
-    m_bigvalue = FwModeWidgets::labelledEdit(grid, 1, QStringLiteral("最大值："), QStringLiteral("bigvalue"));
+        ModeWidgets::labelledEdit(grid, 0, QStringLiteral("最小值："), QStringLiteral("smallvalue"));
+    m_bigvalue = ModeWidgets::labelledEdit(grid, 1, QStringLiteral("最大值："), QStringLiteral("bigvalue"));
 
     m_precisiont = new QComboBox;
     m_precisiont->setObjectName(QStringLiteral("precisiont"));
@@ -55,14 +56,14 @@ QWidget* TFFwMode::createNumberPage() {
                             QStringLiteral("1000"), QStringLiteral("10000"), QStringLiteral("100000"),
                             QStringLiteral("0.1"), QStringLiteral("0.01"), QStringLiteral("0.001"),
                             QStringLiteral("0.0001"), QStringLiteral("0.00001")});
-    FwModeWidgets::inputMethodOff(m_precisiont);
-    FwModeWidgets::inputMethodOff(m_precisiont->lineEdit());
-    FwModeWidgets::addLabelled(grid, 2, QStringLiteral("精确度："), m_precisiont);
-    FwModeWidgets::installComboPrompt(m_precisiont, kPrecisionPrompt);
-    FwModeWidgets::installKeyFilter(m_precisiont, m_precisiont->lineEdit(), &FwModeKeys::precisionKey);
+    ModeWidgets::inputMethodOff(m_precisiont);
+    ModeWidgets::inputMethodOff(m_precisiont->lineEdit());
+    ModeWidgets::addLabelled(grid, 2, QStringLiteral("精确度："), m_precisiont);
+    ModeWidgets::installComboPrompt(m_precisiont, kPrecisionPrompt);
+    ModeWidgets::installKeyFilter(m_precisiont, m_precisiont->lineEdit(), &FwModeKeys::precisionKey);
 
     m_randomcount =
-        FwModeWidgets::labelledEdit(grid, 3, QStringLiteral("随机数数量："), QStringLiteral("randomcount"));
+        ModeWidgets::labelledEdit(grid, 3, QStringLiteral("随机数数量："), QStringLiteral("randomcount"));
 
     InputLimit::installNumberFilter(m_smallvalue, 0);
     InputLimit::installNumberFilter(m_bigvalue, 0);
@@ -83,13 +84,13 @@ QWidget* TFFwMode::createCharacterPage() {
     QGroupBox* info =
         group(QStringLiteral("charinfo"), QStringLiteral("请设置最小字符、最大字符、随机数数量"), grid);
     m_smallchar =
-        FwModeWidgets::labelledEdit(grid, 0, QStringLiteral("最小字符："), QStringLiteral("smallchar"));
-    m_bigchar = FwModeWidgets::labelledEdit(grid, 1, QStringLiteral("最大字符："), QStringLiteral("bigchar"));
-    m_charrandomcount = FwModeWidgets::labelledEdit(grid, 2, QStringLiteral("随机数数量："),
-                                                    QStringLiteral("charrandomcount"));
+        ModeWidgets::labelledEdit(grid, 0, QStringLiteral("最小字符："), QStringLiteral("smallchar"));
+    m_bigchar = ModeWidgets::labelledEdit(grid, 1, QStringLiteral("最大字符："), QStringLiteral("bigchar"));
+    m_charrandomcount =
+        ModeWidgets::labelledEdit(grid, 2, QStringLiteral("随机数数量："), QStringLiteral("charrandomcount"));
 
-    FwModeWidgets::installKeyFilter(m_smallchar, m_smallchar, &FwModeKeys::oneCharacterKey);
-    FwModeWidgets::installKeyFilter(m_bigchar, m_bigchar, &FwModeKeys::oneCharacterKey);
+    ModeWidgets::installKeyFilter(m_smallchar, m_smallchar, &FwModeKeys::oneCharacterKey);
+    ModeWidgets::installKeyFilter(m_bigchar, m_bigchar, &FwModeKeys::oneCharacterKey);
     InputLimit::installNumberFilter(m_charrandomcount, 1);
     InputLimit::installPrompt(m_smallchar, kSmallCharPrompt);
     InputLimit::installPrompt(m_bigchar, kBigCharPrompt);
@@ -113,7 +114,7 @@ QWidget* TFFwMode::createContent() {
     m_fwmodetype->addTab(createCharacterPage(), QStringLiteral("字符范围模式"));
     m_fwmodetype->setCurrentIndex(0);
 
-    m_switches = FwModeWidgets::switchRow(content, randombotton(), [this] { openAdvanced(); });
+    m_switches = ModeWidgets::switchRow(content, randombotton(), [this] { openAdvanced(); });
 
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(m_fwmodetype);
@@ -121,8 +122,8 @@ QWidget* TFFwMode::createContent() {
     return content;
 }
 
-FwModeInputs TFFwMode::inputs() const {
-    FwModeInputs in;
+FwModeForm::Inputs TFFwMode::inputs() const {
+    FwModeForm::Inputs in;
     in.characterPage = m_fwmodetype->currentIndex() == 1;
     in.smallValue = InputLimit::textOrEmpty(m_smallvalue, kSmallValuePrompt);
     in.bigValue = InputLimit::textOrEmpty(m_bigvalue, kBigValuePrompt);
@@ -136,25 +137,14 @@ FwModeInputs TFFwMode::inputs() const {
     return in;
 }
 
-bool TFFwMode::validate() {
-    const FwModeInputs in = inputs();
-    const FwModeCheck outcome = FwModeChecks::check(in);
-    if (outcome.countSetToOne) {
-        QLineEdit* count = in.characterPage ? m_charrandomcount : m_randomcount;
-        count->setText(QStringLiteral("1"));
-        InputLimit::setPromptColour(count, false);
-    }
-    if (!outcome.passed()) {
-        alert(outcome.message);
-        return false;
-    }
-    return true;
+QLineEdit* TFFwMode::countInput() const {
+    return m_fwmodetype->currentIndex() == 1 ? m_charrandomcount : m_randomcount;
 }
 
 GenerationRequest TFFwMode::readRequest() {
-    return FwModeChecks::request(inputs(), environment().advanced);
+    return FwModeForm::request(inputs(), advancedEntry());
 }
 
 int TFFwMode::advancedContext() const {
-    return FwModeChecks::advancedContext(m_fwmodetype->currentIndex() == 1);
+    return FwModeForm::advancedContext(m_fwmodetype->currentIndex() == 1);
 }

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "FwModeChecks.h"
-#include "FwModeWidgets.h"
+#include "ModeWidgets.h"
 #include "ModeWindow.h"
+#include "forms/FwModeForm.h"
 
 class QComboBox;
 class QLineEdit;
@@ -20,10 +21,11 @@ public:
     int advancedContext() const override;
 
     // The controls' values, with a prompt read as empty.
-    FwModeInputs inputs() const;
+    FwModeForm::Inputs inputs() const;
 
 protected:
-    bool validate() override;
+    ModeCheck check() const override { return FwModeForm::check(inputs()); }
+    QLineEdit* countInput() const override;
 
 private:
     QWidget* createNumberPage();
@@ -38,5 +40,5 @@ private:
     QLineEdit* m_smallchar = nullptr;
     QLineEdit* m_bigchar = nullptr;
     QLineEdit* m_charrandomcount = nullptr;
-    FwModeWidgets::SwitchRow m_switches;
+    ModeWidgets::SwitchRow m_switches;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFLjMode.h"
 
 #include <QCheckBox>
@@ -52,7 +53,7 @@ QWidget* TFLjMode::createContent() {
     m_randomitem = new QLineEdit(info);
     m_randomitem->setObjectName(QStringLiteral("randomitem"));
     m_randomitem->setMinimumWidth(330);
-    InputLimit::installPrompt(m_randomitem, LjMode::itemPrompt());
+    InputLimit::installPrompt(m_randomitem, LjModeForm::itemPrompt());
     m_randomitem->installEventFilter(this);
 
     m_userows = new QCheckBox(QStringLiteral("多行"), info);
@@ -67,7 +68,7 @@ QWidget* TFLjMode::createContent() {
     m_randomcount->setFixedWidth(180);
     m_randomcount->setAttribute(Qt::WA_InputMethodEnabled, false);
     InputLimit::installNumberFilter(m_randomcount, 1);
-    InputLimit::installPrompt(m_randomcount, LjMode::countPrompt());
+    InputLimit::installPrompt(m_randomcount, LjModeForm::countPrompt());
 
     auto* grid = new QGridLayout(info);
     grid->addWidget(buddyLabel(QStringLiteral("随机数集合："), m_randomitem, info), 0, 0);
@@ -108,35 +109,19 @@ QWidget* TFLjMode::createContent() {
     return content;
 }
 
-LjMode::Inputs TFLjMode::inputs() const {
-    LjMode::Inputs inputs;
+LjModeForm::Inputs TFLjMode::inputs() const {
+    LjModeForm::Inputs inputs;
     inputs.useRows = m_userows->isChecked();
     inputs.randomItem = m_randomitem->text();
     inputs.rowsItem = LjMode::toCrLf(m_query->rowsitem()->toPlainText());
-    inputs.count = m_randomcount->text();
+    inputs.count = InputLimit::textOrEmpty(m_randomcount, LjModeForm::countPrompt());
     inputs.allowRepeat = m_randomrepeat->isChecked();
     inputs.newlineRecord = m_randomnewline->isChecked();
     return inputs;
 }
 
-bool TFLjMode::validate() {
-    const LjMode::CheckOutcome outcome = LjMode::check(inputs());
-    if (outcome.count != m_randomcount->text()) {
-        m_randomcount->setText(outcome.count);
-        InputLimit::setPromptColour(m_randomcount, false);
-    }
-    if (!outcome.message.isEmpty()) {
-        alert(outcome.message);
-        return false;
-    }
-    return true;
-}
-
 GenerationRequest TFLjMode::readRequest() {
-    GenerationRequest request = LjMode::request(inputs());
-    request.advanced = environment().advanced.entry(AdvancedContext::List);
-    request.generationAnimation = environment().record.generation().animationRunning;
-    return request;
+    return LjModeForm::request(inputs(), advancedEntry());
 }
 
 void TFLjMode::userowsClick() {

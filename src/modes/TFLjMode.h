@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <memory>
 
-#include "LjModeChecks.h"
+#include "LjMode.h"
 #include "ModeWindow.h"
+#include "forms/LjModeForm.h"
 
 class QCheckBox;
 class QLabel;
@@ -22,7 +24,6 @@ public:
     // The popup exists as long as the window; the detail dialogs use its second memo.
     TFLjQuery& query() const { return *m_query; }
 
-    bool validate() override;
     GenerationRequest readRequest() override;
     int advancedContext() const override { return AdvancedContext::List; }
     void leaving() override;
@@ -31,12 +32,14 @@ public:
     void importSet();
 
 protected:
+    ModeCheck check() const override { return LjModeForm::check(inputs()); }
+    QLineEdit* countInput() const override { return m_randomcount; }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     QWidget* createContent();
-    LjMode::Inputs inputs() const;
+    LjModeForm::Inputs inputs() const;
     void userowsClick();
     void randomitemClick();
     void hidePopup();

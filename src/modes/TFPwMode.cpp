@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFPwMode.h"
 
 #include <QCheckBox>
@@ -7,8 +8,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "FwModeWidgets.h"
 #include "InputLimit.h"
+#include "ModeWidgets.h"
 #include "engine/AdvancedParams.h"
 
 namespace {
@@ -33,18 +34,18 @@ QWidget* TFPwMode::createContent() {
     grid->setColumnStretch(1, 1);
     grid->setVerticalSpacing(8);
     m_randomlength =
-        FwModeWidgets::labelledEdit(grid, 0, QStringLiteral("密码长度："), QStringLiteral("randomlength"));
+        ModeWidgets::labelledEdit(grid, 0, QStringLiteral("密码长度："), QStringLiteral("randomlength"));
 
     auto* options = new QGroupBox(QStringLiteral("密码选项"), info);
     options->setObjectName(QStringLiteral("randomoption"));
     m_optionlower =
-        FwModeWidgets::checkBox(options, QStringLiteral("optionlower"), QStringLiteral("小写字母"), false);
+        ModeWidgets::checkBox(options, QStringLiteral("optionlower"), QStringLiteral("小写字母"), false);
     m_optionupper =
-        FwModeWidgets::checkBox(options, QStringLiteral("optionupper"), QStringLiteral("大写字母"), false);
+        ModeWidgets::checkBox(options, QStringLiteral("optionupper"), QStringLiteral("大写字母"), false);
     m_optionnumber =
-        FwModeWidgets::checkBox(options, QStringLiteral("optionnumber"), QStringLiteral("数字"), false);
+        ModeWidgets::checkBox(options, QStringLiteral("optionnumber"), QStringLiteral("数字"), false);
     m_optionsign =
-        FwModeWidgets::checkBox(options, QStringLiteral("optionsign"), QStringLiteral("特殊符号"), false);
+        ModeWidgets::checkBox(options, QStringLiteral("optionsign"), QStringLiteral("特殊符号"), false);
     auto* optionRow = new QHBoxLayout(options);
     for (QCheckBox* box : {m_optionlower, m_optionupper, m_optionnumber, m_optionsign})
         optionRow->addWidget(box);
@@ -52,14 +53,14 @@ QWidget* TFPwMode::createContent() {
     grid->addWidget(options, 1, 0, 1, 2);
 
     m_randomcount =
-        FwModeWidgets::labelledEdit(grid, 2, QStringLiteral("随机数数量："), QStringLiteral("randomcount"));
+        ModeWidgets::labelledEdit(grid, 2, QStringLiteral("随机数数量："), QStringLiteral("randomcount"));
 
     InputLimit::installNumberFilter(m_randomlength, 1);
     InputLimit::installNumberFilter(m_randomcount, 1);
     InputLimit::installPrompt(m_randomlength, kLengthPrompt);
     InputLimit::installPrompt(m_randomcount, kCountPrompt);
 
-    m_switches = FwModeWidgets::switchRow(content, randombotton(), [this] { openAdvanced(); });
+    m_switches = ModeWidgets::switchRow(content, randombotton(), [this] { openAdvanced(); });
 
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(info);
@@ -67,8 +68,8 @@ QWidget* TFPwMode::createContent() {
     return content;
 }
 
-PwModeInputs TFPwMode::inputs() const {
-    PwModeInputs in;
+PwModeForm::Inputs TFPwMode::inputs() const {
+    PwModeForm::Inputs in;
     in.length = InputLimit::textOrEmpty(m_randomlength, kLengthPrompt);
     in.lower = m_optionlower->isChecked();
     in.upper = m_optionupper->isChecked();
@@ -80,21 +81,8 @@ PwModeInputs TFPwMode::inputs() const {
     return in;
 }
 
-bool TFPwMode::validate() {
-    const FwModeCheck outcome = PwModeChecks::check(inputs());
-    if (outcome.countSetToOne) {
-        m_randomcount->setText(QStringLiteral("1"));
-        InputLimit::setPromptColour(m_randomcount, false);
-    }
-    if (!outcome.passed()) {
-        alert(outcome.message);
-        return false;
-    }
-    return true;
-}
-
 GenerationRequest TFPwMode::readRequest() {
-    return PwModeChecks::request(inputs(), environment().advanced);
+    return PwModeForm::request(inputs(), advancedEntry());
 }
 
 int TFPwMode::advancedContext() const {

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "FwModeWidgets.h"
+#include "ModeWidgets.h"
 #include "ModeWindow.h"
-#include "PwModeChecks.h"
+#include "forms/PwModeForm.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -17,10 +18,11 @@ public:
     int advancedContext() const override;
 
     // The controls' values, with a prompt read as empty.
-    PwModeInputs inputs() const;
+    PwModeForm::Inputs inputs() const;
 
 protected:
-    bool validate() override;
+    ModeCheck check() const override { return PwModeForm::check(inputs()); }
+    QLineEdit* countInput() const override { return m_randomcount; }
 
 private:
     QWidget* createContent();
@@ -31,5 +33,5 @@ private:
     QCheckBox* m_optionnumber = nullptr;
     QCheckBox* m_optionsign = nullptr;
     QLineEdit* m_randomcount = nullptr;
-    FwModeWidgets::SwitchRow m_switches;
+    ModeWidgets::SwitchRow m_switches;
 };

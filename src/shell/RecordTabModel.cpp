@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/RecordTabModel.h"
 
 RecordTabModel::RecordTabModel(QStringList names) : m_names(std::move(names)) {

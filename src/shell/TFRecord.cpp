@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFRecord.h"
 
 #include <QAction>
@@ -116,23 +117,17 @@ void TFRecord::createControls() {
 }
 
 void TFRecord::createTimers() {
-    // Every timer is created stopped; the Parts that own them start them.
-    const auto timer = [this](const QString& name, int interval) {
-        auto* created = new QTimer(this);
-        created->setObjectName(name);
-        created->setInterval(interval);
-        return created;
-    };
-    m_setonload = timer(QStringLiteral("setonload"), 1);
+    // A timer is created where its work is connected, by the feature that owns it. Attaching ("粘附")
+    // needs none: the mode windows follow the record window's move events (ModeWindows).
+    m_setonload = new QTimer(this);
+    m_setonload->setObjectName(QStringLiteral("setonload"));
+    m_setonload->setInterval(1);
     m_setonload->setSingleShot(true);
     connect(m_setonload, &QTimer::timeout, this, &TFRecord::startupDeferred);
-    timer(QStringLiteral("timemoving"), 1);
-    timer(QStringLiteral("animatetime"), 100);
-    timer(QStringLiteral("autorandtime"), 100);
-    timer(QStringLiteral("setplaysound"), 1);
-    for (const QString& name : {QStringLiteral("rfcolortime"), QStringLiteral("rbgcolortime"),
-                                QStringLiteral("mfcolortime"), QStringLiteral("mbgcolortime")})
-        timer(name, 1000);
+}
+
+bool TFRecord::attaching() const {
+    return m_menus.adhere->isChecked();
 }
 
 void TFRecord::readSettings(const QStringList& arguments) {
@@ -144,8 +139,6 @@ void TFRecord::readSettings(const QStringList& arguments) {
 
     const IniFile randArea = ini(u"randarea.ini");
     m_menus.adhere->setChecked(randArea.readBool(u"main", u"adhering", false));
-    if (m_menus.adhere->isChecked())
-        findChild<QTimer*>(QStringLiteral("timemoving"))->start();
     setBoxesShown(randArea.readBool(u"main", u"makingframe", true),
                   randArea.readBool(u"main", u"recordingframe", true));
 

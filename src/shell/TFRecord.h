@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QMainWindow>
@@ -36,6 +37,8 @@ public:
     QLineEdit* randomvalue() const { return m_randomvalue; }
     QPlainTextEdit* randrecord() const { return m_randrecord; }
     const RecordMenus& menus() const { return m_menus; }
+    // "粘附" is on: the showing mode window stays attached above this window.
+    bool attaching() const;
     JobSignalling& signalling() { return *m_signalling; }
     GenerationDriver& generation() { return *m_generation; }
     TFInput& input() { return *m_input; }

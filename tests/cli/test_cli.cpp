@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSet>
 #include <QTest>
 
-#include "../support/CliRunner.h"
+#include "support/CliRunner.h"
 
 namespace {
 
@@ -70,16 +71,7 @@ private Q_SLOTS:
             << 3 << ""
             << "随机数生成超时！\n";
     }
-    void outcomes() {
-        QFETCH(QStringList, arguments);
-        QFETCH(int, exitCode);
-        QFETCH(QString, out);
-        QFETCH(QString, err);
-        const CliRun run = runCli(arguments);
-        QCOMPARE(run.exitCode, exitCode);
-        QCOMPARE(run.out, out);
-        QCOMPARE(run.err, err);
-    }
+    void outcomes() { checkCliOutcome(); }
 
     void seedIsReproducible() {
         const QStringList arguments = {"range",   "--min", "1",      "--max", "1000000",

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSet>
 #include <QTest>
 
-#include "../support/CliRunner.h"
+#include "support/CliRunner.h"
 
 namespace {
 
@@ -61,16 +62,7 @@ private Q_SLOTS:
             << ""
             << "unknown option \"--exclude-form\" for equations" + usageTail;
     }
-    void outcomes() {
-        QFETCH(QStringList, arguments);
-        QFETCH(int, exitCode);
-        QFETCH(QString, out);
-        QFETCH(QString, err);
-        const CliRun run = runCli(arguments);
-        QCOMPARE(run.exitCode, exitCode);
-        QCOMPARE(run.out, out);
-        QCOMPARE(run.err, err);
-    }
+    void outcomes() { checkCliOutcome(); }
 
     // Two unknowns: each system is two equations joined by a full-width comma; the systems are distinct
     // with or without --no-repeat, and a seed gives the same systems again.

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
-#include "../support/CliRunner.h"
+#include "support/CliRunner.h"
 
 namespace {
 
@@ -86,16 +87,7 @@ private Q_SLOTS:
             << 3 << ""
             << "随机数生成超时！\n";
     }
-    void outcomes() {
-        QFETCH(QStringList, arguments);
-        QFETCH(int, exitCode);
-        QFETCH(QString, out);
-        QFETCH(QString, err);
-        const CliRun run = runCli(arguments);
-        QCOMPARE(run.err, err);
-        QCOMPARE(run.out, out);
-        QCOMPARE(run.exitCode, exitCode);
-    }
+    void outcomes() { checkCliOutcome(); }
 
     void passwords() {
         CliRun run =

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
 #include <array>
 #include <limits>
 
-#include "../support/ScriptedRandom.h"
 #include "common/RandomSource.h"
+#include "support/ScriptedRandom.h"
 
 class TestRandomSource : public QObject {
     Q_OBJECT

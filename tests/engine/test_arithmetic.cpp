@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <cmath>
 #include <functional>
 
-#include "../support/RecordingSteps.h"
 #include "common/RandomSource.h"
 #include "common/ValueList.h"
 #include "engine/Branches.h"
 #include "engine/GenerationKernel.h"
 #include "engine/arithmetic/ArithmeticForms.h"
+#include "support/RecordingSteps.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSet>
 #include <QTest>
 
-#include "../support/ValueSets.h"
 #include "common/RandomSource.h"
 #include "common/ValueList.h"
 #include "engine/BasicGenerators.h"
 #include "engine/DrawingLoop.h"
 #include "engine/Exclusion.h"
+#include "support/ValueSets.h"
 
 namespace {
 AdvancedEntry exclusionEntry(int form, const QString& content) {
@@ -66,9 +67,9 @@ private Q_SLOTS:
         QFETCH(QString, content);
         QFETCH(QString, value);
         QFETCH(bool, excluded);
-        const Exclusion::Built built = Exclusion::fromEntry(exclusionEntry(form, content));
-        QVERIFY(built.alert.isEmpty());
-        QCOMPARE(built.exclusion.excludes(value), excluded);
+        const Checked<Exclusion> built = Exclusion::fromEntry(exclusionEntry(form, content));
+        QVERIFY(built.error.isEmpty());
+        QCOMPARE(built.value.excludes(value), excluded);
     }
 
     void rangeFormNeedsBothBounds() {
@@ -85,7 +86,7 @@ private Q_SLOTS:
     void repeatsWithExclusionSkipExcludedValues() {
         RangeGenerator generator = range(u"1", u"6");
         const auto built = Exclusion::fromEntry(exclusionEntry(3, "2 4 6"));
-        const DrawOutcome outcome = runDrawingLoop(generator, {*rng, {}}, 60, true, built.exclusion);
+        const DrawOutcome outcome = runDrawingLoop(generator, {*rng, {}}, 60, true, built.value);
         QCOMPARE(ValueList::values(outcome.text).size(), 60);
         QCOMPARE(valueSet(outcome.text), (QSet<QString>{"1", "3", "5"}));
     }
@@ -93,13 +94,13 @@ private Q_SLOTS:
     void noRepeatWithExclusion() {
         RangeGenerator generator = range(u"1", u"5");
         const auto built = Exclusion::fromEntry(exclusionEntry(1, "3"));
-        const DrawOutcome outcome = runDrawingLoop(generator, {*rng, {}}, 4, false, built.exclusion);
+        const DrawOutcome outcome = runDrawingLoop(generator, {*rng, {}}, 4, false, built.value);
         QCOMPARE(outcome.kind, DrawOutcome::Kind::Done);
         QCOMPARE(valueSet(outcome.text), (QSet<QString>{"1", "2", "4", "5"}));
         QCOMPARE(ValueList::values(outcome.text).size(), 4);
 
         // The availability check looks at the candidates alone, before the exclusion.
-        const DrawOutcome unavailable = runDrawingLoop(generator, {*rng, {}}, 6, false, built.exclusion);
+        const DrawOutcome unavailable = runDrawingLoop(generator, {*rng, {}}, 6, false, built.value);
         QCOMPARE(unavailable.kind, DrawOutcome::Kind::Unavailable);
         QCOMPARE(unavailable.available, 5u);
     }

@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSet>
 #include <QTest>
 #include <chrono>
 #include <thread>
 
-#include "../support/RecordingSteps.h"
 #include "common/RandomSource.h"
 #include "common/ValueList.h"
 #include "engine/Branches.h"
 #include "engine/GenerationKernel.h"
 #include "engine/equations/EquationDraw.h"
 #include "engine/equations/EquationMatrix.h"
+#include "support/RecordingSteps.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
-#include "../support/RecordingSteps.h"
 #include "common/RandomSource.h"
 #include "engine/GenerationJob.h"
+#include "support/RecordingSteps.h"
 
 namespace {
 

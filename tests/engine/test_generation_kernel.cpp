@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSet>
 #include <QTest>
 #include <thread>
 
-#include "../support/RecordingSteps.h"
-#include "../support/ValueSets.h"
 #include "common/RandomSource.h"
 #include "common/ValueList.h"
 #include "engine/GenerationKernel.h"
+#include "support/RecordingSteps.h"
+#include "support/ValueSets.h"
 
 namespace {
 

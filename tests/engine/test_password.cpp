@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
-#include "../support/RecordingSteps.h"
-#include "../support/ValueSets.h"
 #include "common/ValueList.h"
 #include "engine/GenerationKernel.h"
 #include "engine/PasswordGenerator.h"
 #include "engine/RandomMake.h"
 #include "stop_after_draws.h"
+#include "support/RecordingSteps.h"
+#include "support/ValueSets.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -219,7 +220,7 @@ private Q_SLOTS:
         QTest::newRow("precision 0.0")
             << "2" << QStringList{"1;2;0.0", "1;2;1"} << "【a】精确度不能为空或为0！"
             << "2";
-        QTest::newRow("count 0") << "0" << QStringList{"1;2;1", "1;2;1"} << "题目数量不能为0！"
+        QTest::newRow("count 0") << "0" << QStringList{"1;2;1", "1;2;1"} << "随机数数量不能为0！"
                                  << "0";
         QTest::newRow("b 1.5 to 3 by 0.5 passes") << "" << QStringList{"1;9;1", "1.5;3;0.5"} << ""
                                                   << "1";

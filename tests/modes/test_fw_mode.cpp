@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,10 +14,11 @@
 #include "ModeTestFixture.h"
 #include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
-#include "modes/FwModeChecks.h"
+#include "engine/Count.h"
 #include "modes/ModeWindows.h"
 #include "modes/TFFwMode.h"
 #include "shell/GenerationDriver.h"
+#include "shell/TFRecord.h"
 
 namespace {
 
@@ -36,17 +39,10 @@ struct FwFixture : ModeTestFixture<TFFwMode> {
 
 // Sends one typed character to `widget` the way the keyboard does.
 void typeKey(QWidget* widget, QChar key) {
-    Qt::Key code = Qt::Key_unknown;
-    if (key == u'\b')
-        code = Qt::Key_Backspace;
-    else if (key == u'\r')
-        code = Qt::Key_Return;
-    else if (key.unicode() < 128)
-        code = Qt::Key(key.toUpper().unicode());
-    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(key));
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(key));
-    QApplication::sendEvent(widget, &release);
+    if (key.unicode() < 128)
+        QTest::keyClick(widget, static_cast<char>(key.unicode()));
+    else  // no key of its own: the text alone, as an input method hands it over
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(key), Qt::NoModifier);
 }
 
 }  // namespace
@@ -312,7 +308,7 @@ private Q_SLOTS:
                                       << "5"
                                       << "1"
                                       << "3a"
-                                      << "随机数数量不是有效的数字！"
+                                      << "随机数数量必须是正整数！"
                                       << "3a" << 0;
         QTest::newRow("equal bounds, count at prompt") << "5"
                                                        << "5"
@@ -444,7 +440,36 @@ private Q_SLOTS:
     void countLimits() {
         QFETCH(QString, count);
         QFETCH(QString, problem);
-        QCOMPARE(FwModeChecks::countProblem(count), problem);
+        QCOMPARE(readCount(count).error, problem);
+    }
+
+    // "粘附": the showing window sits on the record window's top edge, centred, and follows it when
+    // the record window moves; off, it stays where it is.
+    void attachingFollowsTheRecordWindow() {
+        TFFwMode& window = fixture.open();
+        TFRecord& record = fixture.record();
+        record.show();
+        record.move(300, 500);
+        QTest::qWait(20);
+        const QPoint before = window.pos();
+        record.move(310, 520);
+        QTest::qWait(20);
+        QCOMPARE(window.pos(), before);
+
+        record.menus().adhere->setChecked(true);
+        record.move(320, 540);
+        const auto attachedLeft = [&] {
+            const int spare = record.frameGeometry().width() - window.frameGeometry().width();
+            const int half =
+                spare / 2 + ((spare % 2 != 0 && (spare / 2) % 2 != 0) ? (spare > 0 ? 1 : -1) : 0);
+            return record.frameGeometry().left() + half;
+        };
+        QTRY_COMPARE(window.frameGeometry().bottom() + 1, record.frameGeometry().top());
+        QCOMPARE(window.frameGeometry().left(), attachedLeft());
+        record.move(100, 600);
+        QTRY_COMPARE(window.frameGeometry().bottom() + 1, record.frameGeometry().top());
+        QCOMPARE(window.frameGeometry().left(), attachedLeft());
+        record.menus().adhere->setChecked(false);
     }
 
     void endToEndNumbers() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +10,8 @@
 #include "ModeTestFixture.h"
 #include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
-#include "modes/LjModeChecks.h"
+#include "forms/LjModeForm.h"
+#include "modes/LjMode.h"
 #include "modes/ModeEnvironment.h"
 #include "modes/ModeWindows.h"
 #include "modes/TFLjMode.h"
@@ -133,14 +135,14 @@ private Q_SLOTS:
         QFETCH(QString, count);
         QFETCH(QString, message);
         QFETCH(QString, countAfter);
-        LjMode::Inputs inputs;
+        LjModeForm::Inputs inputs;
         inputs.useRows = useRows;
         inputs.randomItem = item;
         inputs.rowsItem = rows;
         inputs.count = count;
-        const LjMode::CheckOutcome outcome = LjMode::check(inputs);
-        QCOMPARE(outcome.message, message);
-        QCOMPARE(outcome.count, countAfter);
+        const ModeCheck outcome = LjModeForm::check(inputs);
+        QCOMPARE(outcome.error, message);
+        QCOMPARE(outcome.countSetToOne ? QString("1") : count, countAfter);
     }
 
     void windowShowsTheFirstFailureAndFillsTheCount() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "modes/ModeWindows.h"
 #include "modes/PairPlacement.h"
 #include "shell/JobSignalling.h"
+#include "support/RecordingHelperCharacter.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ public:
         setContent(content);
     }
     QString failure;  // non-empty: the check fails with this message
-    int checks = 0;
+    mutable int checks = 0;
     bool enabledWhileReading = true;
 
     GenerationRequest readRequest() override {
@@ -53,12 +55,9 @@ public:
     }
 
 protected:
-    bool validate() override {
+    ModeCheck check() const override {
         ++checks;
-        if (failure.isEmpty())
-            return true;
-        alert(failure);
-        return false;
+        return {failure, false};
     }
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -11,7 +12,8 @@
 #include "modes/TFModeHigh.h"
 #include "platform/gui/IHelp.h"
 #include "platform/gui/PlatformServices.h"
-#include "platform/gui/RecordingDialogs.h"
+#include "support/RecordingDialogs.h"
+#include "support/RecordingServices.h"
 
 Q_DECLARE_METATYPE(HighForm)
 Q_DECLARE_METATYPE(HighEnabling)
@@ -35,7 +37,7 @@ HighForm typed(int form, const QString& content) {
 // The dialog over its own table and recording services.
 struct Dialog {
     AdvancedTable table;
-    PlatformServices services = PlatformServices::recording();
+    PlatformServices services = recordingServices();
     IHelp help;
     TFModeHigh dialog{table, services, help};
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -107,14 +108,12 @@ private Q_SLOTS:
         QFETCH(QString, before);
         QFETCH(int, caret);
         QFETCH(int, key);
-        QFETCH(QString, text);
         QFETCH(QString, after);
         fixture.open();
         QLineEdit* edit = fixture.edit(name);
         edit->setText(before);
         edit->setCursorPosition(caret);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(edit, &press);
+        QTest::keyClick(edit, Qt::Key(key), Qt::NoModifier);
         QCOMPARE(edit->text(), after);
     }
 
@@ -140,7 +139,7 @@ private Q_SLOTS:
         QTest::newRow("pasted length") << "-3"
                                        << ""
                                        << "l"
-                                       << "密码长度不是有效的数字！" << kCountPrompt;
+                                       << "密码长度必须是正整数！" << kCountPrompt;
         QTest::newRow("length beyond the generator") << "10001"
                                                      << ""
                                                      << "l"

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../support/TestFiles.h"
 #include "platform/IniDocument.h"
 #include "platform/IniFile.h"
+#include "support/TestFiles.h"
 
 namespace {
 

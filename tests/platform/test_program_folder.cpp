@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../support/TestFiles.h"
 #include "platform/ProgramFolder.h"
+#include "support/TestFiles.h"
 
 class TestProgramFolder : public QObject {
     Q_OBJECT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
@@ -6,8 +7,8 @@
 #include <sys/resource.h>
 #include <csignal>
 
-#include "../support/TestFiles.h"
 #include "platform/SafeFile.h"
+#include "support/TestFiles.h"
 
 namespace {
 

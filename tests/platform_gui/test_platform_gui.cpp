@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
 #include "platform/gui/HelperCharacter.h"
 #include "platform/gui/IHelp.h"
-#include "platform/gui/RecordingDialogs.h"
+#include "support/RecordingDialogs.h"
+#include "support/RecordingHelperCharacter.h"
 
 class TestPlatformGui : public QObject {
     Q_OBJECT

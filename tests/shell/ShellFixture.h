@@ -1,18 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
-#include "../support/TestFiles.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/PlatformServices.h"
-#include "platform/gui/RecordingDialogs.h"
 #include "shell/TFRecord.h"
+#include "support/RecordingDialogs.h"
+#include "support/RecordingServices.h"
+#include "support/TestFiles.h"
 
 // A record window over recording services, in an emptied program folder.
 struct ShellFixture {
-    PlatformServices services = PlatformServices::recording();
+    PlatformServices services = recordingServices();
     std::unique_ptr<TFRecord> window;
 
     static void clearProgramFolder() {
@@ -29,7 +31,7 @@ struct ShellFixture {
     // A fresh window over fresh doubles; the old window goes before the services it uses.
     void reset() {
         window.reset();
-        services = PlatformServices::recording();
+        services = recordingServices();
     }
 
     TFRecord& open(const QStringList& arguments = {}) {

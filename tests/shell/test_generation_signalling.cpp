@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include "shell/JobMessages.h"
 #include "shell/JobSignalling.h"
 #include "shell/WaitPageSwitches.h"
+#include "support/RecordingHelperCharacter.h"
 
 namespace {
 GenerationRequest range(const QString& min, const QString& max, const QString& count, bool newline = false) {

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../support/TestFiles.h"
 #include "ShellFixture.h"
 #include "shell/RandomFile.h"
+#include "support/TestFiles.h"
 
 class TestRecordFiles : public QObject {
     Q_OBJECT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "shell/JobSignalling.h"
 #include "shell/RecordTabModel.h"
 #include "shell/TFInput.h"
+#include "support/RecordingTrayIcon.h"
 
 namespace {
 QStringList tabCaptions(const TFRecord& window) {

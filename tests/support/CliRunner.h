@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 // What one run of the built zorvane-cli gave back.
 struct CliRun {
@@ -20,4 +22,17 @@ inline CliRun runCli(const QStringList& arguments) {
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The one check of a table of command lines: runs the current row's `arguments` and compares its
+// `err`, `out` and `exitCode` columns.
+inline void checkCliOutcome() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const CliRun run = runCli(arguments);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.exitCode, exitCode);
 }

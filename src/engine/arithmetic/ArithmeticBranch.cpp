@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/AdvancedParams.h"
 #include "engine/Branches.h"
+#include "engine/Count.h"
 #include "engine/arithmetic/ArithmeticExercise.h"
 
 namespace {
@@ -16,7 +18,7 @@ QString formProblem(const ArithmeticRequest& request, const std::optional<Arithm
 }
 
 // The number of exercises. Zero is allowed: the window does not reject it, and the result is empty.
-CountRead readExerciseCount(const QString& text) {
+Checked<std::uint64_t> readExerciseCount(const QString& text) {
     if (!text.isEmpty() && text.count(u'0') == text.size())
         return {};
     return readCount(text);
@@ -32,9 +34,9 @@ BranchResult runArithmeticBranch(const GenerationRequest& request, const DrawCon
     Arithmetic::OperandsRead read = Arithmetic::readOperands(arithmetic.valueSet);
     if (!read.operands)
         return BranchResult::alert(read.problem);
-    const CountRead count = readExerciseCount(request.count);
-    if (!count.problem.isEmpty())
-        return BranchResult::alert(count.problem);
+    const Checked<std::uint64_t> count = readExerciseCount(request.count);
+    if (!count.error.isEmpty())
+        return BranchResult::alert(count.error);
 
     const auto& ranges = read.operands->ranges;
     if (form->orderCheck && ranges[0].maximum < ranges[1].minimum)

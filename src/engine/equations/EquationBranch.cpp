@@ -1,18 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSet>
 
 #include "common/ValueList.h"
 #include "engine/Branches.h"
+#include "engine/Count.h"
 #include "engine/equations/EquationDraw.h"
 
 namespace {
 
 // The number of systems: an empty count means one; a count of 0 asks for nothing.
-CountRead readSystemCount(const QString& text) {
+Checked<std::uint64_t> readSystemCount(const QString& text) {
     if (text.isEmpty())
         return {1, {}};
-    CountRead read = readCount(text);
+    Checked<std::uint64_t> read = readCount(text);
     if (read.value == 0 && !text.isEmpty() && text.count(u'0') == text.size())
-        read.problem.clear();
+        read.error.clear();
     return read;
 }
 
@@ -21,9 +23,9 @@ CountRead readSystemCount(const QString& text) {
 // Distinct systems, each followed by two spaces, in the order they were first drawn. Hashing keeps the
 // collecting linear; a request for more systems than can exist runs until it is stopped.
 BranchResult runEquationBranch(const GenerationRequest& request, const DrawContext& context) {
-    const CountRead count = readSystemCount(request.count);
-    if (!count.problem.isEmpty())
-        return BranchResult::alert(count.problem);
+    const Checked<std::uint64_t> count = readSystemCount(request.count);
+    if (!count.error.isEmpty())
+        return BranchResult::alert(count.error);
     const EquationSetupRead read = readEquationSetup(request.equations);
     if (!read.setup)
         return BranchResult::alert(read.problem);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/multidimension/MultiDimensionGenerator.h"
 #include "engine/RandomMake.h"
 
@@ -126,9 +127,9 @@ struct DwPlan::Dimension {
         if (type == DwTypeTexts::password()) {
             kind = Kind::Password;
             const auto [lengthText, names] = firstField(detail);
-            const PasswordLengthRead length = readPasswordLength(lengthText);
-            if (!length.problem.isEmpty())
-                return length.problem;
+            const Checked<int> length = readPasswordLength(lengthText);
+            if (!length.ok())
+                return length.error;
             PwdOption options;
             options.Lower = names.contains(QStringLiteral("Lower"));
             options.Upper = names.contains(QStringLiteral("Upper"));

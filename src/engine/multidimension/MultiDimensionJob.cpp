@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/multidimension/MultiDimensionJob.h"
+#include "engine/Count.h"
 
 #include "engine/Exclusion.h"
 #include "engine/RandomMake.h"
@@ -51,12 +53,12 @@ BranchResult runDimensionJob(const GenerationRequest& request, const DrawContext
     const QString problem = rowProblem(rows, settings.unitName);
     if (!problem.isEmpty())
         return BranchResult::alert(problem);
-    const CountRead count = readCount(request.count);
-    if (!count.problem.isEmpty())
-        return BranchResult::alert(count.problem);
-    const Exclusion::Built exclusion = Exclusion::fromEntry(request.advanced);
-    if (!exclusion.alert.isEmpty())
-        return BranchResult::alert(exclusion.alert);
+    const Checked<std::uint64_t> count = readCount(request.count);
+    if (!count.error.isEmpty())
+        return BranchResult::alert(count.error);
+    const Checked<Exclusion> exclusion = Exclusion::fromEntry(request.advanced);
+    if (!exclusion.error.isEmpty())
+        return BranchResult::alert(exclusion.error);
 
     DwPlan plan(rows, settings.texts);
     // The trial finds a dimension that cannot give `count` values before anything is drawn for real.
@@ -67,10 +69,10 @@ BranchResult runDimensionJob(const GenerationRequest& request, const DrawContext
         return errorBox(trial.errorText, settings.advancedContext);
 
     DrawOutcome outcome;
-    if (!exclusion.exclusion.isActive() && request.allowRepeat) {
+    if (!exclusion.value.isActive() && request.allowRepeat) {
         // A batch for the count is exactly what the trial drew.
         outcome.text = trial.text();
-    } else if (!exclusion.exclusion.isActive()) {
+    } else if (!exclusion.value.isActive()) {
         const std::uint64_t available = plan.distinctResults(count.value);
         if (available < count.value) {
             outcome = DrawOutcome::unavailable(available, count.value);
@@ -89,7 +91,7 @@ BranchResult runDimensionJob(const GenerationRequest& request, const DrawContext
         }
     } else {
         CombinedGenerator generator(plan);
-        outcome = runDrawingLoop(generator, context, count.value, request.allowRepeat, exclusion.exclusion);
+        outcome = runDrawingLoop(generator, context, count.value, request.allowRepeat, exclusion.value);
     }
     if (context.stop.stop_requested())
         return BranchResult::stopped();

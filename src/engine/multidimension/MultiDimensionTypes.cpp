@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/multidimension/MultiDimensionTypes.h"
 
 std::optional<DwEntry> DwEntry::fromRowText(const QString& text) {

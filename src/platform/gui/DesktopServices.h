@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QList>
@@ -22,16 +23,6 @@ public:
 class DesktopShellOpener final : public ShellOpener {
 public:
     bool open(const QUrl& target) override;
-};
-
-class RecordingShellOpener final : public ShellOpener {
-public:
-    QList<QUrl> opened;
-    bool answer = true;
-    bool open(const QUrl& target) override {
-        opened.append(target);
-        return answer;
-    }
 };
 
 // Playing one audio file at a time.
@@ -62,20 +53,6 @@ private:
     std::unique_ptr<QMediaPlayer> m_player;
 };
 
-class RecordingMediaPlayer final : public MediaPlayer {
-public:
-    QStringList calls;  // "open:<file>", "play", "pause", "stop", "rewind"
-    void open(const QString& file) override { calls.append(QStringLiteral("open:") + file); }
-    void play() override { calls.append(QStringLiteral("play")); }
-    void pause() override { calls.append(QStringLiteral("pause")); }
-    void stop() override { calls.append(QStringLiteral("stop")); }
-    void rewind() override { calls.append(QStringLiteral("rewind")); }
-    void finishPlaying() {
-        if (onEnded)
-            onEnded();
-    }
-};
-
 // The tray icon, where the desktop has a tray.
 class TrayIcon {
 public:
@@ -101,25 +78,4 @@ public:
 
 private:
     std::unique_ptr<QSystemTrayIcon> m_icon;
-};
-
-class RecordingTrayIcon final : public TrayIcon {
-public:
-    bool available = true;
-    bool visible = false;
-    QString hint;
-    QStringList balloons;  // "title|text"
-    QMenu* menu = nullptr;
-    bool isAvailable() const override { return available; }
-    void show(const QString& text) override {
-        if (!available)
-            return;
-        visible = true;
-        hint = text;
-    }
-    void hide() override { visible = false; }
-    void showBalloon(const QString& title, const QString& text) override {
-        balloons.append(title + u'|' + text);
-    }
-    void setMenu(QMenu* value) override { menu = value; }
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <memory>
@@ -6,7 +7,8 @@
 #include "DialogService.h"
 #include "HelperCharacter.h"
 
-// The desktop services the windows use, in one place: real ones in the program, doubles in tests.
+// The desktop services the windows use, in one place: real ones in the program, doubles in tests
+// (tests/support/RecordingServices.h).
 struct PlatformServices {
     std::unique_ptr<DialogService> dialogs;
     std::unique_ptr<HelperCharacter> helper;
@@ -15,6 +17,4 @@ struct PlatformServices {
     std::unique_ptr<TrayIcon> tray;
 
     static PlatformServices real();
-    // Every service a recording double (RecordingDialogs, RecordingHelperCharacter, ...).
-    static PlatformServices recording();
 };

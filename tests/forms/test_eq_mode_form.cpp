@@ -1,14 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
-#include "modes/EqModeChecks.h"
-#include "modes/FwModeKeys.h"
+#include "forms/EqModeForm.h"
 
 namespace {
 
 QString typeInto(GridCellKeys::Rule rule, QString text, const QString& keys) {
     for (const QChar key : keys) {
         const QChar allowed = GridCellKeys::filter(rule, text, int(text.size()), 0, key);
-        text = FwModeKeys::typed(text, int(text.size()), 0, allowed);
+        // At the end of the text: backspace deletes the last character, Enter changes nothing.
+        if (allowed == u'\b')
+            text.chop(1);
+        else if (!allowed.isNull() && allowed != u'\r')
+            text.append(allowed);
     }
     return text;
 }
@@ -33,7 +37,7 @@ QList<EqModeCoefficientRow> coefficientsOf(const QStringList& texts) {
 
 }  // namespace
 
-class TestEqModeChecks : public QObject {
+class TestEqModeForm : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -62,7 +66,7 @@ private Q_SLOTS:
     void elementCount() {
         QFETCH(QString, count);
         QFETCH(QString, message);
-        QCOMPARE(EqModeChecks::elementCountProblem(count), message);
+        QCOMPARE(EqModeForm::elementCountProblem(count), message);
     }
 
     void query_data() {
@@ -75,28 +79,26 @@ private Q_SLOTS:
     void query() {
         QFETCH(int, n);
         QFETCH(QString, text);
-        QCOMPARE(EqModeChecks::query(n), text);
+        QCOMPARE(EqModeForm::query(n), text);
     }
 
     void rowsForCount() {
         RowLimitMemory keptK;
         RowLimitMemory keptX;
-        const auto k26 = EqModeChecks::unknownRows(26, keptK);
+        const auto k26 = EqModeForm::unknownRows(26, keptK);
         QCOMPARE(k26.size(), 26);
         QCOMPARE(k26.first(), (EqModeUnknownRow{"k[1]", "a", "", "", "1"}));
         QCOMPARE(k26.last(), (EqModeUnknownRow{"k[26]", "z", "", "", "1"}));
-        const auto x26 = EqModeChecks::coefficientRows(26, keptX);
+        const auto x26 = EqModeForm::coefficientRows(26, keptX);
         QCOMPARE(x26.last(), (EqModeCoefficientRow{"x[26]", "", "", "1"}));
 
         // Limits stay with their position, also through a smaller count; letters and precisions reset.
         keptK.remember(0, "1", "9");
         keptK.remember(2, "-3", "3");
         keptX.remember(1, "-5", "5");
-        QCOMPARE(EqModeChecks::unknownRows(1, keptK),
-                 (QList<EqModeUnknownRow>{{"k[1]", "a", "1", "9", "1"}}));
-        QCOMPARE(EqModeChecks::unknownRows(3, keptK).at(2), (EqModeUnknownRow{"k[3]", "c", "-3", "3", "1"}));
-        QCOMPARE(EqModeChecks::coefficientRows(2, keptX).at(1),
-                 (EqModeCoefficientRow{"x[2]", "-5", "5", "1"}));
+        QCOMPARE(EqModeForm::unknownRows(1, keptK), (QList<EqModeUnknownRow>{{"k[1]", "a", "1", "9", "1"}}));
+        QCOMPARE(EqModeForm::unknownRows(3, keptK).at(2), (EqModeUnknownRow{"k[3]", "c", "-3", "3", "1"}));
+        QCOMPARE(EqModeForm::coefficientRows(2, keptX).at(1), (EqModeCoefficientRow{"x[2]", "-5", "5", "1"}));
     }
 
     void cellKeys_data() {
@@ -149,7 +151,7 @@ private Q_SLOTS:
         QFETCH(QString, keys);
         QFETCH(QString, after);
         const auto rule =
-            unknownGrid ? EqModeChecks::unknownCellRule(column) : EqModeChecks::coefficientCellRule(column);
+            unknownGrid ? EqModeForm::unknownCellRule(column) : EqModeForm::coefficientCellRule(column);
         QCOMPARE(typeInto(rule, before, keys), after);
     }
 
@@ -162,7 +164,7 @@ private Q_SLOTS:
         const QStringList goodK{"x;1;9;1", "y;-9;9;1"};
         const QStringList goodX{"-5;5;1", "1;3;1"};
         QTest::newRow("passes") << "" << goodK << goodX << "" << true;
-        QTest::newRow("count 0") << "0" << goodK << goodX << "题目数量不能为0！" << false;
+        QTest::newRow("count 0") << "0" << goodK << goodX << "随机数数量不能为0！" << false;
         QTest::newRow("letter empty")
             << "2" << QStringList{";1;9;1"} << QStringList{"1;2;1"} << "【k[1]】未知数不能为空！" << false;
         QTest::newRow("k minimum empty")
@@ -193,21 +195,21 @@ private Q_SLOTS:
         QFETCH(QStringList, coefficients);
         QFETCH(QString, message);
         QFETCH(bool, setToOne);
-        EqModeInputs in;
+        EqModeForm::Inputs in;
         in.unknowns = unknownsOf(unknowns);
         in.coefficients = coefficientsOf(coefficients);
         in.count = count;
-        const FwModeCheck outcome = EqModeChecks::check(in);
-        QCOMPARE(outcome.message, message);
+        const ModeCheck outcome = EqModeForm::check(in);
+        QCOMPARE(outcome.error, message);
         QCOMPARE(outcome.countSetToOne, setToOne);
     }
 
     void requestCarriesTheWindow() {
-        EqModeInputs in;
+        EqModeForm::Inputs in;
         in.unknowns = unknownsOf({"x;1;9;1", "y;-3;3;0.5"});
         in.coefficients = coefficientsOf({"-5;5;1", "1;2;1"});
         in.count = "4";
-        const GenerationRequest request = EqModeChecks::request(in);
+        const GenerationRequest request = EqModeForm::request(in);
         QCOMPARE(request.modeTag, QString("eqmode"));
         QCOMPARE(request.equations.unknowns,
                  (QList<EquationUnknown>{{"x", "1", "9", "1"}, {"y", "-3", "3", "0.5"}}));
@@ -218,5 +220,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEqModeChecks)
-#include "test_eq_mode_checks.moc"
+QTEST_GUILESS_MAIN(TestEqModeForm)
+#include "test_eq_mode_form.moc"

@@ -1,4 +1,5 @@
-#include "RowLimitMemory.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/RowLimitMemory.h"
 
 void RowLimitMemory::remember(int position, const QString& minimum, const QString& maximum) {
     if (position < 0)

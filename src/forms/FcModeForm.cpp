@@ -1,10 +1,11 @@
-#include "FcModeChecks.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/FcModeForm.h"
 
-#include "GridRowChecks.h"
 #include "common/Tags.h"
 #include "engine/arithmetic/ArithmeticForms.h"
+#include "forms/GridRowChecks.h"
 
-namespace FcModeChecks {
+namespace FcModeForm {
 
 namespace {
 
@@ -48,26 +49,25 @@ GridCellKeys::Rule cellRule(const QString& type, int column) {
     return Rule::None;
 }
 
-FwModeCheck check(const FcModeInputs& in) {
-    const bool setToOne = in.count.isEmpty();
-    const QString count = GridRowChecks::countProblem(FwModeChecks::countAfterRule(in.count));
-    if (!count.isEmpty())
-        return {count, setToOne};
+ModeCheck check(const Inputs& in) {
+    const ModeCheck count = ModeForm::checkCount(in.count);
+    if (!count.ok())
+        return count;
     for (const ArithmeticRow& row : in.rows) {
         const QString problem = GridRowChecks::rangeProblem({row.minimum, row.maximum, row.precision}, true);
         if (!problem.isEmpty())
-            return {GridRowChecks::rowMessage(row.name, problem), setToOne};
+            return {GridRowChecks::rowMessage(row.name, problem), count.countSetToOne};
     }
-    return {{}, setToOne};
+    return count;
 }
 
-GenerationRequest request(const FcModeInputs& in) {
+GenerationRequest request(const Inputs& in) {
     GenerationRequest request;
     request.modeTag = ModeTag::arithmetic();
     request.arithmetic = ArithmeticRequest{in.testType, in.testOption, in.rows};
-    request.count = FwModeChecks::countAfterRule(in.count);
+    request.count = ModeForm::countAfterRule(in.count);
     request.newlineRecord = in.newlineRecord;
     return request;
 }
 
-}  // namespace FcModeChecks
+}  // namespace FcModeForm

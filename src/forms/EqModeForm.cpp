@@ -1,10 +1,13 @@
-#include "EqModeChecks.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/EqModeForm.h"
 
-#include "GridRowChecks.h"
 #include "common/Tags.h"
 #include "common/WholeNumber.h"
+#include "engine/InputMessages.h"
+#include "engine/equations/EquationSetup.h"
+#include "forms/GridRowChecks.h"
 
-namespace EqModeChecks {
+namespace EqModeForm {
 
 QString elementCountProblem(const QString& count) {
     if (count.isEmpty())
@@ -14,9 +17,9 @@ QString elementCountProblem(const QString& count) {
     if (whole.fault == WholeNumberRead::Fault::NotDigits)
         return QStringLiteral("方程元数不是有效的数字！");
     if (whole.fault == WholeNumberRead::Fault::None && whole.value == 0)
-        return QStringLiteral("方程元数不能为0！");
-    if (whole.fault == WholeNumberRead::Fault::TooLarge || whole.value > kMaxElements)
-        return QStringLiteral("方程元数最大不可超过26！");
+        return InputMessages::elementCountZero();
+    if (whole.fault == WholeNumberRead::Fault::TooLarge || whole.value > kMaxUnknowns)
+        return InputMessages::elementCountTooLarge();
     return {};
 }
 
@@ -75,29 +78,26 @@ GridCellKeys::Rule coefficientCellRule(int column) {
     }
 }
 
-FwModeCheck check(const EqModeInputs& in) {
-    const bool setToOne = in.count.isEmpty();
-    const QString count = GridRowChecks::countProblem(FwModeChecks::countAfterRule(in.count));
-    if (!count.isEmpty())
-        return {count, setToOne};
+ModeCheck check(const Inputs& in) {
+    const ModeCheck count = ModeForm::checkCount(in.count);
+    if (!count.ok())
+        return count;
     for (const EqModeUnknownRow& row : in.unknowns) {
-        QString problem;
-        if (row.letter.isEmpty())
-            problem = QStringLiteral("未知数不能为空！");
-        else
-            problem = GridRowChecks::rangeProblem({row.minimum, row.maximum, row.precision}, false);
+        const QString problem = row.letter.isEmpty() ? GridRowChecks::unknownEmpty()
+                                                     : GridRowChecks::rangeProblem(
+                                                           {row.minimum, row.maximum, row.precision}, false);
         if (!problem.isEmpty())
-            return {GridRowChecks::rowMessage(row.name, problem), setToOne};
+            return {GridRowChecks::rowMessage(row.name, problem), count.countSetToOne};
     }
     for (const EqModeCoefficientRow& row : in.coefficients) {
         const QString problem = GridRowChecks::rangeProblem({row.minimum, row.maximum, row.precision}, true);
         if (!problem.isEmpty())
-            return {GridRowChecks::rowMessage(row.name, problem), setToOne};
+            return {GridRowChecks::rowMessage(row.name, problem), count.countSetToOne};
     }
-    return {{}, setToOne};
+    return count;
 }
 
-GenerationRequest request(const EqModeInputs& in) {
+GenerationRequest request(const Inputs& in) {
     GenerationRequest request;
     request.modeTag = ModeTag::equations();
     for (const EqModeUnknownRow& row : in.unknowns)
@@ -106,9 +106,9 @@ GenerationRequest request(const EqModeInputs& in) {
     for (const EqModeCoefficientRow& row : in.coefficients)
         request.equations.coefficients.append(
             EquationCoefficientRange{row.minimum, row.maximum, row.precision});
-    request.count = FwModeChecks::countAfterRule(in.count);
+    request.count = ModeForm::countAfterRule(in.count);
     request.newlineRecord = in.newlineRecord;
     return request;
 }
 
-}  // namespace EqModeChecks
+}  // namespace EqModeForm

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -16,11 +17,10 @@ struct RangeTexts {
 // whole multiples of the precision (decided exactly on the decimal values).
 QString rangeProblem(const RangeTexts& row, bool wholeMultiples);
 
+// An equation row without its unknown's letter.
+QString unknownEmpty();
+
 // "【name】" followed by `message`.
 QString rowMessage(const QString& rowName, const QString& message);
-
-// The count rule of both windows: an empty count becomes "1"; then a count must be a whole number from
-// 1 to 2147483647. Empty when usable.
-QString countProblem(const QString& countAfterRule);
 
 }  // namespace GridRowChecks

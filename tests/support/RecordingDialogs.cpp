@@ -1,4 +1,5 @@
-#include "RecordingDialogs.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/RecordingDialogs.h"
 
 QMessageBox::StandardButton RecordingDialogs::message(QWidget*, QMessageBox::Icon icon, const QString& title,
                                                       const QString& text,

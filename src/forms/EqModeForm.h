@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QList>
 #include <QString>
 
-#include "FwModeChecks.h"
-#include "GridCellKeys.h"
-#include "RowLimitMemory.h"
 #include "engine/GenerationRequest.h"
+#include "forms/GridCellKeys.h"
+#include "forms/ModeForm.h"
+#include "forms/RowLimitMemory.h"
 
 // A data row of `elementset1`: the k element's name ("k[1]"), the unknown's letter and the range of
 // its value.
@@ -28,18 +29,17 @@ struct EqModeCoefficientRow {
     friend bool operator==(const EqModeCoefficientRow&, const EqModeCoefficientRow&) = default;
 };
 
-// The linear-equation window's inputs as read from its controls; the count still showing its prompt
-// is empty.
-struct EqModeInputs {
+// The linear-equation window's form: the element count, both grids' rows and key rules, `eqquery`,
+// its checks in the window's order and its job request.
+namespace EqModeForm {
+
+// The controls' values; the count still showing its prompt is empty.
+struct Inputs {
     QList<EqModeUnknownRow> unknowns;
     QList<EqModeCoefficientRow> coefficients;
     QString count;
     bool newlineRecord = false;
 };
-
-namespace EqModeChecks {
-
-inline constexpr int kMaxElements = 26;
 
 // The element count's problem on `setelementcount` (the prompt read as empty): empty, zero, more
 // than 26; empty when usable.
@@ -60,9 +60,9 @@ GridCellKeys::Rule coefficientCellRule(int column);
 
 // The checks on "开始", in the window's order: the count rule and the count, every k row (no
 // whole-multiple check), every x row.
-FwModeCheck check(const EqModeInputs& inputs);
+ModeCheck check(const Inputs& inputs);
 
-// The job's request (after a passed check).
-GenerationRequest request(const EqModeInputs& inputs);
+// The job's request (after a passed check). The window has no "高级": no advanced entry travels.
+GenerationRequest request(const Inputs& inputs);
 
-}  // namespace EqModeChecks
+}  // namespace EqModeForm

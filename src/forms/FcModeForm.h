@@ -1,26 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include "FwModeChecks.h"
-#include "GridCellKeys.h"
-#include "RowLimitMemory.h"
-#include "engine/arithmetic/ArithmeticRequest.h"
 #include "engine/GenerationRequest.h"
+#include "engine/arithmetic/ArithmeticRequest.h"
+#include "forms/GridCellKeys.h"
+#include "forms/ModeForm.h"
+#include "forms/RowLimitMemory.h"
 
-// The arithmetic window's inputs as read from its controls; the count still showing its prompt is
-// empty. `rows` are the data rows of `valueset` (name, minimum, maximum, precision).
-struct FcModeInputs {
+// The arithmetic window's form: the type → forms and form → rows tables, the key rules of its grid,
+// its checks in the window's order and its job request.
+namespace FcModeForm {
+
+// The controls' values; the count still showing its prompt is empty. `rows` are the data rows of
+// `valueset` (name, minimum, maximum, precision).
+struct Inputs {
     QString testType;
     QString testOption;
     QList<ArithmeticRow> rows;
     QString count;
     bool newlineRecord = false;
 };
-
-namespace FcModeChecks {
 
 // The exercise types in list order, and the forms `testoption` offers for a type (the first is chosen).
 QStringList types();
@@ -35,9 +38,9 @@ QList<ArithmeticRow> rowsFor(const QString& form, const RowLimitMemory& kept);
 GridCellKeys::Rule cellRule(const QString& type, int column);
 
 // The checks on "开始", in the window's order: the count rule and the count, then each row.
-FwModeCheck check(const FcModeInputs& inputs);
+ModeCheck check(const Inputs& inputs);
 
-// The job's request (after a passed check).
-GenerationRequest request(const FcModeInputs& inputs);
+// The job's request (after a passed check). The window has no "高级": no advanced entry travels.
+GenerationRequest request(const Inputs& inputs);
 
-}  // namespace FcModeChecks
+}  // namespace FcModeForm

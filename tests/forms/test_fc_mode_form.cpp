@@ -1,7 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
-#include "modes/FcModeChecks.h"
-#include "modes/FwModeKeys.h"
+#include "forms/FcModeForm.h"
 
 namespace {
 
@@ -32,21 +32,24 @@ QList<ArithmeticRow> rowsOf(const QStringList& texts) {
 QString typeInto(GridCellKeys::Rule rule, QString text, const QString& keys) {
     for (const QChar key : keys) {
         const QChar allowed = GridCellKeys::filter(rule, text, int(text.size()), 0, key);
-        text = FwModeKeys::typed(text, int(text.size()), 0, allowed);
+        // At the end of the text: backspace deletes the last character, Enter changes nothing.
+        if (allowed == u'\b')
+            text.chop(1);
+        else if (!allowed.isNull() && allowed != u'\r')
+            text.append(allowed);
     }
     return text;
 }
 
 }  // namespace
 
-class TestFcModeChecks : public QObject {
+class TestFcModeForm : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void typesInListOrder() {
-        QCOMPARE(FcModeChecks::types(),
-                 QStringList({"加法", "减法（非负）", "减法（正负）", "加减法混合", "乘法", "除法（整除）",
-                              "除法（余数）", "除法（小数）"}));
+        QCOMPARE(FcModeForm::types(), QStringList({"加法", "减法（非负）", "减法（正负）", "加减法混合",
+                                                   "乘法", "除法（整除）", "除法（余数）", "除法（小数）"}));
     }
 
     void formsOfType_data() {
@@ -64,7 +67,7 @@ private Q_SLOTS:
     void formsOfType() {
         QFETCH(QString, type);
         QFETCH(QStringList, expected);
-        QCOMPARE(FcModeChecks::formsOf(type), expected);
+        QCOMPARE(FcModeForm::formsOf(type), expected);
     }
 
     void rowsOfForm_data() {
@@ -82,7 +85,7 @@ private Q_SLOTS:
     void rowsOfForm() {
         QFETCH(QString, form);
         QFETCH(QStringList, names);
-        const QList<ArithmeticRow> rows = FcModeChecks::rowsFor(form, RowLimitMemory());
+        const QList<ArithmeticRow> rows = FcModeForm::rowsFor(form, RowLimitMemory());
         QStringList got;
         for (const ArithmeticRow& row : rows) {
             got.append(row.name);
@@ -98,11 +101,11 @@ private Q_SLOTS:
         kept.remember(0, "1", "9");
         kept.remember(1, "2", "8");
         kept.remember(2, "3", "7");
-        QCOMPARE(FcModeChecks::rowsFor(form("a+()=c"), kept), rowsOf({"a;1;9;1", "c;2;8;1"}));
-        QCOMPARE(FcModeChecks::rowsFor(form("a+b=()"), kept), rowsOf({"a;1;9;1", "b;2;8;1"}));
-        QCOMPARE(FcModeChecks::rowsFor(form("a+b+c=()"), kept), rowsOf({"a;1;9;1", "b;2;8;1", "c;3;7;1"}));
+        QCOMPARE(FcModeForm::rowsFor(form("a+()=c"), kept), rowsOf({"a;1;9;1", "c;2;8;1"}));
+        QCOMPARE(FcModeForm::rowsFor(form("a+b=()"), kept), rowsOf({"a;1;9;1", "b;2;8;1"}));
+        QCOMPARE(FcModeForm::rowsFor(form("a+b+c=()"), kept), rowsOf({"a;1;9;1", "b;2;8;1", "c;3;7;1"}));
         kept.remember(1, "-5", "5");
-        QCOMPARE(FcModeChecks::rowsFor(form("()+b=c"), kept), rowsOf({"b;1;9;1", "c;-5;5;1"}));
+        QCOMPARE(FcModeForm::rowsFor(form("()+b=c"), kept), rowsOf({"b;1;9;1", "c;-5;5;1"}));
     }
 
     void cellKeys_data() {
@@ -157,18 +160,18 @@ private Q_SLOTS:
         QFETCH(QString, before);
         QFETCH(QString, keys);
         QFETCH(QString, after);
-        QCOMPARE(typeInto(FcModeChecks::cellRule(type, column), before, keys), after);
+        QCOMPARE(typeInto(FcModeForm::cellRule(type, column), before, keys), after);
     }
 
     // Enter passes where the Part allows it (it changes no text) and is discarded elsewhere.
     void enterKey() {
         const QChar enter = u'\r';
-        QCOMPARE(GridCellKeys::filter(FcModeChecks::cellRule("加法", 1), "1", 1, 0, enter), enter);
-        QCOMPARE(GridCellKeys::filter(FcModeChecks::cellRule("减法（非负）", 3), "1", 1, 0, enter), enter);
-        QVERIFY(GridCellKeys::filter(FcModeChecks::cellRule("除法（整除）", 1), "1", 1, 0, enter).isNull());
-        QVERIFY(GridCellKeys::filter(FcModeChecks::cellRule("加法", 0), "a", 1, 0, enter).isNull());
+        QCOMPARE(GridCellKeys::filter(FcModeForm::cellRule("加法", 1), "1", 1, 0, enter), enter);
+        QCOMPARE(GridCellKeys::filter(FcModeForm::cellRule("减法（非负）", 3), "1", 1, 0, enter), enter);
+        QVERIFY(GridCellKeys::filter(FcModeForm::cellRule("除法（整除）", 1), "1", 1, 0, enter).isNull());
+        QVERIFY(GridCellKeys::filter(FcModeForm::cellRule("加法", 0), "a", 1, 0, enter).isNull());
         // Typing over a selection that holds the only point may bring a new one.
-        QCOMPARE(GridCellKeys::filter(FcModeChecks::cellRule("加法", 1), "1.5", 1, 2, u'.'), QChar(u'.'));
+        QCOMPARE(GridCellKeys::filter(FcModeForm::cellRule("加法", 1), "1.5", 1, 2, u'.'), QChar(u'.'));
     }
 
     void checks_data() {
@@ -177,10 +180,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("setToOne");
         QTest::newRow("passes, count at prompt") << "" << QStringList{"a;1;9;1", "b;1.5;3;0.5"} << "" << true;
-        QTest::newRow("count 0") << "0" << QStringList{"a;;;"} << "题目数量不能为0！" << false;
-        QTest::newRow("count 000") << "000" << QStringList{"a;1;9;1"} << "题目数量不能为0！" << false;
+        QTest::newRow("count 0") << "0" << QStringList{"a;;;"} << "随机数数量不能为0！" << false;
+        QTest::newRow("count 000") << "000" << QStringList{"a;1;9;1"} << "随机数数量不能为0！" << false;
         QTest::newRow("count beyond 32 bits")
-            << "2147483648" << QStringList{"a;1;9;1"} << "题目数量不能大于2147483647！" << false;
+            << "2147483648" << QStringList{"a;1;9;1"} << "随机数数量不能大于2147483647！" << false;
         QTest::newRow("minimum empty") << "" << QStringList{"a;;;"} << "【a】最小值不能为空！" << true;
         QTest::newRow("maximum empty") << "2" << QStringList{"a;1;;"} << "【a】最大值不能为空！" << false;
         QTest::newRow("precision empty")
@@ -210,23 +213,23 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         QFETCH(QString, message);
         QFETCH(bool, setToOne);
-        FcModeInputs in;
+        FcModeForm::Inputs in;
         in.testType = "加法";
         in.testOption = form("a+b=()");
         in.rows = rowsOf(rows);
         in.count = count;
-        const FwModeCheck outcome = FcModeChecks::check(in);
-        QCOMPARE(outcome.message, message);
+        const ModeCheck outcome = FcModeForm::check(in);
+        QCOMPARE(outcome.error, message);
         QCOMPARE(outcome.countSetToOne, setToOne);
     }
 
     void requestCarriesTheWindow() {
-        FcModeInputs in;
+        FcModeForm::Inputs in;
         in.testType = "除法（余数）";
         in.testOption = form("a÷b=()...()");
         in.rows = rowsOf({"a;10;20;1", "b;2;5;1"});
         in.newlineRecord = true;
-        const GenerationRequest request = FcModeChecks::request(in);
+        const GenerationRequest request = FcModeForm::request(in);
         QCOMPARE(request.modeTag, QString("fcmode"));
         QCOMPARE(request.arithmetic, (ArithmeticRequest{in.testType, in.testOption, in.rows}));
         QCOMPARE(request.count, QString("1"));
@@ -234,5 +237,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFcModeChecks)
-#include "test_fc_mode_checks.moc"
+QTEST_GUILESS_MAIN(TestFcModeForm)
+#include "test_fc_mode_form.moc"

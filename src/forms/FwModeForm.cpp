@@ -1,50 +1,22 @@
-#include "FwModeChecks.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/FwModeForm.h"
 
 #include <QRegularExpression>
 
 #include "common/Decimal.h"
-#include "common/WholeNumber.h"
+#include "common/Tags.h"
 #include "engine/AdvancedParams.h"
 #include "engine/InputMessages.h"
 
-namespace FwModeChecks {
+namespace FwModeForm {
 
 namespace {
 
-constexpr quint64 kMaxCount = 2147483647ULL;
-
-FwModeCheck fail(const QString& message, bool countSetToOne = false) {
-    return {message, countSetToOne};
-}
-
-// Steps shared by both pages once their own checks passed: the count rule, then the count's value.
-FwModeCheck checkCount(const QString& count) {
-    const bool setToOne = count.isEmpty();
-    return {countProblem(countAfterRule(count)), setToOne};
+ModeCheck fail(const QString& message) {
+    return {message, false};
 }
 
 }  // namespace
-
-QString countAfterRule(const QString& count) {
-    return count.isEmpty() ? QStringLiteral("1") : count;
-}
-
-QString countProblem(const QString& count) {
-    // The key filter lets only digits in; a pasted text may still hold anything. Any number of digits
-    // can be typed: the value must still fit the 32-bit count.
-    const WholeNumberRead whole = readWholeNumber(count, kMaxCount);
-    switch (whole.fault) {
-        case WholeNumberRead::Fault::NotDigits:
-            return QStringLiteral("随机数数量不是有效的数字！");
-        case WholeNumberRead::Fault::TooLarge:
-            return QStringLiteral("随机数数量不能大于2147483647！");
-        case WholeNumberRead::Fault::None:
-            break;
-    }
-    if (whole.value == 0)
-        return QStringLiteral("随机数数量不能为0！");
-    return {};
-}
 
 QString decimalProblem(const QString& text, const QString& name) {
     if (Decimal::parse(text))
@@ -56,7 +28,7 @@ QString decimalProblem(const QString& text, const QString& name) {
     return name + QStringLiteral("不是有效的数字！");
 }
 
-FwModeCheck checkNumberPage(const FwModeInputs& in) {
+ModeCheck checkNumberPage(const Inputs& in) {
     if (in.smallValue.isEmpty())
         return fail(QStringLiteral("最小值不能为空！"));
     if (in.bigValue.isEmpty())
@@ -82,10 +54,10 @@ FwModeCheck checkNumberPage(const FwModeInputs& in) {
     // No minus key reaches the precision, but a pasted one does.
     if (precision.isNegative())
         return fail(QStringLiteral("精确度不能为负数！"));
-    return checkCount(in.count);
+    return ModeForm::checkCount(in.count);
 }
 
-FwModeCheck checkCharacterPage(const FwModeInputs& in) {
+ModeCheck checkCharacterPage(const Inputs& in) {
     if (in.smallChar.isEmpty())
         return fail(InputMessages::smallestCharEmpty());
     if (in.bigChar.isEmpty())
@@ -94,10 +66,10 @@ FwModeCheck checkCharacterPage(const FwModeInputs& in) {
     const QChar biggest = in.bigChar.front();
     if (biggest.unicode() < smallest.unicode())
         return fail(InputMessages::characterOrder(smallest, biggest));
-    return checkCount(in.charCount);
+    return ModeForm::checkCount(in.charCount);
 }
 
-FwModeCheck check(const FwModeInputs& inputs) {
+ModeCheck check(const Inputs& inputs) {
     return inputs.characterPage ? checkCharacterPage(inputs) : checkNumberPage(inputs);
 }
 
@@ -105,24 +77,24 @@ int advancedContext(bool characterPage) {
     return characterPage ? AdvancedContext::RangeCharacters : AdvancedContext::RangeNumbers;
 }
 
-GenerationRequest request(const FwModeInputs& in, const AdvancedTable& advanced) {
+GenerationRequest request(const Inputs& in, const AdvancedEntry& advanced) {
     GenerationRequest request;
-    request.modeTag = QStringLiteral("fwmode");
+    request.modeTag = ModeTag::range();
     request.characterSubMode = in.characterPage;
     if (in.characterPage) {
         request.smallChar = in.smallChar;
         request.bigChar = in.bigChar;
-        request.count = countAfterRule(in.charCount);
+        request.count = ModeForm::countAfterRule(in.charCount);
     } else {
         request.smallValue = in.smallValue;
         request.bigValue = in.bigValue;
         request.precision = in.precision;
-        request.count = countAfterRule(in.count);
+        request.count = ModeForm::countAfterRule(in.count);
     }
     request.allowRepeat = in.allowRepeat;
     request.newlineRecord = in.newlineRecord;
-    request.advanced = advanced.entry(advancedContext(in.characterPage));
+    request.advanced = advanced;
     return request;
 }
 
-}  // namespace FwModeChecks
+}  // namespace FwModeForm

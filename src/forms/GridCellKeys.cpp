@@ -1,4 +1,5 @@
-#include "GridCellKeys.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/GridCellKeys.h"
 
 namespace GridCellKeys {
 

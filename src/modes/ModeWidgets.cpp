@@ -1,4 +1,5 @@
-#include "FwModeWidgets.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ModeWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace FwModeWidgets {
+namespace ModeWidgets {
 
 namespace {
 
@@ -167,4 +168,4 @@ SwitchRow switchRow(QWidget* content, QPushButton* generate, std::function<void(
     return row;
 }
 
-}  // namespace FwModeWidgets
+}  // namespace ModeWidgets

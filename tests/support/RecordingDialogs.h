@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QList>
 #include <QQueue>
 
-#include "DialogService.h"
+#include "platform/gui/DialogService.h"
 
 // A dialog service for tests: records everything asked and answers from queues filled in advance.
 // An unscripted message gets its first offered button of Ok/Yes/No order; an unscripted file, folder,

@@ -1,37 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QRect>
 #include <QString>
 
-#include "engine/GenerationRequest.h"
-
-// The list mode window's logic: its checks, its request, the set import and the multi-row popup's
-// click parity and placement.
+// The list mode window's logic beyond its form (forms/LjModeForm.h): the set import and the multi-row
+// popup's click parity and placement.
 namespace LjMode {
 
-QString itemPrompt();    // randomitem
-QString countPrompt();   // randomcount
 QString multiRowMark();  // what randomitem shows in multi-row form
-
-// The controls the checks and the request read.
-struct Inputs {
-    bool useRows = false;  // userows
-    QString randomItem;    // randomitem
-    QString rowsItem;      // rowsitem of the popup, lines ended by CR LF
-    QString count;         // randomcount
-    bool allowRepeat = true;
-    bool newlineRecord = false;
-};
-
-struct CheckOutcome {
-    QString message;  // empty: the job may start
-    QString count;    // randomcount afterwards: "1" when it was empty or showed its prompt
-};
-// The generate button's checks, in order; the first failure's message.
-CheckOutcome check(const Inputs& inputs);
-
-// The request of the list branch (advanced entry and animation flag are the caller's).
-GenerationRequest request(const Inputs& inputs);
 
 // A memo's text with CR LF line breaks (the popup's memo keeps LF), and back.
 QString toCrLf(const QString& text);

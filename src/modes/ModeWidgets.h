@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -12,9 +13,9 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// Controls the range and password windows build alike: labelled edits without input method, the
+// Controls the mode windows build alike: labelled edits without input method, the
 // key filters of the range window, the prompt of an editable list and the "高级" link.
-namespace FwModeWidgets {
+namespace ModeWidgets {
 
 using KeyFilter = QChar (*)(const QString& text, QChar key);
 
@@ -51,4 +52,4 @@ struct SwitchRow {
 // them out with `generate`; `advancedClicked` runs on the link's click.
 SwitchRow switchRow(QWidget* content, QPushButton* generate, std::function<void()> advancedClicked);
 
-}  // namespace FwModeWidgets
+}  // namespace ModeWidgets

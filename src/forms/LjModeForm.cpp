@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/LjModeForm.h"
+
+#include "common/Tags.h"
+#include "engine/InputMessages.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace LjModeForm {
+
+QString itemPrompt() {
+    return u"在这里输入随机数集合，各个随机数之间用空格隔开"_s;
+}
+
+QString countPrompt() {
+    return u"请输入随机数数量"_s;
+}
+
+namespace {
+
+// The count as typed; its prompt counts as empty.
+QString typedCount(const Inputs& inputs) {
+    return inputs.count == countPrompt() ? QString() : inputs.count;
+}
+
+}  // namespace
+
+ModeCheck check(const Inputs& inputs) {
+    const bool setEmpty = inputs.useRows ? inputs.rowsItem.isEmpty()
+                                         : inputs.randomItem.isEmpty() || inputs.randomItem == itemPrompt();
+    if (setEmpty)
+        return {InputMessages::listEmpty(), false};
+    // Zero, a count beyond 32 bits and (pasted) non-digits: the job's own count rules.
+    return ModeForm::checkCount(typedCount(inputs));
+}
+
+GenerationRequest request(const Inputs& inputs, const AdvancedEntry& advanced) {
+    GenerationRequest request;
+    request.modeTag = ModeTag::list();
+    request.useRows = inputs.useRows;
+    request.randomItem = inputs.randomItem;
+    request.rowsItem = inputs.rowsItem;
+    request.count = ModeForm::countAfterRule(typedCount(inputs));
+    request.allowRepeat = inputs.allowRepeat;
+    request.newlineRecord = inputs.newlineRecord;
+    request.advanced = advanced;
+    return request;
+}
+
+}  // namespace LjModeForm
