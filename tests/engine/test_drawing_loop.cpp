@@ -74,13 +74,13 @@ private Q_SLOTS:
 
     void rangeFormNeedsBothBounds() {
         for (const QString content : {"5", "", "5 ", " 9"})
-            QCOMPARE(Exclusion::fromEntry(exclusionEntry(2, content)).alert,
+            QCOMPARE(Exclusion::fromEntry(exclusionEntry(2, content)).error,
                      QStringLiteral("排除随机数的最小值和最大值均不能为空！"));
-        QVERIFY(!Exclusion::fromEntry(exclusionEntry(2, "a b")).alert.isEmpty());
+        QVERIFY(!Exclusion::fromEntry(exclusionEntry(2, "a b")).error.isEmpty());
         // Characters: the bounds are still checked, but the form excludes nothing.
         const auto forCharacters = Exclusion::fromEntry(exclusionEntry(2, "1 5"), false);
-        QVERIFY(forCharacters.alert.isEmpty());
-        QVERIFY(!forCharacters.exclusion.excludes(QStringLiteral("3")));
+        QVERIFY(forCharacters.error.isEmpty());
+        QVERIFY(!forCharacters.value.excludes(QStringLiteral("3")));
     }
 
     void repeatsWithExclusionSkipExcludedValues() {
