@@ -25,6 +25,7 @@
 #include "shell/GenerationDriver.h"
 #include "shell/JobSignalling.h"
 #include "shell/TFRecord.h"
+#include "support/RecordingServices.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir home;
     qputenv("ZORVANE_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
-    PlatformServices services = PlatformServices::recording();
+    PlatformServices services = recordingServices();
     TFRecord record(services, {});
     AdvancedTable advanced;
     ModeWindows windows(record, services);
