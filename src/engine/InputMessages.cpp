@@ -45,6 +45,27 @@ QString rowTypeMissing() {
 QString rowDetailMissing() {
     return QStringLiteral("请输入详细参数！");
 }
+QString minimumEmpty() {
+    return QStringLiteral("最小值不能为空！");
+}
+QString maximumEmpty() {
+    return QStringLiteral("最大值不能为空！");
+}
+QString precisionEmptyOrZero() {
+    return QStringLiteral("精确度不能为空或为0！");
+}
+QString precisionDecimalAboveOne() {
+    return QStringLiteral("精确度不能为大于1的小数！");
+}
+QString unknownEmpty() {
+    return QStringLiteral("未知数不能为空！");
+}
+QString elementCountZero() {
+    return QStringLiteral("方程元数不能为0！");
+}
+QString elementCountTooLarge() {
+    return QStringLiteral("方程元数最大不可超过26！");
+}
 
 QString listEmpty() {
     return QStringLiteral("随机数集合不能为空！");

@@ -23,4 +23,14 @@ QString rowCountZero(const QString& unit);
 QString rowCountTooLarge(const QString& unit);
 QString rowTypeMissing();
 QString rowDetailMissing();
+// A grid row's range (arithmetic operands, equation values and coefficients); the windows put
+// "【", the row's name and "】" before them.
+QString minimumEmpty();
+QString maximumEmpty();
+QString precisionEmptyOrZero();
+QString precisionDecimalAboveOne();
+QString unknownEmpty();
+// The number of unknowns of the linear-equation mode.
+QString elementCountZero();
+QString elementCountTooLarge();
 }  // namespace InputMessages

@@ -147,6 +147,26 @@ private Q_SLOTS:
         focus(edit, QEvent::FocusOut);
         QCOMPARE(edit.text(), QString("维数"));
     }
+
+    // Tab and Shift+Tab move on from a filtered edit in both modes: the keyboard never gets stuck there.
+    void tabLeavesFilteredEdits() {
+        for (const int mode : {0, 1}) {
+            QWidget window;
+            auto* first = new QLineEdit(&window);
+            auto* second = new QLineEdit(&window);
+            second->move(0, 40);
+            InputLimit::installNumberFilter(first, mode);
+            InputLimit::installNumberFilter(second, mode);
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            first->setFocus();
+            QTest::keyClick(first, Qt::Key_Tab);
+            QVERIFY2(second->hasFocus(), qPrintable(QString::number(mode)));
+            QTest::keyClick(second, Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(first->hasFocus());
+        }
+    }
 };
 
 QTEST_MAIN(TestInputLimit)

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/InputMessages.h"
+
 namespace {
 
 struct RowRead {
@@ -25,11 +27,11 @@ Int128 ceilDivide(Int128 a, Int128 b) {  // b > 0
 RowRead readRow(const QString& minimum, const QString& maximum, const QString& precision,
                 bool requireMultiples) {
     if (minimum.isEmpty())
-        return {{}, QStringLiteral("最小值不能为空！")};
+        return {{}, InputMessages::minimumEmpty()};
     if (maximum.isEmpty())
-        return {{}, QStringLiteral("最大值不能为空！")};
+        return {{}, InputMessages::maximumEmpty()};
     if (precision.isEmpty())
-        return {{}, QStringLiteral("精确度不能为空或为0！")};
+        return {{}, InputMessages::precisionEmptyOrZero()};
     const auto low = Decimal::parse(minimum);
     if (!low)
         return {{}, rangeProblemMessage(RangeProblem::MinimumNotNumber)};
@@ -40,13 +42,13 @@ RowRead readRow(const QString& minimum, const QString& maximum, const QString& p
     if (!step)
         return {{}, rangeProblemMessage(RangeProblem::PrecisionNotNumber)};
     if (step->isZero())
-        return {{}, QStringLiteral("精确度不能为空或为0！")};
+        return {{}, InputMessages::precisionEmptyOrZero()};
     if (step->isNegative())
         return {{}, rangeProblemMessage(RangeProblem::PrecisionNegative)};
     if (*low > *high)
-        return {{}, QStringLiteral("最小值不可大于最大值！")};
+        return {{}, rangeProblemMessage(RangeProblem::MinimumAboveMaximum)};
     if (!step->isInteger() && *step > Decimal::fromInteger(1))
-        return {{}, QStringLiteral("精确度不能为大于1的小数！")};
+        return {{}, InputMessages::precisionDecimalAboveOne()};
     if (requireMultiples && (!Decimal::wholeQuotient(*low, *step) || !Decimal::wholeQuotient(*high, *step)))
         return {{}, rangeProblemMessage(RangeProblem::NotMultipleOfPrecision)};
 
@@ -73,9 +75,9 @@ QString rowProblem(const QString& rowName, const QString& problem) {
 EquationSetupRead readEquationSetup(const EquationRequest& request) {
     const qsizetype n = request.unknowns.size();
     if (n == 0)
-        return {{}, QStringLiteral("方程元数不能为0！")};
+        return {{}, InputMessages::elementCountZero()};
     if (n > kMaxUnknowns)
-        return {{}, QStringLiteral("方程元数最大不可超过26！")};
+        return {{}, InputMessages::elementCountTooLarge()};
     if (request.coefficients.size() != n)
         return {{}, QStringLiteral("每个未知数都需要一行系数范围！")};
 
@@ -84,7 +86,7 @@ EquationSetupRead readEquationSetup(const EquationRequest& request) {
         const EquationUnknown& row = request.unknowns[i];
         const QString rowName = QStringLiteral("k[%1]").arg(i + 1);
         if (row.name.isEmpty())
-            return {{}, rowProblem(rowName, QStringLiteral("未知数不能为空！"))};
+            return {{}, rowProblem(rowName, InputMessages::unknownEmpty())};
         const RowRead read = readRow(row.minimum, row.maximum, row.precision, false);
         if (!read.range)
             return {{}, rowProblem(rowName, read.problem)};

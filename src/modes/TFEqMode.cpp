@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TFEqMode.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "GridModeWidgets.h"
+#include "InputLimit.h"
+#include "ModeWidgets.h"
+#include "common/WholeNumber.h"
+#include "engine/equations/EquationSetup.h"
+
+namespace {
+const QString kElementCountPrompt = QStringLiteral("请输入方程元数");
+const QString kCountPrompt = QStringLiteral("请输入题目数量");
+constexpr int kStartTerms = 2;
+}  // namespace
+
+TFEqMode::TFEqMode(ModeEnvironment& environment, QWidget* parent)
+    : ModeWindow(environment, ModeInfos::of(ModeKind::Equation), parent) {
+    setContent(createContent());
+}
+
+QWidget* TFEqMode::createContent() {
+    auto* content = new QWidget;
+    // Wide enough for the whole menu bar of the frame.
+    content->setMinimumWidth(440);
+    auto* info = new QGroupBox(QStringLiteral("请设置方程元数、取值范围和题目数量"), content);
+    info->setObjectName(QStringLiteral("info"));
+    auto* grid = new QGridLayout(info);
+    grid->setColumnStretch(1, 1);
+    grid->setVerticalSpacing(8);
+
+    m_elementcount = new QLineEdit(QString::number(kStartTerms));
+    m_elementcount->setObjectName(QStringLiteral("elementcount"));
+    ModeWidgets::inputMethodOff(m_elementcount);
+    InputLimit::installNumberFilter(m_elementcount, 1);
+    InputLimit::installPrompt(m_elementcount, kElementCountPrompt);
+    m_setelementcount = new QPushButton;
+    m_setelementcount->setObjectName(QStringLiteral("setelementcount"));
+    m_setelementcount->setAccessibleName(QStringLiteral("设置方程元数"));
+    m_setelementcount->setToolTip(QStringLiteral("设置方程元数"));
+    // A missing image leaves the button with a caption.
+    if (!setButtonImage(m_setelementcount, QStringLiteral("ok.bmp")))
+        m_setelementcount->setText(QStringLiteral("确定"));
+    connect(m_setelementcount, &QPushButton::clicked, this, [this] { setelementcountClick(); });
+    auto* countRow = new QWidget;
+    auto* countLayout = new QHBoxLayout(countRow);
+    countLayout->setContentsMargins(0, 0, 0, 0);
+    countLayout->addWidget(m_elementcount, 1);
+    countLayout->addWidget(m_setelementcount);
+    auto* countLabel = new QLabel(QStringLiteral("方程元数："));
+    countLabel->setBuddy(m_elementcount);
+    m_elementcount->setAccessibleName(QStringLiteral("方程元数："));
+    grid->addWidget(countLabel, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(countRow, 0, 1);
+
+    m_eqquery = new QLineEdit;
+    m_eqquery->setObjectName(QStringLiteral("eqquery"));
+    m_eqquery->setReadOnly(true);
+    m_eqquery->setAccessibleName(QStringLiteral("方程形式"));
+    grid->addWidget(m_eqquery, 1, 0, 1, 2);
+
+    m_elementset1 =
+        GridModeWidgets::editableGrid(QStringLiteral("elementset1"), QStringLiteral("取值设置："),
+                                      {QString(), QStringLiteral("未知数"), QStringLiteral("最小值"),
+                                       QStringLiteral("最大值"), QStringLiteral("精确度")},
+                                      [](int column) { return EqModeForm::unknownCellRule(column); });
+    m_elementset2 = GridModeWidgets::editableGrid(
+        QStringLiteral("elementset2"), QStringLiteral("x元素取值设置"),
+        {QString(), QStringLiteral("最小值"), QStringLiteral("最大值"), QStringLiteral("精确度")},
+        [](int column) { return EqModeForm::coefficientCellRule(column); });
+    GridModeWidgets::fitHeight(m_elementset1, 3);
+    GridModeWidgets::fitHeight(m_elementset2, 3);
+    auto* gridLabel = new QLabel(QStringLiteral("取值设置："));
+    gridLabel->setBuddy(m_elementset1);
+    grid->addWidget(gridLabel, 2, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(m_elementset1, 2, 1);
+    grid->addWidget(m_elementset2, 3, 1);
+
+    m_testcount =
+        ModeWidgets::labelledEdit(grid, 4, QStringLiteral("题目数量："), QStringLiteral("testcount"));
+    InputLimit::installNumberFilter(m_testcount, 1);
+    InputLimit::installPrompt(m_testcount, kCountPrompt);
+
+    auto* layout = new QVBoxLayout(content);
+    layout->addWidget(info);
+    layout->addLayout(GridModeWidgets::generateRow(content, randombotton(), m_randomnewline));
+
+    // The keyboard walks the inputs top to bottom, then the button and the switch beside it.
+    GridModeWidgets::setTabOrder(QList<QWidget*>{m_elementcount, m_setelementcount, m_eqquery, m_elementset1,
+                                                 m_elementset2, m_testcount, randombotton(),
+                                                 m_randomnewline});
+
+    setTerms(kStartTerms);
+    return content;
+}
+
+bool TFEqMode::setelementcountClick() {
+    const QString count = InputLimit::textOrEmpty(m_elementcount, kElementCountPrompt);
+    const QString problem = EqModeForm::elementCountProblem(count);
+    if (!problem.isEmpty()) {
+        alert(problem);
+        return false;
+    }
+    setTerms(int(readWholeNumber(count, kMaxUnknowns).value));
+    return true;
+}
+
+void TFEqMode::setTerms(int n) {
+    for (int row = 0; row < m_elementset1->rowCount(); ++row) {
+        const QStringList texts = GridModeWidgets::rowTexts(m_elementset1, row);
+        m_keptK.remember(row, texts.value(2), texts.value(3));
+    }
+    for (int row = 0; row < m_elementset2->rowCount(); ++row) {
+        const QStringList texts = GridModeWidgets::rowTexts(m_elementset2, row);
+        m_keptX.remember(row, texts.value(1), texts.value(2));
+    }
+    QList<QStringList> unknowns;
+    for (const EqModeUnknownRow& row : EqModeForm::unknownRows(n, m_keptK))
+        unknowns.append({row.name, row.letter, row.minimum, row.maximum, row.precision});
+    QList<QStringList> coefficients;
+    for (const EqModeCoefficientRow& row : EqModeForm::coefficientRows(n, m_keptX))
+        coefficients.append({row.name, row.minimum, row.maximum, row.precision});
+    GridModeWidgets::setRows(m_elementset1, unknowns);
+    GridModeWidgets::setRows(m_elementset2, coefficients);
+    m_eqquery->setText(EqModeForm::query(n));
+}
+
+EqModeForm::Inputs TFEqMode::inputs() const {
+    EqModeForm::Inputs in;
+    for (int row = 0; row < m_elementset1->rowCount(); ++row) {
+        const QStringList t = GridModeWidgets::rowTexts(m_elementset1, row);
+        in.unknowns.append({t.value(0), t.value(1), t.value(2), t.value(3), t.value(4)});
+    }
+    for (int row = 0; row < m_elementset2->rowCount(); ++row) {
+        const QStringList t = GridModeWidgets::rowTexts(m_elementset2, row);
+        in.coefficients.append({t.value(0), t.value(1), t.value(2), t.value(3)});
+    }
+    in.count = InputLimit::textOrEmpty(m_testcount, kCountPrompt);
+    in.newlineRecord = m_randomnewline->isChecked();
+    return in;
+}

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ModeWindow.h"
+#include "forms/EqModeForm.h"
+#include "forms/RowLimitMemory.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// The linear-equation mode window: the number of terms, each term's unknown with its value range, the
+// range of its coefficients, and the number of systems.
+class TFEqMode final : public ModeWindow {
+    Q_OBJECT
+public:
+    explicit TFEqMode(ModeEnvironment& environment, QWidget* parent = nullptr);
+
+    GenerationRequest readRequest() override { return EqModeForm::request(inputs()); }
+
+    // The grids' data rows and the controls' values, with the count's prompt read as empty.
+    EqModeForm::Inputs inputs() const;
+
+    // `setelementcount`: checks the element count and sets both grids and `eqquery` to it; false (after
+    // the warning) when the count is unusable.
+    bool setelementcountClick();
+
+protected:
+    ModeCheck check() const override { return EqModeForm::check(inputs()); }
+    QLineEdit* countInput() const override { return m_testcount; }
+
+private:
+    QWidget* createContent();
+    void setTerms(int n);
+
+    QLineEdit* m_elementcount = nullptr;
+    QPushButton* m_setelementcount = nullptr;
+    QLineEdit* m_eqquery = nullptr;
+    QTableWidget* m_elementset1 = nullptr;
+    QTableWidget* m_elementset2 = nullptr;
+    QLineEdit* m_testcount = nullptr;
+    QCheckBox* m_randomnewline = nullptr;
+    RowLimitMemory m_keptK;
+    RowLimitMemory m_keptX;
+};

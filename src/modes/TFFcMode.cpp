@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TFFcMode.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "GridModeWidgets.h"
+#include "InputLimit.h"
+#include "ModeWidgets.h"
+
+namespace {
+const QString kCountPrompt = QStringLiteral("请输入题目数量");
+}
+
+TFFcMode::TFFcMode(ModeEnvironment& environment, QWidget* parent)
+    : ModeWindow(environment, ModeInfos::of(ModeKind::Arithmetic), parent) {
+    setContent(createContent());
+}
+
+QWidget* TFFcMode::createContent() {
+    auto* content = new QWidget;
+    // Wide enough for the whole menu bar of the frame.
+    content->setMinimumWidth(410);
+    auto* info = new QGroupBox(QStringLiteral("请设置题目类型、填空选项、取值范围和题目数量"), content);
+    info->setObjectName(QStringLiteral("info"));
+    auto* grid = new QGridLayout(info);
+    grid->setColumnStretch(1, 1);
+    grid->setVerticalSpacing(8);
+
+    m_testtype = GridModeWidgets::listOnly(QStringLiteral("testtype"));
+    m_testtype->addItems(FcModeForm::types());
+    ModeWidgets::addLabelled(grid, 0, QStringLiteral("题目类型："), m_testtype);
+    m_testoption = GridModeWidgets::listOnly(QStringLiteral("testoption"));
+    ModeWidgets::addLabelled(grid, 1, QStringLiteral("填空选项："), m_testoption);
+
+    m_valueset = GridModeWidgets::editableGrid(
+        QStringLiteral("valueset"), QStringLiteral("取值设置："),
+        {QString(), QStringLiteral("最小值"), QStringLiteral("最大值"), QStringLiteral("精确度")},
+        [this](int column) { return FcModeForm::cellRule(m_testtype->currentText(), column); });
+    GridModeWidgets::fitHeight(m_valueset, 3);
+    auto* gridLabel = new QLabel(QStringLiteral("取值设置："));
+    gridLabel->setBuddy(m_valueset);
+    grid->addWidget(gridLabel, 2, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(m_valueset, 2, 1);
+
+    m_testcount =
+        ModeWidgets::labelledEdit(grid, 3, QStringLiteral("题目数量："), QStringLiteral("testcount"));
+    InputLimit::installNumberFilter(m_testcount, 1);
+    InputLimit::installPrompt(m_testcount, kCountPrompt);
+
+    auto* layout = new QVBoxLayout(content);
+    layout->addWidget(info);
+    layout->addLayout(GridModeWidgets::generateRow(content, randombotton(), m_randomnewline));
+
+    // The keyboard walks the inputs top to bottom, then the button and the switch beside it.
+    GridModeWidgets::setTabOrder(
+        QList<QWidget*>{m_testtype, m_testoption, m_valueset, m_testcount, randombotton(), m_randomnewline});
+
+    connect(m_testtype, &QComboBox::currentIndexChanged, this, [this] { testtypeChange(); });
+    connect(m_testoption, &QComboBox::currentIndexChanged, this, [this] { testoptionChange(); });
+    testtypeChange();
+    return content;
+}
+
+void TFFcMode::testtypeChange() {
+    {
+        const QSignalBlocker quiet(m_testoption);
+        m_testoption->clear();
+        m_testoption->addItems(FcModeForm::formsOf(m_testtype->currentText()));
+        m_testoption->setCurrentIndex(0);
+    }
+    testoptionChange();
+}
+
+void TFFcMode::testoptionChange() {
+    for (int row = 0; row < m_valueset->rowCount(); ++row) {
+        const QStringList texts = GridModeWidgets::rowTexts(m_valueset, row);
+        m_kept.remember(row, texts.value(1), texts.value(2));
+    }
+    QList<QStringList> rows;
+    for (const ArithmeticRow& row : FcModeForm::rowsFor(m_testoption->currentText(), m_kept))
+        rows.append({row.name, row.minimum, row.maximum, row.precision});
+    GridModeWidgets::setRows(m_valueset, rows);
+}
+
+FcModeForm::Inputs TFFcMode::inputs() const {
+    FcModeForm::Inputs in;
+    in.testType = m_testtype->currentText();
+    in.testOption = m_testoption->currentText();
+    for (int row = 0; row < m_valueset->rowCount(); ++row) {
+        const QStringList texts = GridModeWidgets::rowTexts(m_valueset, row);
+        in.rows.append(ArithmeticRow{texts.value(0), texts.value(1), texts.value(2), texts.value(3)});
+    }
+    in.count = InputLimit::textOrEmpty(m_testcount, kCountPrompt);
+    in.newlineRecord = m_randomnewline->isChecked();
+    return in;
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ModeWindow.h"
+#include "forms/FcModeForm.h"
+#include "forms/RowLimitMemory.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QTableWidget;
+
+// The arithmetic mode window: the exercise type, the form with its blank, the range of each given
+// quantity and the number of exercises.
+class TFFcMode final : public ModeWindow {
+    Q_OBJECT
+public:
+    explicit TFFcMode(ModeEnvironment& environment, QWidget* parent = nullptr);
+
+    GenerationRequest readRequest() override { return FcModeForm::request(inputs()); }
+
+    // The controls' values, with the count's prompt read as empty.
+    FcModeForm::Inputs inputs() const;
+
+protected:
+    ModeCheck check() const override { return FcModeForm::check(inputs()); }
+    QLineEdit* countInput() const override { return m_testcount; }
+
+private:
+    QWidget* createContent();
+    // Choosing a type refills the forms and chooses the first; choosing a form sets the grid's rows.
+    void testtypeChange();
+    void testoptionChange();
+
+    QComboBox* m_testtype = nullptr;
+    QComboBox* m_testoption = nullptr;
+    QTableWidget* m_valueset = nullptr;
+    QLineEdit* m_testcount = nullptr;
+    QCheckBox* m_randomnewline = nullptr;
+    RowLimitMemory m_kept;
+};
