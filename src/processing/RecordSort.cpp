@@ -155,8 +155,22 @@ std::vector<Item> byValue(const RecordItems& record) {
     return order;
 }
 
+// Whether the joined record has an item: a character other than the space that is not part of a CR LF.
+bool joinedHasItems(QStringView record) {
+    const qsizetype size = record.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (record[i] == u'\r' && i + 1 < size && record[i + 1] == u'\n') {
+            ++i;
+            continue;
+        }
+        if (record[i] != u' ')
+            return true;
+    }
+    return false;
+}
+
 QString sorted(QString record, SortKey key, bool descending) {
-    if (!RecordText::hasItems(record))
+    if (!joinedHasItems(record))
         return record;
     const RecordItems items(std::move(record));
     std::vector<Item> order = key == SortKey::Number ? byNumber(items) : byValue(items);

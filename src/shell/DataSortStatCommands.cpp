@@ -66,10 +66,9 @@ void DataSortStatCommands::sortClick() {
     const bool descending = m_sort->sortform2()->isChecked();
     const DataDispose::SortKey key =
         m_sort->sortway1()->isChecked() ? DataDispose::SortKey::Number : DataDispose::SortKey::Value;
-    const QString record = PlainTextRecordBox::text(m_record);
     run(
         QStringLiteral("sort"),
-        [record, descending, key] {
+        [descending, key](const QString& record) {
             // Nothing is done to a record without items.
             if (!RecordText::hasItems(record))
                 return QStringList{};
@@ -97,9 +96,8 @@ void DataSortStatCommands::statClick() {
         return;
     m_reader->setCaptions(QStringLiteral("随机数统计数据"), QStringLiteral("统计数据"));
     m_reader->infobrowser()->clear();
-    const QString record = PlainTextRecordBox::text(m_record);
     run(
-        QStringLiteral("stat"), [record, info] { return DataDispose::Stat(record, info); },
+        QStringLiteral("stat"), [info](const QString& record) { return DataDispose::Stat(record, info); },
         [this](const QStringList& lines) {
             m_reader->infobrowser()->setPlainText(lines.join(u'\n'));
             m_reader->show();

@@ -13,6 +13,7 @@
 #include "modes/InputLimit.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/HelperCharacter.h"
+#include "platform/gui/IHelp.h"
 #include "processing/RecordText.h"
 
 RecordSearchCommands::RecordSearchCommands(QWidget* window, QPlainTextEdit* record, DialogService& dialogs,

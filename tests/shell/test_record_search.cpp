@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -38,19 +39,27 @@ private Q_SLOTS:
         QVERIFY(dialog().searchingdown()->isChecked());
         QVERIFY(dialog().fromfront()->isChecked());
         QCOMPARE(dialog().searchinginfo()->accessibleName(), QString("查找随机数："));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog().xupperlower()));
+        QCOMPARE(dialog().focusWidget(), static_cast<QWidget*>(dialog().xupperlower()));
+        // Focusing the field clears its prompt; the space key is not taken.
+        dialog().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog()));
+        dialog().searchinginfo()->setFocus();
         QTest::keyClicks(dialog().searchinginfo(), "1 2");
         QCOMPARE(dialog().searchinginfo()->text(), QString("12"));
     }
 
-    // A whole item is selected, in editor positions: the line break before it counts one there.
+    // A line break separates items like two spaces; selections are in editor positions, where the
+    // line break counts one.
     void findsTheWholeItemAcrossLines() {
         fixture.open().setRecordText("12  1\r\n21  1  ");
         find("1");
         QCOMPARE(selected(), QString("1"));
-        QCOMPARE(selectionStart(), 12);
-        fixture.window->menus().searchNext->trigger();  // F4: nothing after, wraps to the same item
-        QCOMPARE(selectionStart(), 12);
+        QCOMPARE(selectionStart(), 4);
+        fixture.window->menus().searchNext->trigger();  // F4: the last item, not the 1 inside 21
+        QCOMPARE(selected(), QString("1"));
+        QCOMPARE(selectionStart(), 10);
+        fixture.window->menus().searchNext->trigger();  // F4: nothing after, wraps to the first find
+        QCOMPARE(selectionStart(), 4);
         QVERIFY(fixture.dialogs().messages().isEmpty());
     }
 

@@ -65,7 +65,7 @@ private Q_SLOTS:
         QFETCH(QString, tag);
         QFETCH(bool, descending);
         QFETCH(QString, sorted);
-        fixture.open().setRecordText("10  9\r\n100  ");
+        fixture.open().setRecordText("10  9  \r\n100  ");
         showing(tag);
         fixture.window->menus().sort->trigger();
         (descending ? commands().sortDialog().sortform2() : commands().sortDialog().sortform1())
