@@ -2,6 +2,7 @@
 #include "DataOperations.h"
 
 #include "RecordText.h"
+#include "StopCheck.h"
 
 namespace DataOperations {
 
@@ -9,22 +10,6 @@ namespace {
 
 constexpr std::string_view kItemEnd = "  ";
 constexpr std::string_view kLineBreak = "\r\n";
-constexpr std::size_t kCheckEvery = 1 << 14;
-
-class StopCheck {
-public:
-    explicit StopCheck(const std::stop_token& stop) : m_stop(stop) {}
-    bool stopped() {
-        if (++m_count < kCheckEvery)
-            return false;
-        m_count = 0;
-        return m_stop.stop_requested();
-    }
-
-private:
-    const std::stop_token& m_stop;
-    std::size_t m_count = 0;
-};
 
 // Rebuilds the record line by line; `write(item)` writes what an item becomes. False when stopped.
 template <typename Write>

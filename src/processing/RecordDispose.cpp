@@ -7,32 +7,15 @@
 
 #include "ItemHashSet.h"
 #include "RecordText.h"
+#include "StopCheck.h"
 
 namespace RecordDispose {
 
 namespace {
 
 // Items between two looks at the stop token.
-constexpr std::size_t kCheckEvery = 1 << 14;
-
 constexpr std::string_view kItemEnd = "  ";
 constexpr std::string_view kLineBreak = "\r\n";
-
-// A stop check that is cheap enough for every item.
-class StopCheck {
-public:
-    explicit StopCheck(const std::stop_token& stop) : m_stop(stop) {}
-    bool stopped() {
-        if (++m_count < kCheckEvery)
-            return false;
-        m_count = 0;
-        return m_stop.stop_requested();
-    }
-
-private:
-    const std::stop_token& m_stop;
-    std::size_t m_count = 0;
-};
 
 // True when the joined record holds an item: a character other than the space that is not part of a
 // CR LF pair.
