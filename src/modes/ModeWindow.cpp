@@ -114,9 +114,10 @@ bool ModeWindow::generate() {
         return false;
     if (!validate())
         return false;
-    // Only the five windows with generation animations ask for them, and never during one.
+    // Only the five windows with generation animations ask for them; the check itself does nothing
+    // while an animation sequence is in progress.
     const bool animated = m_info.kind <= ModeKind::Combination;
-    if (animated && !m_environment.record.generation().animationRunning && m_environment.windows.animateCheck)
+    if (animated && m_environment.windows.animateCheck)
         m_environment.windows.animateCheck(*this);
     m_environment.record.signalling().modeTag = m_info.tag;
     return m_environment.record.startGeneration(*this);

@@ -60,6 +60,9 @@ public:
     QString modeTag() const override { return m_info.tag; }
     void setWindowEnabled(bool enabled) override;
     void addToExclusion(int context, const QString& values) override;
+    // The advanced-parameter context of the window's current page ("高级" link, add-after update);
+    // 0 = none.
+    virtual int advancedContext() const { return 0; }
 
     // Showing and switching (ModeWindows drives these).
     // The window placed directly below this one: the record window unless a subclass has its own.
@@ -81,8 +84,6 @@ protected:
     virtual QLineEdit* countInput() const { return nullptr; }
     // The advanced entry of advancedContext(), for the request.
     AdvancedEntry advancedEntry() const;
-    // The context its "高级" link opens; 0 = none.
-    virtual int advancedContext() const { return 0; }
     // The "高级" link's click: the advanced parameters dialog for advancedContext(), once the program has
     // one.
     void openAdvanced();

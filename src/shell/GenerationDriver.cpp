@@ -70,8 +70,19 @@ bool GenerationDriver::showError(const QString& title, const QString& text) {
 }
 
 bool GenerationDriver::place(const QString& result) {
+    if (animationRunning) {
+        if (showInAnimation)
+            showInAnimation(result);
+        return true;
+    }
     RandomMake::PutRandom(m_generationBox, m_recordBox, newLineUse, m_newlineRecord, result, startAddNewline);
     return true;
+}
+
+void GenerationDriver::placeAnimated(const QString& result, bool newlineRecord, bool toGenerationBox,
+                                     bool toRecordBox) {
+    RandomMake::GPutRandom(m_generationBox, m_recordBox, newlineRecord, toGenerationBox, toRecordBox,
+                           newLineUse, result, startAddNewline);
 }
 
 bool GenerationDriver::addToExclusion(int context, const QString& values) {
@@ -86,6 +97,8 @@ bool GenerationDriver::enableModeWindow() {
 }
 
 void GenerationDriver::finish() {
+    // Automatic generation keeps the configured time-out: every round is a job of its own and is timed
+    // like any other.
     m_signalling.stopTimeout();
     if (!quiet()) {
         m_signalling.sendSignal(1);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -58,6 +59,12 @@ public:
     // The batch newline's auto switch and the record job it starts after a placement.
     bool newLineUse = false;
     StartAddNewline startAddNewline;
+    // Where a result goes while the generation-process animation runs: its window, not the boxes.
+    std::function<void(const QString& result)> showInAnimation;
+
+    // The generation-process animation's last placement: the result it showed, into the boxes its
+    // settings name, with the newline switch of the mode window and the batch newline as usual.
+    void placeAnimated(const QString& result, bool newlineRecord, bool toGenerationBox, bool toRecordBox);
 
     bool begin() override;
     std::optional<GenerationRequest> takeRequest() override;

@@ -6,12 +6,13 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include "DataSortStatCommands.h"
 #include "GenerationDriver.h"
@@ -115,12 +116,20 @@ void TFRecord::createControls() {
     RecordLook::setBoxColours(m_randomvalue, Qt::white, Qt::black);
     RecordLook::setBoxColours(m_randrecord, Qt::white, Qt::black);
 
-    m_stopautorand = new QLabel(central);
-    m_stopautorand->setObjectName(QStringLiteral("stopautorand"));
-    m_stopautorand->setFixedSize(16, 17);
-    m_stopautorand->setCursor(Qt::PointingHandCursor);
-    m_stopautorand->setToolTip(QStringLiteral("停止自动生成"));
-    m_stopautorand->setStyleSheet(QStringLiteral("background: #c00000; border: 1px solid #800000;"));
+    // A small stop image that the keyboard reaches too (Tab, then Space).
+    auto* stop = new QToolButton(central);
+    stop->setObjectName(QStringLiteral("stopautorand"));
+    stop->setFixedSize(16, 17);
+    stop->setAutoRaise(true);
+    stop->setCursor(Qt::PointingHandCursor);
+    stop->setToolTip(QStringLiteral("停止自动生成"));
+    stop->setAccessibleName(QStringLiteral("停止自动生成"));
+    QPixmap image(12, 12);
+    image.fill(QColor(192, 0, 0));
+    QPainter(&image).drawRect(0, 0, 11, 11);
+    stop->setIcon(image);
+    stop->setIconSize(image.size());
+    m_stopautorand = stop;
     m_stopautorand->hide();
 
     m_generationBox = std::make_unique<LineEditGenerationBox>(m_randomvalue);

@@ -15,7 +15,7 @@ class GenerationDriver;
 class JobSignalling;
 class LineEditGenerationBox;
 class PlainTextRecordBox;
-class QLabel;
+class QAbstractButton;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabBar;
@@ -40,6 +40,8 @@ public:
     QTabBar* randomtab() const { return m_randomtab; }
     QLineEdit* randomvalue() const { return m_randomvalue; }
     QPlainTextEdit* randrecord() const { return m_randrecord; }
+    // The stop image of automatic generation, hidden unless it runs until stopped.
+    QAbstractButton* stopautorand() const { return m_stopautorand; }
     const RecordMenus& menus() const { return m_menus; }
     // "粘附" is on: the showing mode window stays attached above this window.
     bool attaching() const;
@@ -115,7 +117,7 @@ private:
     QTabBar* m_randomtab = nullptr;
     QLineEdit* m_randomvalue = nullptr;
     QPlainTextEdit* m_randrecord = nullptr;
-    QLabel* m_stopautorand = nullptr;
+    QAbstractButton* m_stopautorand = nullptr;
     QTimer* m_setonload = nullptr;
     bool m_showGeneration = true;
     bool m_showRecord = true;

@@ -83,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(window.findChild<QPlainTextEdit*>("randrecord")->accessibleName(), QString("记录框"));
         QVERIFY(window.randomvalue()->isVisible());
         QVERIFY(window.randrecord()->isVisible());
-        QVERIFY(!window.findChild<QLabel*>("stopautorand")->isVisible());
+        QVERIFY(!window.findChild<QWidget*>("stopautorand")->isVisible());
         QVERIFY(!window.menus().adhere->isChecked());
         QCOMPARE(window.signalling().timeoutInterval(), 0);
         QCOMPARE(window.randrecord()->font().family(), QString("Ms Sans Serif"));

@@ -13,6 +13,7 @@ PlatformServices recordingServices() {
     services.helper = std::make_unique<RecordingHelperCharacter>();
     services.shell = std::make_unique<RecordingShellOpener>();
     services.media = std::make_unique<RecordingMediaPlayer>();
+    services.effects = std::make_unique<RecordingMediaPlayer>();
     services.tray = std::make_unique<RecordingTrayIcon>();
     return services;
 }

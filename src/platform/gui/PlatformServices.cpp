@@ -7,6 +7,7 @@ PlatformServices PlatformServices::real() {
     services.helper = std::make_unique<NoHelperCharacter>();
     services.shell = std::make_unique<DesktopShellOpener>();
     services.media = std::make_unique<QtMediaPlayer>();
+    services.effects = std::make_unique<QtMediaPlayer>();
     services.tray = std::make_unique<QtTrayIcon>();
     return services;
 }

@@ -13,7 +13,8 @@ struct PlatformServices {
     std::unique_ptr<DialogService> dialogs;
     std::unique_ptr<HelperCharacter> helper;
     std::unique_ptr<ShellOpener> shell;
-    std::unique_ptr<MediaPlayer> media;
+    std::unique_ptr<MediaPlayer> media;    // the audio mode's player
+    std::unique_ptr<MediaPlayer> effects;  // the animations' sounds, apart so neither cuts the other
     std::unique_ptr<TrayIcon> tray;
 
     static PlatformServices real();
