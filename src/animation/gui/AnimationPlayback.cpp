@@ -287,10 +287,14 @@ void AnimationPlayback::shutdown() {
 }
 
 bool AnimationPlayback::eventFilter(QObject* watched, QEvent* event) {
-    // The count-down over the tab strip follows the record window.
+    // The count-down over the tab strip follows the record window, once the window has laid out its
+    // controls for the new size.
     const QEvent::Type type = event->type();
-    if (watched == &m_record && (type == QEvent::Resize || type == QEvent::Move) && autoRunning() &&
-        m_auto.form() == 2 && m_countDown->isVisible() && !m_record.isMinimized())
-        layCountDownOverTabs();
+    if (watched == &m_record && (type == QEvent::Resize || type == QEvent::Move)) {
+        QTimer::singleShot(0, this, [this] {
+            if (autoRunning() && m_auto.form() == 2 && m_countDown->isVisible() && !m_record.isMinimized())
+                layCountDownOverTabs();
+        });
+    }
     return QObject::eventFilter(watched, event);
 }
