@@ -15,11 +15,11 @@ bool digitsOnly(const QString& text) {
 AnimateTime AnimateTime::parse(const QString& text) {
     const QString trimmed = text.trimmed();
     const qsizetype space = trimmed.indexOf(u' ');
-    // An empty number before the space counts as 0 (" s" is what an empty field saves).
+    // An empty number counts as 0 (" s" is what an empty field saves; a unit alone reads the same).
     const QString number = space < 0 ? QString() : trimmed.left(space);
     const QString unit = space < 0 ? trimmed : trimmed.mid(space + 1).trimmed();
     AnimateTime time;
-    if (!digitsOnly(number) || (space < 0 && !text.startsWith(u' ')))
+    if (!digitsOnly(number))
         return time;
     if (unit.compare(u"ms", Qt::CaseInsensitive) == 0)
         time.milliseconds = true;

@@ -36,6 +36,8 @@ private Q_SLOTS:
                                       << "1500" << true << 1500;
         QTest::newRow("empty number counts as 0") << " ms"
                                                   << "" << true << 0;
+        QTest::newRow("unit alone") << "ms"
+                                    << "" << true << 0;
         QTest::newRow("unit in capitals") << "3 MS"
                                           << "3" << true << 3;
         QTest::newRow("no unit is malformed") << "5"

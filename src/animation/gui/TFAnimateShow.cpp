@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "shell/RecordLook.h"
@@ -24,6 +25,9 @@ TFAnimateShow::TFAnimateShow(QWidget* parent)
     layout->setContentsMargins(20, 20, 20, 20);
     layout->addWidget(m_showcontent);
     resize(460, 300);
+    // Esc closes it like its close button (which a fixed number of generations does not offer).
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 QString TFAnimateShow::content() const {
