@@ -1,7 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/FormType.h"
 
+#include <QWidget>
+
+#include "platform/gui/DialogService.h"
+#include "shell/RecordLook.h"
+
 namespace FormType {
+
+namespace {
+bool fontCommand(QWidget* box, DialogService& dialogs, QWidget* parent) {
+    const QPalette palette = box->palette();
+    const std::optional<FontChoice> chosen =
+        dialogs.fontWithColour(parent, {box->font(), palette.color(QPalette::Text)});
+    if (!chosen)
+        return false;
+    box->setFont(chosen->font);
+    RecordLook::setBoxColours(box, palette.color(QPalette::Base), chosen->colour);
+    return true;
+}
+}  // namespace
+
+bool STypeSet(QWidget* ObjectX, DialogService& FontSetter, QWidget* parent) {
+    return fontCommand(ObjectX, FontSetter, parent);
+}
+
+bool RTypeSet(QWidget* ObjectX, DialogService& FontSetter, QWidget* parent) {
+    return fontCommand(ObjectX, FontSetter, parent);
+}
 
 BoxLayout SRLocation(bool RandomValueShow, bool RandRecordShow, int windowHeight) {
     BoxLayout layout;

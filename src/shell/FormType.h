@@ -3,6 +3,9 @@
 
 #include <optional>
 
+class DialogService;
+class QWidget;
+
 // Where the two boxes stand inside the tab strip, from which boxes are shown and the window's height.
 namespace FormType {
 
@@ -29,5 +32,11 @@ StripLayout stripLayout(int windowWidth, int windowHeight);
 // The same after the generation box's font command while only the generation box is shown: the tab strip
 // keeps 20 pixels more of the window's height.
 StripLayout generationFontLayout(int windowWidth, int windowHeight);
+
+// The font commands of the generation box (STypeSet) and the record box (RTypeSet): the font dialog
+// starts from the box's font and text colour; only when the user confirms are the family, size, style
+// flags and colour copied back to the box. True when the box changed.
+bool STypeSet(QWidget* ObjectX, DialogService& FontSetter, QWidget* parent);
+bool RTypeSet(QWidget* ObjectX, DialogService& FontSetter, QWidget* parent);
 
 }  // namespace FormType

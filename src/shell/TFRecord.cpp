@@ -451,10 +451,14 @@ void TFRecord::connectMenus() {
 
 void TFRecord::boxFont(QWidget* box) {
     // The text colour travels with the font, as the style of a box does.
-    if (const std::optional<QFont> font = m_services.dialogs->font(this, box->font())) {
-        box->setFont(*font);
-        relayout(box == m_randomvalue && m_showGeneration && !m_showRecord);
-    }
+    const bool changed = box == m_randomvalue ? FormType::STypeSet(box, *m_services.dialogs, this)
+                                              : FormType::RTypeSet(box, *m_services.dialogs, this);
+    if (changed)
+        boxLookChanged(box);
+}
+
+void TFRecord::boxLookChanged(QWidget* box) {
+    relayout(box == m_randomvalue && m_showGeneration && !m_showRecord);
 }
 
 void TFRecord::boxBackground(QWidget* box) {

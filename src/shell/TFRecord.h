@@ -67,6 +67,9 @@ public:
     bool recordBoxShown() const { return m_showRecord; }
     void setBoxesShown(bool generation, bool record);
 
+    // A box's font or colours changed (font command, style): the layout follows the font's height.
+    void boxLookChanged(QWidget* box);
+
     // Record files.
     void openRecordFile(const QString& path);
     void saverecClick();

@@ -396,6 +396,23 @@ private Q_SLOTS:
         QVERIFY(windows->current()->isVisible());
     }
 
+    // With every window made, each of the ten mode tags the settings dialog writes shows its own window.
+    void defaultModeEveryTag_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<ModeKind>("shown");
+        for (const ModeInfo& info : ModeInfos::all())
+            QTest::newRow(qPrintable(info.menuName)) << info.menuName << info.kind;
+    }
+    void defaultModeEveryTag() {
+        QFETCH(QString, tag);
+        QFETCH(ModeKind, shown);
+        ShellFixture::writeFile("softquery.ini", ("[mode]\r\ndefault=" + tag + "\r\n").toUtf8());
+        for (const ModeInfo& info : ModeInfos::all())
+            make(info.kind);
+        windows->showDefault();
+        QCOMPARE(windows->current(), windows->window(shown));
+    }
+
     void placement_data() {
         QTest::addColumn<QSize>("mode");
         QTest::addColumn<QSize>("companion");

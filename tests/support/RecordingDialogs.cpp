@@ -44,6 +44,20 @@ std::optional<QColor> RecordingDialogs::colour(QWidget*, const QColor& initial) 
     return colourAnswers.isEmpty() ? std::nullopt : std::optional<QColor>(colourAnswers.dequeue());
 }
 
+std::optional<FontChoice> RecordingDialogs::fontWithColour(QWidget*, const FontChoice& initial) {
+    shown.append({QStringLiteral("fontcolour"),
+                  QMessageBox::NoIcon,
+                  {},
+                  initial.font.toString() + u'|' + initial.colour.name(),
+                  {},
+                  {}});
+    if (!fontChoiceAnswers.isEmpty())
+        return fontChoiceAnswers.dequeue();
+    if (!fontAnswers.isEmpty())
+        return FontChoice{fontAnswers.dequeue(), initial.colour};
+    return std::nullopt;
+}
+
 QStringList RecordingDialogs::messages() const {
     QStringList lines;
     for (const Shown& entry : shown) {

@@ -12,7 +12,7 @@
 class RecordingDialogs final : public DialogService {
 public:
     struct Shown {
-        QString kind;  // "message", "open", "openmany", "save", "folder", "font", "colour"
+        QString kind;  // "message", "open", "openmany", "save", "folder", "font", "colour", "fontcolour"
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString title;
         QString text;
@@ -26,6 +26,8 @@ public:
     QQueue<QStringList> fileListAnswers;  // multi-select open dialogs ("openmany")
     QQueue<QFont> fontAnswers;
     QQueue<QColor> colourAnswers;
+    // Font-with-colour dialogs take these first; else a font of fontAnswers with the initial colour.
+    QQueue<FontChoice> fontChoiceAnswers;
 
     QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                         const QString& text, QMessageBox::StandardButtons buttons) override;
@@ -35,6 +37,7 @@ public:
     QString folder(QWidget* parent, const QString& title, const QString& start) override;
     std::optional<QFont> font(QWidget* parent, const QFont& initial) override;
     std::optional<QColor> colour(QWidget* parent, const QColor& initial) override;
+    std::optional<FontChoice> fontWithColour(QWidget* parent, const FontChoice& initial) override;
 
     // The messages shown so far, as "title|text".
     QStringList messages() const;

@@ -120,6 +120,13 @@ QString TFConfig::open(const QString& path) {
     return opened.message;
 }
 
+void TFConfig::replaceDocument(ConfigDocument document) {
+    m_document = std::move(document);
+    fillGrid();
+    m_infobrowser->clear();
+    notifyChanged();
+}
+
 void TFConfig::fillGrid() {
     const int count = m_document.count();
     m_configitem->setRowCount(std::max(count, 1));

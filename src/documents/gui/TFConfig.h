@@ -29,6 +29,8 @@ public:
     QString open(const QString& path);
     const ConfigDocument& document() const { return m_document; }
     QString path() const { return m_path; }
+    // A restored document replaces the one in memory; the list is filled again.
+    void replaceDocument(ConfigDocument document);
 
     // "添加当前配置(&A)": appends the configuration, selects it and shows the center.
     void addCurrent(const ConfigSnapshot& snapshot);

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFontDialog>
 
+#include "FontColourDialog.h"
+
 void DialogService::error(QWidget* parent, const QString& title, const QString& text) {
     message(parent, QMessageBox::Critical, title, text, QMessageBox::Ok);
 }
@@ -93,4 +95,11 @@ std::optional<QFont> QtDialogService::font(QWidget* parent, const QFont& initial
 std::optional<QColor> QtDialogService::colour(QWidget* parent, const QColor& initial) {
     const QColor chosen = QColorDialog::getColor(initial, parent);
     return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
+}
+
+std::optional<FontChoice> QtDialogService::fontWithColour(QWidget* parent, const FontChoice& initial) {
+    FontColourDialog dialog(initial, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
 }

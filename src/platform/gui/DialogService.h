@@ -18,6 +18,12 @@ struct FileDialogRequest {
     QString defaultSuffix;
 };
 
+// A font with the colour of its text, as the font commands of the boxes and the style center choose it.
+struct FontChoice {
+    QFont font;
+    QColor colour;
+};
+
 // Every message box, question and common dialog of the program goes through this one service, so that
 // tests can answer them in advance and assert what was asked.
 class DialogService {
@@ -36,6 +42,8 @@ public:
     virtual QString folder(QWidget* parent, const QString& title, const QString& start) = 0;
     virtual std::optional<QFont> font(QWidget* parent, const QFont& initial) = 0;
     virtual std::optional<QColor> colour(QWidget* parent, const QColor& initial) = 0;
+    // The font dialog that also chooses the text colour (with the strike-out and underline effects).
+    virtual std::optional<FontChoice> fontWithColour(QWidget* parent, const FontChoice& initial) = 0;
 
     // Conveniences over message().
     void error(QWidget* parent, const QString& title, const QString& text);
@@ -58,4 +66,5 @@ public:
     QString folder(QWidget* parent, const QString& title, const QString& start) override;
     std::optional<QFont> font(QWidget* parent, const QFont& initial) override;
     std::optional<QColor> colour(QWidget* parent, const QColor& initial) override;
+    std::optional<FontChoice> fontWithColour(QWidget* parent, const FontChoice& initial) override;
 };

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DocumentBackup.h"
+
+#include <QDir>
+
+#include "StyleDocument.h"
+#include "platform/BoundedFile.h"
+#include "platform/XmlFile.h"
+
+namespace DocumentBackup {
+
+namespace {
+bool holdsKind(Kind kind, const QDomDocument& document) {
+    if (kind == Kind::Style)
+        return StyleDocument::isStyleDocument(document);
+    const QDomElement root = document.documentElement();
+    return !root.isNull() && !root.firstChildElement(QStringLiteral("Configs")).isNull();
+}
+}  // namespace
+
+QString fileName(Kind kind) {
+    return kind == Kind::Config ? QStringLiteral("ConfigBackup.xml") : QStringLiteral("StyleBackup.xml");
+}
+
+SafeFile::Result write(Kind kind, const QString& folder, const QDomDocument& document) {
+    return XmlFile::write(QDir(folder).filePath(fileName(kind)), document);
+}
+
+Checked<Restore> read(Kind kind, const QString& path) {
+    const QString what = kind == Kind::Config ? QStringLiteral("配置") : QStringLiteral("样式");
+    const QString shown = QDir::toNativeSeparators(path);
+    BoundedFile::Result file = BoundedFile::read(path, XmlFile::kMaxBytes);
+    if (!file.ok)
+        return Checked<Restore>::failure(
+            QStringLiteral("文件“%1”无法读取：%2。\r%3没有被还原！").arg(shown, file.error, what));
+    XmlFile::Loaded loaded = XmlFile::parse(file.bytes);
+    if (!loaded.ok)
+        return Checked<Restore>::failure(
+            QStringLiteral("文件“%1”不是有效的XML文档：%2。\r%3没有被还原！").arg(shown, loaded.error, what));
+    if (!holdsKind(kind, loaded.document))
+        return Checked<Restore>::failure(
+            QStringLiteral("文件“%1”不是%2备份文件。\r%2没有被还原！").arg(shown, what));
+    return {{std::move(loaded.document), std::move(file.bytes)}, {}};
+}
+
+}  // namespace DocumentBackup

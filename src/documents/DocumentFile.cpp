@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DocumentFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/XmlFile.h"
+
+namespace DocumentFile {
+
+namespace {
+
+// A free name beside `path`: config.xml.unreadable-20261216-150611 (then -2, -3, ...).
+QString asideName(const QString& path) {
+    const QString base = path + QStringLiteral(".unreadable-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString candidate = base;
+    for (int i = 2; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++i)
+        candidate = base + u'-' + QString::number(i);
+    return candidate;
+}
+
+}  // namespace
+
+Opened open(const QString& path, const QString& fileLabel, const QString& emptyList, const QString& saving) {
+    Opened opened;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return opened;
+    XmlFile::Loaded loaded = XmlFile::read(path);
+    if (loaded.ok) {
+        opened.found = true;
+        opened.document = std::move(loaded.document);
+        return opened;
+    }
+    const QString head =
+        QStringLiteral("%1“%2”无法读取：%3。\r").arg(fileLabel, QDir::toNativeSeparators(path), loaded.error);
+    const QString aside = asideName(path);
+    QFile file(path);
+    if (info.isFile() && file.rename(aside)) {
+        opened.keptAs = aside;
+        opened.message = head + QStringLiteral("原文件已改名为“%1”保留，程序使用%2启动！")
+                                    .arg(QDir::toNativeSeparators(aside), emptyList);
+    } else {
+        opened.message = head + QStringLiteral("原文件无法改名保留（%1），程序使用%2启动；%3时将替换该文件！")
+                                    .arg(info.isFile() ? file.errorString() : QStringLiteral("不是普通文件"),
+                                         emptyList, saving);
+    }
+    return opened;
+}
+
+}  // namespace DocumentFile

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDomDocument>
+#include <QString>
+
+// Opening one of the program's XML documents (config.xml, style.xml) at start-up.
+namespace DocumentFile {
+
+struct Opened {
+    bool found = false;  // a document was read from the file
+    QDomDocument document;
+    // Empty when all went well; otherwise what the user must be told (the file, the reason, and where
+    // the unreadable file was put).
+    QString message;
+    QString keptAs;  // where an unreadable file was renamed to; empty when it was not
+};
+
+// Reads the document at `path`. A missing file gives found == false and no message. A file that cannot
+// be read or parsed is never overwritten: it is renamed aside and the message says so. `fileLabel`
+// names the kind of file ("配置文件"), `emptyList` what the program starts with ("空的配置列表"),
+// `saving` what replaces the file later ("保存配置").
+Opened open(const QString& path, const QString& fileLabel, const QString& emptyList, const QString& saving);
+
+}  // namespace DocumentFile

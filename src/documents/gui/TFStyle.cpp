@@ -1,0 +1,388 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TFStyle.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHideEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+#include "BoxLook.h"
+#include "StyleSet.h"
+#include "documents/StyleFile.h"
+#include "modes/ModeWindow.h"
+#include "platform/gui/DialogService.h"
+#include "platform/gui/IHelp.h"
+#include "shell/RecordLook.h"
+#include "shell/TFInput.h"
+
+namespace {
+constexpr int kWidth = 470;
+constexpr int kHeight = 340;
+const char* const kLabelNames[] = {"fontname",    "fontform",   "fontcolor",   "fontsize",
+                                   "fontcharset", "fonteffect", "stylebgcolor"};
+}  // namespace
+
+TFStyle::TFStyle(DialogService& dialogs, TFInput& input, IHelp& help, QWidget* generationBox,
+                 QWidget* recordBox, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      m_dialogs(dialogs),
+      m_input(input),
+      m_help(help),
+      m_generationBox(generationBox),
+      m_recordBox(recordBox),
+      m_listGroup(new QGroupBox(QStringLiteral("样式"), this)),
+      m_stylelist(new QListWidget(m_listGroup)),
+      m_infoGroup(new QGroupBox(QStringLiteral("详细信息"), this)),
+      m_note(new QLabel(m_infoGroup)),
+      m_exampleGroup(new QGroupBox(QStringLiteral("示例"), this)),
+      m_styleexample(new QLabel(QStringLiteral("AaBbYyZz"), m_exampleGroup)),
+      m_styleuse(new QPushButton(QStringLiteral("应用"), this)),
+      m_styleclear(new QPushButton(QStringLiteral("清除"), this)),
+      m_stylesave(new QPushButton(QStringLiteral("保存"), this)),
+      m_editfont(new QPushButton(QStringLiteral("编辑字体"), this)),
+      m_editbgcolor(new QPushButton(QStringLiteral("编辑背景颜色"), this)),
+      m_menu(new QMenu(this)) {
+    setObjectName(QStringLiteral("TFStyle"));
+    setWindowTitle(StyleText::centerCaption(m_frame));
+    RecordLook::applyWindowBackground(this);
+
+    m_stylelist->setObjectName(QStringLiteral("stylelist"));
+    m_stylelist->setAccessibleName(QStringLiteral("样式"));
+    m_stylelist->setContextMenuPolicy(Qt::CustomContextMenu);
+    const QStringList bare = StyleText::bareLabels();
+    for (int i = 0; i < 7; ++i) {
+        auto* label = new QLabel(bare.at(i), m_infoGroup);
+        label->setObjectName(QString::fromLatin1(kLabelNames[i]));
+        label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        m_labels.append(label);
+    }
+    m_note->setObjectName(QStringLiteral("stylenote"));
+    m_note->setWordWrap(true);
+    m_note->setStyleSheet(QStringLiteral("color: #b00000;"));
+    m_styleexample->setObjectName(QStringLiteral("styleexample"));
+    m_styleexample->setAccessibleName(QStringLiteral("示例"));
+    m_styleexample->setAlignment(Qt::AlignCenter);
+    m_styleexample->setAutoFillBackground(true);
+    m_styleexample->setFrameShape(QFrame::Panel);
+    m_styleexample->setFrameShadow(QFrame::Sunken);
+    m_styleuse->setObjectName(QStringLiteral("styleuse"));
+    m_styleclear->setObjectName(QStringLiteral("styleclear"));
+    m_stylesave->setObjectName(QStringLiteral("stylesave"));
+    m_editfont->setObjectName(QStringLiteral("editfont"));
+    m_editbgcolor->setObjectName(QStringLiteral("editbgcolor"));
+    ModeWindow::setButtonImage(m_styleuse, QStringLiteral("adding.bmp"));
+    ModeWindow::setButtonImage(m_styleclear, QStringLiteral("clear.bmp"));
+    ModeWindow::setButtonImage(m_stylesave, QStringLiteral("save.bmp"));
+    for (QPushButton* button : {m_styleuse, m_styleclear, m_stylesave, m_editfont, m_editbgcolor})
+        button->setAccessibleName(button->text());
+    m_editfont->hide();
+    m_editbgcolor->hide();
+
+    const auto item = [this](const QString& name, const QString& caption, auto slot) {
+        QAction* action = m_menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    m_editItem = m_menu->addAction(QStringLiteral("编辑样式(&E)"));
+    m_editItem->setObjectName(QStringLiteral("styleedit"));
+    m_editItem->setCheckable(true);
+    connect(m_editItem, &QAction::toggled, this, &TFStyle::setEditing);
+    QAction* rename =
+        item(QStringLiteral("stylerename"), QStringLiteral("更改样式名称(&N)"), &TFStyle::renameCurrent);
+    QAction* apply =
+        item(QStringLiteral("styleapply"), QStringLiteral("应用样式(&U)"), &TFStyle::applyCurrent);
+    QAction* remove =
+        item(QStringLiteral("styledelete"), QStringLiteral("删除样式(&D)"), &TFStyle::deleteCurrent);
+    item(QStringLiteral("styleclearall"), QStringLiteral("清除所有样式(&C)"), &TFStyle::clearAll);
+    item(QStringLiteral("stylesaving"), QStringLiteral("保存样式(&S)"), &TFStyle::save);
+    m_selectionItems = {m_editItem, rename, apply, remove};
+    // Keys for the list as users know them from file lists: F2 renames, Delete deletes, Enter applies.
+    rename->setShortcut(Qt::Key_F2);
+    remove->setShortcut(QKeySequence::Delete);
+    for (QAction* action : {rename, remove}) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        m_stylelist->addAction(action);
+    }
+    connect(m_stylelist, &QListWidget::activated, this, &TFStyle::applyCurrent);
+    connect(m_stylelist, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const bool selected = currentNumber() > 0;
+        for (QAction* action : m_selectionItems)
+            action->setEnabled(selected);
+        m_menu->popup(m_stylelist->viewport()->mapToGlobal(at));
+    });
+    connect(m_stylelist, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            showDetails(row + 1);
+    });
+    connect(m_styleuse, &QPushButton::clicked, this, &TFStyle::applyCurrent);
+    connect(m_styleclear, &QPushButton::clicked, this, &TFStyle::clearAll);
+    connect(m_stylesave, &QPushButton::clicked, this, &TFStyle::save);
+    connect(m_editfont, &QPushButton::clicked, this, &TFStyle::editFont);
+    connect(m_editbgcolor, &QPushButton::clicked, this, &TFStyle::editBackground);
+
+    setTabOrder(m_stylelist, m_editfont);
+    setTabOrder(m_editfont, m_editbgcolor);
+    setTabOrder(m_editbgcolor, m_styleuse);
+    setTabOrder(m_styleuse, m_styleclear);
+    setTabOrder(m_styleclear, m_stylesave);
+
+    resize(kWidth, kHeight);
+    placeControls();
+    resetDetails();
+}
+
+QString TFStyle::open(const QString& path) {
+    m_path = path;
+    StyleFile::Opened opened = StyleFile::open(path);
+    m_document = std::move(opened.document);
+    return opened.message;
+}
+
+void TFStyle::replaceDocument(StyleDocument document) {
+    m_document = std::move(document);
+    if (isVisible())
+        fillList();
+    resetDetails();
+    notifyChanged();
+}
+
+QWidget* TFStyle::box(StyleFrame frame) const {
+    return frame == StyleFrame::Generation ? m_generationBox : m_recordBox;
+}
+
+void TFStyle::fillList() {
+    m_stylelist->clear();
+    StyleSet::GetItem(StyleText::frameCaption(m_frame), m_stylelist, m_document);
+}
+
+void TFStyle::showFor(StyleFrame frame, bool add) {
+    if (!isVisible() || frame != m_frame) {
+        m_frame = frame;
+        setWindowTitle(StyleText::centerCaption(frame));
+        fillList();
+        resetDetails();
+    }
+    if (add) {
+        // The box's look as it stands, added once per request.
+        const int n = m_document.add(frame, StyleText::entry(QString(), BoxLook::read(box(frame))));
+        m_stylelist->addItem(m_document.entry(frame, n).name);
+        selectStyle(n);
+        notifyChanged();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFStyle::selectAndApply(StyleFrame frame, int n) {
+    if (n < 1 || n > m_document.count(frame))
+        return;
+    if (!isVisible() || frame != m_frame) {
+        m_frame = frame;
+        setWindowTitle(StyleText::centerCaption(frame));
+        fillList();
+    }
+    selectStyle(n);
+    applyCurrent();
+}
+
+int TFStyle::currentNumber() const {
+    const int row = m_stylelist->currentRow();
+    return row >= 0 && row < m_stylelist->count() && m_stylelist->currentItem()->isSelected() ? row + 1 : 0;
+}
+
+void TFStyle::selectStyle(int n) {
+    if (n < 1 || n > m_stylelist->count())
+        return;
+    m_stylelist->setCurrentRow(n - 1);
+    showDetails(n);
+}
+
+bool TFStyle::editing() const {
+    return m_editItem->isChecked();
+}
+
+void TFStyle::setEditing(bool on) {
+    m_editItem->setChecked(on);
+    m_editfont->setVisible(on);
+    m_editbgcolor->setVisible(on);
+}
+
+void TFStyle::setLabels(const QStringList& texts) {
+    for (int i = 0; i < m_labels.size(); ++i)
+        m_labels.at(i)->setText(texts.at(i));
+}
+
+void TFStyle::setExample(const StyleLook& look) {
+    m_example = look;
+    m_styleexample->setFont(BoxLook::font(look));
+    QPalette palette = m_styleexample->palette();
+    palette.setColor(QPalette::Window, BoxLook::background(look));
+    palette.setColor(QPalette::WindowText, BoxLook::fontColour(look));
+    m_styleexample->setPalette(palette);
+}
+
+void TFStyle::showDetails(int n) {
+    if (n < 1 || n > m_document.count(m_frame))
+        return;
+    const StyleEntry entry = m_document.entry(m_frame, n);
+    QStringList labels = StyleText::detailLabels(entry);
+    const Checked<StyleLook> look = StyleText::look(entry);
+    m_exampleProblem = look.error;
+    if (look.ok()) {
+        // A family this machine does not have is drawn with another one: the label says which.
+        const QString used = BoxLook::fallbackFamily(look.value);
+        if (!used.isEmpty())
+            labels[0] += QStringLiteral("（本机无此字体，以%1显示）").arg(used);
+        setExample(look.value);
+    } else {
+        setExample(BoxLook::defaultLook());
+    }
+    setLabels(labels);
+    m_note->setText(look.error);
+}
+
+void TFStyle::resetDetails() {
+    setLabels(StyleText::bareLabels());
+    setExample(BoxLook::defaultLook());
+    m_exampleProblem.clear();
+    m_note->clear();
+}
+
+void TFStyle::applyCurrent() {
+    if (currentNumber() == 0)
+        return;  // nothing selected: the boxes stay as they are
+    if (!m_exampleProblem.isEmpty()) {
+        m_dialogs.warning(this, QStringLiteral("样式无法应用"), m_exampleProblem);
+        return;
+    }
+    // The example as it stands, so an edit not yet saved is applied too.
+    QWidget* target = box(m_frame);
+    BoxLook::apply(target, m_example);
+    if (applied)
+        applied(target);
+    hide();
+}
+
+void TFStyle::editFont() {
+    const int n = currentNumber();
+    if (n == 0 || !editing())
+        return;
+    const std::optional<FontChoice> chosen =
+        m_dialogs.fontWithColour(this, {BoxLook::font(m_example), BoxLook::fontColour(m_example)});
+    if (!chosen)
+        return;
+    const StyleEntry before = m_document.entry(m_frame, n);
+    StyleEntry after = StyleText::entry(
+        before.name, BoxLook::fromFont(chosen->font, chosen->colour, BoxLook::background(m_example)));
+    after.bgcolor = before.bgcolor;  // the background is edited on its own
+    m_document.setLook(m_frame, n, after);
+    showDetails(n);
+}
+
+void TFStyle::editBackground() {
+    const int n = currentNumber();
+    if (n == 0 || !editing())
+        return;
+    const std::optional<QColor> chosen = m_dialogs.colour(this, BoxLook::background(m_example));
+    if (!chosen)
+        return;
+    const QColor c = chosen->toRgb();
+    m_document.setBackground(m_frame, n, StyleText::colourText(c.red(), c.green(), c.blue()));
+    showDetails(n);
+}
+
+void TFStyle::renameCurrent() {
+    const int n = currentNumber();
+    if (n == 0)
+        return;
+    const StyleFrame frame = m_frame;
+    m_input.ask(QStringLiteral("更改的样式名称"),
+                QStringLiteral("样式的名称可以为任意字符，作为样式的标识。"), m_document.entry(frame, n).name,
+                [this, frame, n](const QString& name) {
+                    if (frame != m_frame || !m_document.rename(frame, n, name))
+                        return;
+                    if (QListWidgetItem* item = m_stylelist->item(n - 1))
+                        item->setText(name);
+                    showDetails(n);
+                    notifyChanged();
+                });
+}
+
+void TFStyle::deleteCurrent() {
+    const int n = currentNumber();
+    if (n == 0)
+        return;
+    m_document.remove(m_frame, n);
+    delete m_stylelist->takeItem(n - 1);
+    if (m_stylelist->count() == 0)
+        resetDetails();
+    else
+        selectStyle(std::min(n, m_stylelist->count()));
+    notifyChanged();
+}
+
+void TFStyle::clearAll() {
+    m_stylelist->clear();
+    resetDetails();
+    m_document.clear(m_frame);
+    notifyChanged();
+}
+
+void TFStyle::save() {
+    const SafeFile::Result result = StyleFile::save(m_path, m_document);
+    if (!result.ok) {
+        // The old file stays whole; the changes stay in memory for another try.
+        Helper::gesture(m_help, QStringLiteral("Sad"));
+        m_dialogs.error(this, QStringLiteral("保存失败"),
+                        QStringLiteral("样式无法保存到“%1”：%2！").arg(m_path, result.error));
+        return;
+    }
+    hide();
+    Helper::gesture(m_help, QStringLiteral("Congratulate"));
+    m_dialogs.information(this, QStringLiteral("保存成功"), QStringLiteral("样式保存成功！"));
+}
+
+void TFStyle::notifyChanged() {
+    if (changed)
+        changed();
+}
+
+void TFStyle::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;  // minimised: the list stays
+    m_stylelist->clear();
+    resetDetails();
+}
+
+void TFStyle::placeControls() {
+    const int w = width();
+    const int h = height();
+    const int listWidth = 160;
+    const int buttonsTop = h - 40;
+    m_listGroup->setGeometry(8, 8, listWidth, buttonsTop - 16);
+    m_stylelist->setGeometry(8, 20, listWidth - 16, buttonsTop - 44);
+    const int right = listWidth + 16;
+    const int infoWidth = w - right - 8;
+    m_infoGroup->setGeometry(right, 8, infoWidth, 196);
+    for (int i = 0; i < m_labels.size(); ++i)
+        m_labels.at(i)->setGeometry(10, 20 + 20 * i, infoWidth - 20, 18);
+    m_note->setGeometry(10, 20 + 20 * 7, infoWidth - 20, 32);
+    m_exampleGroup->setGeometry(right, 210, infoWidth, buttonsTop - 218);
+    m_styleexample->setGeometry(10, 20, infoWidth - 20, buttonsTop - 246);
+    m_editfont->setGeometry(8, buttonsTop, 80, 28);
+    m_editbgcolor->setGeometry(94, buttonsTop, 100, 28);
+    m_styleuse->setGeometry(w - 230, buttonsTop, 70, 28);
+    m_styleclear->setGeometry(w - 155, buttonsTop, 70, 28);
+    m_stylesave->setGeometry(w - 80, buttonsTop, 70, 28);
+}
+
+void TFStyle::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeControls();
+}

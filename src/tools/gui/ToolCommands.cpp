@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ToolCommands.h"
+
+#include <QDir>
+
+#include "TFSelectPath.h"
+#include "TFSoftQuery.h"
+#include "documents/ConfigDocument.h"
+#include "documents/StyleDocument.h"
+#include "documents/gui/TFConfig.h"
+#include "documents/gui/TFStyle.h"
+#include "modes/ModeWindow.h"
+#include "modes/ModeWindows.h"
+#include "platform/SafeFile.h"
+#include "platform/gui/DialogService.h"
+#include "platform/gui/IHelp.h"
+
+namespace {
+using Kind = DocumentBackup::Kind;
+}  // namespace
+
+ToolCommands::ToolCommands(ModeWindows& windows, TFSoftQuery& settings, TFSelectPath& chooser,
+                           TFConfig& configCenter, TFStyle& styleCenter, DialogService& dialogs, IHelp& help,
+                           QObject* parent)
+    : QObject(parent),
+      m_windows(windows),
+      m_settings(settings),
+      m_chooser(chooser),
+      m_configCenter(configCenter),
+      m_styleCenter(styleCenter),
+      m_dialogs(dialogs),
+      m_help(help) {
+    connect(&windows, &ModeWindows::commandRequested, this,
+            [this](ModeWindow* window, const QString& command, const QString&) {
+                this->command(window, command);
+            });
+    chooser.chosen = [this](const QString& purpose, const QString& folder) {
+        if (purpose == u"config")
+            backup(Kind::Config, folder);
+        else if (purpose == u"style")
+            backup(Kind::Style, folder);
+        else if (purpose == u"randsavepath" && randPathChosen)
+            randPathChosen(folder);
+    };
+    settings.configNames = [this] { return m_configCenter.document().names(); };
+    settings.styleNames = [this](StyleFrame frame) { return m_styleCenter.document().names(frame); };
+}
+
+QWidget* ToolCommands::parentWindow() const {
+    return m_windows.current();
+}
+
+void ToolCommands::command(ModeWindow*, const QString& command) {
+    using Purpose = TFSoftQuery::Purpose;
+    if (command == u"passtimesetting")
+        m_settings.showFor(Purpose::Timeout);
+    else if (command == u"defaultmode")
+        m_settings.showFor(Purpose::DefaultMode);
+    else if (command == u"defaultconfig")
+        m_settings.showFor(Purpose::DefaultConfig);
+    else if (command == u"defaultstyle")
+        m_settings.showFor(Purpose::DefaultStyle);
+    else if (command == u"configbackuping")
+        m_chooser.showFor(QStringLiteral("config"));
+    else if (command == u"stylebackuping")
+        m_chooser.showFor(QStringLiteral("style"));
+    else if (command == u"configrestoring")
+        restore(Kind::Config);
+    else if (command == u"stylerestoring")
+        restore(Kind::Style);
+}
+
+void ToolCommands::backup(Kind kind, const QString& folder) {
+    const QDomDocument& document =
+        kind == Kind::Config ? m_configCenter.document().document() : m_styleCenter.document().document();
+    const SafeFile::Result written = DocumentBackup::write(kind, folder, document);
+    if (!written.ok) {
+        Helper::gesture(m_help, QStringLiteral("Sad"));
+        m_dialogs.error(
+            parentWindow(), QStringLiteral("备份失败"),
+            QStringLiteral("无法写入“%1”：%2！")
+                .arg(QDir::toNativeSeparators(QDir(folder).filePath(DocumentBackup::fileName(kind))),
+                     written.error));
+        return;
+    }
+    Helper::gesture(m_help, QStringLiteral("Congratulate"));
+    m_dialogs.information(parentWindow(), QStringLiteral("备份成功"),
+                          kind == Kind::Config
+                              ? QStringLiteral("随机数配置已成功备份到指定路径，文件名为ConfigBackup.xml。")
+                              : QStringLiteral("样式已成功备份到指定路径，文件名为StyleBackup.xml。"));
+}
+
+void ToolCommands::restore(Kind kind) {
+    const bool config = kind == Kind::Config;
+    FileDialogRequest request;
+    request.title = config ? QStringLiteral("请打开要还原的配置备份文件ConfigBackup.xml")
+                           : QStringLiteral("请打开要还原的样式备份文件StyleBackup.xml");
+    request.filters = {config ? QStringLiteral("配置备份文件 (ConfigBackup.xml)")
+                              : QStringLiteral("样式备份文件 (StyleBackup.xml)")};
+    const QString chosen = m_dialogs.openFileName(parentWindow(), request);
+    if (chosen.isEmpty())
+        return;
+    const QString title = QStringLiteral("还原失败");
+    Checked<DocumentBackup::Restore> restored = DocumentBackup::read(kind, chosen);
+    if (!restored.ok()) {
+        Helper::gesture(m_help, QStringLiteral("Sad"));
+        m_dialogs.error(parentWindow(), title, restored.error);
+        return;
+    }
+    // The program's file first: when it cannot be written, the documents stay as they were.
+    const QString target = config ? m_configCenter.path() : m_styleCenter.path();
+    const SafeFile::Result written = SafeFile::write(target, restored.value.bytes);
+    if (!written.ok) {
+        Helper::gesture(m_help, QStringLiteral("Sad"));
+        m_dialogs.error(
+            parentWindow(), title,
+            QStringLiteral("无法写入“%1”：%2！").arg(QDir::toNativeSeparators(target), written.error));
+        return;
+    }
+    if (config)
+        m_configCenter.replaceDocument(ConfigDocument(std::move(restored.value.document)));
+    else
+        m_styleCenter.replaceDocument(StyleDocument(std::move(restored.value.document)));
+    Helper::gesture(m_help, QStringLiteral("Congratulate"));
+    // The lists and menus follow at once, so no restart is needed.
+    m_dialogs.information(parentWindow(), QStringLiteral("还原成功"),
+                          config ? QStringLiteral("随机数配置还原成功！") : QStringLiteral("样式还原成功！"));
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "documents/DocumentBackup.h"
+
+class DialogService;
+class ModeWindow;
+class ModeWindows;
+class TFConfig;
+class TFSelectPath;
+class TFSoftQuery;
+class TFStyle;
+struct IHelp;
+
+// The settings and backup commands of the mode windows' "设置(&S)" and "工具(&T)" menus: the settings
+// dialog for its four purposes, the backups through the folder chooser and the two restores.
+class ToolCommands final : public QObject {
+    Q_OBJECT
+public:
+    ToolCommands(ModeWindows& windows, TFSoftQuery& settings, TFSelectPath& chooser, TFConfig& configCenter,
+                 TFStyle& styleCenter, DialogService& dialogs, IHelp& help, QObject* parent = nullptr);
+
+    // Writes the in-memory document to `folder` (ConfigBackup.xml / StyleBackup.xml) and tells how it
+    // went.
+    void backup(DocumentBackup::Kind kind, const QString& folder);
+    // Asks for a backup file and, when it is a document of the kind, writes it to the program's file
+    // and puts it in memory; the center's list and the menus follow at once. A file that is not such a
+    // document replaces nothing.
+    void restore(DocumentBackup::Kind kind);
+
+    // The upgrade window's output folder ("randsavepath"); unset until that window exists.
+    std::function<void(const QString&)> randPathChosen;
+
+private:
+    void command(ModeWindow* window, const QString& command);
+    QWidget* parentWindow() const;
+
+    ModeWindows& m_windows;
+    TFSoftQuery& m_settings;
+    TFSelectPath& m_chooser;
+    TFConfig& m_configCenter;
+    TFStyle& m_styleCenter;
+    DialogService& m_dialogs;
+    IHelp& m_help;
+};
