@@ -4,7 +4,7 @@
 #include "engine/ResultPlacement.h"
 
 class QLineEdit;
-class QPlainTextEdit;
+class RecordEditor;
 class QWidget;
 
 // A box takes part in placement only while it is showing: visible on a visible window. Hidden by the
@@ -22,11 +22,11 @@ private:
     QLineEdit* m_edit;
 };
 
-// The record box `randrecord`. The record's line breaks are CR LF; the editor keeps one block per line,
-// so each block break stands for CR LF here.
-class PlainTextRecordBox final : public RecordBox {
+// The record box `randrecord` over the record editor: every call costs the size of the change, not of
+// the record.
+class EditorRecordBox final : public RecordBox {
 public:
-    explicit PlainTextRecordBox(QPlainTextEdit* edit) : m_edit(edit) {}
+    explicit EditorRecordBox(RecordEditor* editor) : m_editor(editor) {}
     bool isShowing() const override;
     bool isEmpty() const override;
     bool endsWith(QStringView tail) const override;
@@ -34,10 +34,6 @@ public:
     void chop(qsizetype count) override;
     void moveCaretToEnd() override;
 
-    // The whole record with CR LF line breaks, and its replacement.
-    static QString text(const QPlainTextEdit* edit);
-    static void setText(QPlainTextEdit* edit, const QString& record);
-
 private:
-    QPlainTextEdit* m_edit;
+    RecordEditor* m_editor;
 };

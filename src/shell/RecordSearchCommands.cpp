@@ -4,11 +4,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTextCursor>
 
 #include "RecordBoxes.h"
+#include "RecordEditor.h"
 #include "TFDataSearch.h"
 #include "modes/InputLimit.h"
 #include "platform/gui/DialogService.h"
@@ -16,7 +15,7 @@
 #include "platform/gui/IHelp.h"
 #include "processing/RecordText.h"
 
-RecordSearchCommands::RecordSearchCommands(QWidget* window, QPlainTextEdit* record, DialogService& dialogs,
+RecordSearchCommands::RecordSearchCommands(QWidget* window, RecordEditor* record, DialogService& dialogs,
                                            IHelp& help, QAction* search, QAction* searchNext)
     : QObject(window),
       m_window(window),
@@ -38,35 +37,28 @@ void RecordSearchCommands::find() {
     }
     Helper::gesture(m_help, QStringLiteral("Reading"));
     const bool fromFront = m_dialog->fromfront()->isChecked();
-    const QString record = PlainTextRecordBox::text(m_record);
-    const qsizetype caret = RecordText::recordPosition(record, m_record->textCursor().selectionStart());
+    const QString record = m_record->text();
+    const qsizetype caret = m_record->selectionStart();
     m_search.start(m_dialog->searchinginfo()->text(),
                    {m_dialog->searchingdown()->isChecked(), m_dialog->xupperlower()->isChecked()}, fromFront,
                    caret);
     if (fromFront) {
         m_record->setFocus();
-        QTextCursor cursor = m_record->textCursor();
-        cursor.setPosition(0);
-        m_record->setTextCursor(cursor);
+        m_record->setCaret(0);
     }
     findNext();
 }
 
 void RecordSearchCommands::findNext() {
-    const QString record = PlainTextRecordBox::text(m_record);
-    const QTextCursor current = m_record->textCursor();
-    const DataDispose::RememberedSearch::Selection selection{
-        RecordText::recordPosition(record, current.selectionStart()),
-        RecordText::recordPosition(record, current.selectionEnd())};
+    const QString& record = m_record->text();
+    const DataDispose::RememberedSearch::Selection selection{m_record->selectionStart(),
+                                                             m_record->selectionEnd()};
     const DataDispose::RememberedSearch::Outcome outcome = m_search.next(record, selection);
-    QTextCursor cursor = m_record->textCursor();
-    if (outcome.caretMoved || outcome.found) {
-        cursor.setPosition(static_cast<int>(RecordText::editorPosition(record, outcome.selection.start)));
-        if (outcome.found)
-            cursor.setPosition(static_cast<int>(RecordText::editorPosition(record, outcome.selection.end)),
-                               QTextCursor::KeepAnchor);
-        m_record->setTextCursor(cursor);
-    }
+    // The found item is selected and scrolled into view.
+    if (outcome.found)
+        m_record->setSelection(outcome.selection.start, outcome.selection.end);
+    else if (outcome.caretMoved)
+        m_record->setCaret(outcome.selection.start);
     if (outcome.found) {
         m_record->setFocus();
         return;

@@ -7,7 +7,7 @@
 
 class DialogService;
 class QAction;
-class QPlainTextEdit;
+class RecordEditor;
 class TFDataSearch;
 struct IHelp;
 
@@ -16,7 +16,7 @@ struct IHelp;
 class RecordSearchCommands final : public QObject {
     Q_OBJECT
 public:
-    RecordSearchCommands(QWidget* window, QPlainTextEdit* record, DialogService& dialogs, IHelp& help,
+    RecordSearchCommands(QWidget* window, RecordEditor* record, DialogService& dialogs, IHelp& help,
                          QAction* search, QAction* searchNext);
     ~RecordSearchCommands() override;
 
@@ -27,7 +27,7 @@ public:
 
 private:
     QWidget* m_window;
-    QPlainTextEdit* m_record;
+    RecordEditor* m_record;
     DialogService& m_dialogs;
     IHelp& m_help;
     TFDataSearch* m_dialog;

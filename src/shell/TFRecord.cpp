@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTimer>
 
@@ -19,6 +18,7 @@
 #include "JobSignalling.h"
 #include "ProcessingDriver.h"
 #include "RecordBoxes.h"
+#include "RecordEditor.h"
 #include "RecordLook.h"
 #include "RecordProcessing.h"
 #include "RecordSearchCommands.h"
@@ -105,7 +105,7 @@ void TFRecord::createControls() {
     m_randomvalue->setAccessibleName(QStringLiteral("生成框"));
     m_randomvalue->move(kTabLeft + kBoxLeft, kTabTop + 37);
 
-    m_randrecord = new QPlainTextEdit(central);
+    m_randrecord = new RecordEditor(central);
     m_randrecord->setObjectName(QStringLiteral("randrecord"));
     m_randrecord->setAccessibleName(QStringLiteral("记录框"));
     m_randrecord->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -124,7 +124,7 @@ void TFRecord::createControls() {
     m_stopautorand->hide();
 
     m_generationBox = std::make_unique<LineEditGenerationBox>(m_randomvalue);
-    m_recordBox = std::make_unique<PlainTextRecordBox>(m_randrecord);
+    m_recordBox = std::make_unique<EditorRecordBox>(m_randrecord);
 
     m_randomvalue->setContextMenuPolicy(Qt::CustomContextMenu);
     m_randrecord->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -176,11 +176,11 @@ void TFRecord::readSettings(const QStringList& arguments) {
 }
 
 QString TFRecord::recordText() const {
-    return PlainTextRecordBox::text(m_randrecord);
+    return m_randrecord->text();
 }
 
 void TFRecord::setRecordText(const QString& text) {
-    PlainTextRecordBox::setText(m_randrecord, text);
+    m_randrecord->setText(text);
 }
 
 bool TFRecord::startGeneration(GenerationClient& client, std::unique_ptr<RandomSource> rng) {
@@ -359,7 +359,7 @@ namespace {
 bool hasSelection(QWidget* box) {
     if (auto* line = qobject_cast<QLineEdit*>(box))
         return line->hasSelectedText();
-    return static_cast<QPlainTextEdit*>(box)->textCursor().hasSelection();
+    return static_cast<RecordEditor*>(box)->hasSelection();
 }
 
 // The edit commands of a box act on that box alone.
@@ -374,15 +374,14 @@ void connectEdits(const BoxMenu& menu, QWidget* box) {
         QObject::connect(menu.selectAll, &QAction::triggered, line, &QLineEdit::selectAll);
         return;
     }
-    auto* text = static_cast<QPlainTextEdit*>(box);
-    QObject::connect(menu.undo, &QAction::triggered, text, &QPlainTextEdit::undo);
-    QObject::connect(menu.cut, &QAction::triggered, text, &QPlainTextEdit::cut);
-    QObject::connect(menu.copy, &QAction::triggered, text, &QPlainTextEdit::copy);
-    QObject::connect(menu.paste, &QAction::triggered, text, &QPlainTextEdit::paste);
-    QObject::connect(menu.remove, &QAction::triggered, text,
-                     [text] { text->textCursor().removeSelectedText(); });
-    QObject::connect(menu.clear, &QAction::triggered, text, &QPlainTextEdit::clear);
-    QObject::connect(menu.selectAll, &QAction::triggered, text, &QPlainTextEdit::selectAll);
+    auto* text = static_cast<RecordEditor*>(box);
+    QObject::connect(menu.undo, &QAction::triggered, text, &RecordEditor::undo);
+    QObject::connect(menu.cut, &QAction::triggered, text, &RecordEditor::cut);
+    QObject::connect(menu.copy, &QAction::triggered, text, &RecordEditor::copy);
+    QObject::connect(menu.paste, &QAction::triggered, text, &RecordEditor::paste);
+    QObject::connect(menu.remove, &QAction::triggered, text, &RecordEditor::del);
+    QObject::connect(menu.clear, &QAction::triggered, text, &RecordEditor::clear);
+    QObject::connect(menu.selectAll, &QAction::triggered, text, &RecordEditor::selectAll);
 }
 
 }  // namespace
@@ -421,7 +420,7 @@ void TFRecord::connectMenus() {
     same(m_menus.recordSort, m_menus.sort);
     same(m_menus.recordStat, m_menus.stat);
 
-    connect(m_menus.clear, &QAction::triggered, m_randrecord, &QPlainTextEdit::clear);
+    connect(m_menus.clear, &QAction::triggered, m_randrecord, &RecordEditor::clear);
     connect(m_menus.open, &QAction::triggered, this, &TFRecord::openrecClick);
     connect(m_menus.save, &QAction::triggered, this, &TFRecord::saverecClick);
 

@@ -14,10 +14,10 @@ class GenerationClient;
 class GenerationDriver;
 class JobSignalling;
 class LineEditGenerationBox;
-class PlainTextRecordBox;
+class EditorRecordBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
+class RecordEditor;
 class QTabBar;
 class QTimer;
 class RandomSource;
@@ -39,7 +39,7 @@ public:
 
     QTabBar* randomtab() const { return m_randomtab; }
     QLineEdit* randomvalue() const { return m_randomvalue; }
-    QPlainTextEdit* randrecord() const { return m_randrecord; }
+    RecordEditor* randrecord() const { return m_randrecord; }
     const RecordMenus& menus() const { return m_menus; }
     // "粘附" is on: the showing mode window stays attached above this window.
     bool attaching() const;
@@ -114,7 +114,7 @@ private:
     MenuKeyRouter* m_keys;
     QTabBar* m_randomtab = nullptr;
     QLineEdit* m_randomvalue = nullptr;
-    QPlainTextEdit* m_randrecord = nullptr;
+    RecordEditor* m_randrecord = nullptr;
     QLabel* m_stopautorand = nullptr;
     QTimer* m_setonload = nullptr;
     bool m_showGeneration = true;
@@ -124,7 +124,7 @@ private:
     bool m_switchingTabs = false;
     RecordTabModel m_tabs;
     std::unique_ptr<LineEditGenerationBox> m_generationBox;
-    std::unique_ptr<PlainTextRecordBox> m_recordBox;
+    std::unique_ptr<EditorRecordBox> m_recordBox;
     JobSignalling* m_signalling = nullptr;
     std::unique_ptr<GenerationDriver> m_generation;
     std::unique_ptr<TFInput> m_input;

@@ -555,7 +555,7 @@ private Q_SLOTS:
         QCOMPARE(drawn.size(), count.toInt());
         for (const QString& value : drawn)
             QVERIFY2(QRegularExpression(pattern).match(value).hasMatch(), qPrintable(result));
-        QCOMPARE(fixture.record().randrecord()->toPlainText(), result);
+        QCOMPARE(fixture.record().recordText(), result);
         QCOMPARE(fixture.record().signalling().modeTag, QString(combination ? "cpmode" : "dwmode"));
         QVERIFY(window.isEnabled());
     }

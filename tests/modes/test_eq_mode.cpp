@@ -240,7 +240,7 @@ private Q_SLOTS:
         const QRegularExpression shape(QStringLiteral("^[^，]*x[^，]*y=-?\\d+，[^，]*x[^，]*y=-?\\d+$"));
         for (const QString& system : systems)
             QVERIFY2(shape.match(system).hasMatch(), qPrintable(system));
-        QCOMPARE(fixture.record().randrecord()->toPlainText(), first);
+        QCOMPARE(fixture.record().recordText(), first);
 
         // F1 is not this window's key; F3 is, from the grid too.
         QTest::keyClick(fixture.grid(2), Qt::Key_F1);
@@ -250,7 +250,7 @@ private Q_SLOTS:
         fixture.waitForJob();
         const QString second = fixture.record().randomvalue()->text();
         QCOMPARE(ValueList::values(second).size(), 4);
-        QCOMPARE(fixture.record().randrecord()->toPlainText(), first + "\n" + second);
+        QCOMPARE(fixture.record().recordText(), first + "\r\n" + second);
         QVERIFY(fixture.dialogs().messages().isEmpty());
     }
 

@@ -265,13 +265,13 @@ private Q_SLOTS:
             QVERIFY(match.captured(2).toInt() < match.captured(1).toInt());
             QVERIFY(match.captured(1).toInt() % match.captured(2).toInt() != 0);
         }
-        QCOMPARE(fixture.record().randrecord()->toPlainText(), first);
+        QCOMPARE(fixture.record().recordText(), first);
 
         window.findChild<QCheckBox*>("randomnewline")->setChecked(true);
         QTest::keyClick(fixture.grid(), Qt::Key_F1);
         fixture.waitForJob();
         const QString second = fixture.record().randomvalue()->text();
-        QCOMPARE(fixture.record().randrecord()->toPlainText(), first + "\n" + second);
+        QCOMPARE(fixture.record().recordText(), first + "\r\n" + second);
         QVERIFY(fixture.dialogs().messages().isEmpty());
     }
 

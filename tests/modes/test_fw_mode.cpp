@@ -487,7 +487,7 @@ private Q_SLOTS:
         QCOMPARE(drawn.size(), 3);
         for (const QString& value : drawn)
             QVERIFY(value.toInt() >= 1 && value.toInt() <= 10);
-        QCOMPARE(fixture.record().randrecord()->toPlainText(), result);
+        QCOMPARE(fixture.record().recordText(), result);
         QCOMPARE(fixture.record().signalling().modeTag, QString("fwmode"));
         QVERIFY(window.isEnabled());
         QVERIFY(fixture.shell.dialogs().shown.isEmpty());

@@ -219,7 +219,7 @@ private Q_SLOTS:
         const QStringList drawn = ValueList::values(result);
         QCOMPARE(drawn.size(), 1);
         QVERIFY2(QRegularExpression("^[0-9]{8}$").match(drawn.first()).hasMatch(), qPrintable(result));
-        QCOMPARE(fixture.record().randrecord()->toPlainText(), result);
+        QCOMPARE(fixture.record().recordText(), result);
         QCOMPARE(fixture.record().signalling().modeTag, QString("pwmode"));
         QVERIFY(fixture.shell.dialogs().shown.isEmpty());
         QVERIFY(window.isEnabled());

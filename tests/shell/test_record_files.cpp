@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "ShellFixture.h"
 #include "platform/BoundedFile.h"
 #include "shell/RandomFile.h"
+#include "shell/RecordEditor.h"
 #include "support/TestFiles.h"
 
 #include <sys/stat.h>

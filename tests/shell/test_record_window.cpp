@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -15,6 +14,7 @@
 #include "platform/IniFile.h"
 #include "shell/FormType.h"
 #include "shell/JobSignalling.h"
+#include "shell/RecordEditor.h"
 #include "shell/RecordTabModel.h"
 #include "shell/TFInput.h"
 #include "support/RecordingTrayIcon.h"
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QCOMPARE(window.randomtab()->currentIndex(), 0);
         QCOMPARE(window.findChild<QTabBar*>("randomtab"), window.randomtab());
         QCOMPARE(window.findChild<QLineEdit*>("randomvalue")->accessibleName(), QString("生成框"));
-        QCOMPARE(window.findChild<QPlainTextEdit*>("randrecord")->accessibleName(), QString("记录框"));
+        QCOMPARE(window.findChild<RecordEditor*>("randrecord")->accessibleName(), QString("记录框"));
         QVERIFY(window.randomvalue()->isVisible());
         QVERIFY(window.randrecord()->isVisible());
         QVERIFY(!window.findChild<QLabel*>("stopautorand")->isVisible());
