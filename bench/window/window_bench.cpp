@@ -5,13 +5,18 @@
 // way. Run under Xvfb by bench/window.sh.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <random>
 
 #include "modes/ModeEnvironment.h"
 #include "modes/ModeWindows.h"
@@ -21,10 +26,13 @@
 #include "platform/gui/PlatformServices.h"
 #include "shell/DataSortStatCommands.h"
 #include "shell/JobSignalling.h"
+#include "shell/RecordEditor.h"
 #include "shell/RecordSearchCommands.h"
 #include "shell/TFDataSearch.h"
 #include "shell/TFDataSort.h"
 #include "shell/TFRecord.h"
+#include "support/RecordingDialogs.h"
+#include "support/RecordingServices.h"
 
 namespace {
 
@@ -63,18 +71,20 @@ long peakKilobytes() {
     return -1;
 }
 
-// Runs the event loop until `done` holds and no event arrived for 50 ms; returns the elapsed ms.
+// Runs the event loop until `done` holds, then 100 ms more so that a late stall is seen; returns the ms
+// from the start of `clock` until `done` first held after a pass of events (painting included).
 qint64 untilIdle(const std::function<bool()>& done, QElapsedTimer& clock) {
-    qint64 lastBusy = clock.elapsed();
-    while (clock.elapsed() < 600000) {
-        const bool any =
-            QCoreApplication::instance()->eventDispatcher()->processEvents(QEventLoop::AllEvents);
-        if (any || !done())
-            lastBusy = clock.elapsed();
-        else if (clock.elapsed() - lastBusy > 50)
+    qint64 finished = -1;
+    while (clock.elapsed() < 120000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (finished < 0 && done())
+            finished = clock.elapsed();
+        if (finished >= 0 && clock.elapsed() - finished > 100)
             break;
+        if (finished < 0)
+            QThread::usleep(200);
     }
-    return lastBusy;
+    return finished;
 }
 
 void report(const char* what, qint64 ms, const StallProbe& probe) {
@@ -83,12 +93,32 @@ void report(const char* what, qint64 ms, const StallProbe& probe) {
     std::fflush(stdout);
 }
 
+// A record file of `items` values of 1..1,000,000,000, each followed by two spaces, on one line.
+QString writeBigRecord(const QString& folder, qint64 items) {
+    const QString path = folder + QStringLiteral("/big.txt");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    std::mt19937_64 random(1);
+    QByteArray chunk;
+    for (qint64 i = 0; i < items; ++i) {
+        chunk += QByteArray::number(qulonglong(random() % 1000000000 + 1));
+        chunk += "  ";
+        if (chunk.size() > (1 << 20)) {
+            file.write(chunk);
+            chunk.clear();
+        }
+    }
+    file.write(chunk);
+    return path;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     ProgramFolder::prepare(ProgramFolder::defaultShippedFolder());
-    PlatformServices services = PlatformServices::recording();
+    PlatformServices services = recordingServices();
     TFRecord record(services);
     AdvancedTable advanced;
     ModeWindows windows(record, services);
@@ -101,28 +131,49 @@ int main(int argc, char* argv[]) {
     StallProbe probe;
     QElapsedTimer clock;
     clock.start();
-    untilIdle([] { return true; }, clock);
+    RecordEditor* box = record.randrecord();
+    const auto jobDone = [&] { return record.signalling().jobTag.isEmpty() && box->model().indexComplete(); };
+    untilIdle(jobDone, clock);
 
-    const QString count = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("1000000");
-    range.findChild<QLineEdit*>(QStringLiteral("smallvalue"))->setText(QStringLiteral("1"));
-    range.findChild<QLineEdit*>(QStringLiteral("bigvalue"))->setText(QStringLiteral("1000000000"));
-    range.findChild<QLineEdit*>(QStringLiteral("randomcount"))->setText(count);
-    auto* button = range.findChild<QAbstractButton*>(QStringLiteral("randombotton"));
-    const auto jobDone = [&] { return record.signalling().jobTag.isEmpty(); };
-
-    probe.reset();
-    clock.restart();
-    button->click();
-    qint64 ms = untilIdle(jobDone, clock);
-    report(qPrintable(QStringLiteral("place %1 values of 1..1e9, click to idle").arg(count)), ms, probe);
+    // "place N" or "big N": placing N values from the range window, or a record file of N items.
+    const bool big = argc > 1 && qstrcmp(argv[1], "big") == 0;
+    const QString count = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("1000000");
+    qint64 ms = 0;
+    QTemporaryDir folder;
+    if (!big) {
+        range.findChild<QLineEdit*>(QStringLiteral("smallvalue"))->setText(QStringLiteral("1"));
+        range.findChild<QLineEdit*>(QStringLiteral("bigvalue"))->setText(QStringLiteral("1000000000"));
+        range.findChild<QComboBox*>(QStringLiteral("precisiont"))->setEditText(QStringLiteral("1"));
+        range.findChild<QLineEdit*>(QStringLiteral("randomcount"))->setText(count);
+        auto* button = range.findChild<QAbstractButton*>(QStringLiteral("randombotton"));
+        probe.reset();
+        clock.restart();
+        button->click();
+        ms = untilIdle([&] { return jobDone() && !box->isEmpty(); }, clock);
+        for (const QString& message : static_cast<RecordingDialogs&>(*services.dialogs).messages())
+            std::printf("message: %s\n", qPrintable(message));
+        report(qPrintable(QStringLiteral("place %1 values of 1..1e9, click to idle").arg(count)), ms, probe);
+    } else {
+        const QString path = writeBigRecord(folder.path(), count.toLongLong());
+        std::printf("record file of %s items: %lld MB\n", qPrintable(count),
+                    static_cast<long long>(QFileInfo(path).size() >> 20));
+        probe.reset();
+        clock.restart();
+        record.openRecordFile(path);
+        ms = untilIdle(jobDone, clock);
+        report("open the record file", ms, probe);
+    }
+    std::printf("record: %lld characters (%lld MB as text in memory)\n",
+                static_cast<long long>(box->text().size()),
+                static_cast<long long>(box->text().size() * 2 >> 20));
 
     // Scrolling the whole record box, page by page from top to bottom (at most 200 steps).
-    QScrollBar* bar = record.randrecord()->verticalScrollBar();
+    QScrollBar* bar = box->verticalScrollBar();
     probe.reset();
     clock.restart();
     const int steps = std::min(200, std::max(1, bar->maximum() / std::max(1, bar->pageStep())));
     for (int i = 0; i <= steps; ++i) {
-        bar->setValue(bar->maximum() * i / steps);
+        bar->setValue(int(qint64(bar->maximum()) * i / steps));
         QCoreApplication::processEvents();
     }
     ms = untilIdle([] { return true; }, clock);
@@ -137,6 +188,14 @@ int main(int argc, char* argv[]) {
     ms = untilIdle([] { return true; }, clock);
     report("search the whole record (not found)", ms, probe);
 
+    if (big) {
+        probe.reset();
+        clock.restart();
+        record.menus().delRepeat->trigger();
+        ms = untilIdle(jobDone, clock);
+        report("de-duplicate the record", ms, probe);
+    }
+
     // Sorting by number (the range window shows) through the dialog's job.
     probe.reset();
     clock.restart();
@@ -144,5 +203,6 @@ int main(int argc, char* argv[]) {
     record.sortStat().sortDialog().sortButton()->click();
     ms = untilIdle(jobDone, clock);
     report("sort the record by number", ms, probe);
+    std::printf("peak resident memory of the run: %ld MB\n", peakKilobytes() / 1024);
     return 0;
 }
