@@ -64,7 +64,7 @@ Figures run(TFRecord& record, QPushButton* start, int cancelAfterMs = -1) {
     }
     figures.seconds = clock.nsecsElapsed() / 1e9;
     ticker.stop();
-    figures.values = ValueList::values(record.randomvalue()->text()).size();
+    figures.values = ValueList::values(record.randomvalue()->wholeText()).size();
     return figures;
 }
 

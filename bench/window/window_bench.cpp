@@ -60,6 +60,44 @@ private:
     qint64 m_worst = 0;
 };
 
+// The application, timing every event it delivers on the UI thread: the slowest one since the last reset
+// names where a stall comes from.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (m_depth++ > 0) {
+            const bool handled = QApplication::notify(receiver, event);
+            --m_depth;
+            return handled;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const int type = event->type();
+        const bool handled = QApplication::notify(receiver, event);
+        const qint64 ms = clock.elapsed();
+        --m_depth;
+        if (ms > m_slowest) {
+            m_slowest = ms;
+            m_where =
+                QStringLiteral("event %1 to %2 \"%3\"")
+                    .arg(type)
+                    .arg(QString::fromLatin1(receiver->metaObject()->className()), receiver->objectName());
+        }
+        return handled;
+    }
+    void reset() {
+        m_slowest = 0;
+        m_where.clear();
+    }
+    QString slowest() const { return QStringLiteral("%1 ms, %2").arg(m_slowest).arg(m_where); }
+
+private:
+    int m_depth = 0;
+    qint64 m_slowest = 0;
+    QString m_where;
+};
+
 long peakKilobytes() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -90,6 +128,11 @@ qint64 untilIdle(const std::function<bool()>& done, QElapsedTimer& clock) {
 void report(const char* what, qint64 ms, const StallProbe& probe) {
     std::printf("%-52s %8lld ms   largest stall %6lld ms   peak %6ld MB\n", what, static_cast<long long>(ms),
                 static_cast<long long>(probe.worst()), peakKilobytes() / 1024);
+    if (std::getenv("ZORVANE_BENCH_SLOWEST") != nullptr) {
+        auto* app = static_cast<TimedApplication*>(QCoreApplication::instance());
+        std::printf("    slowest event: %s\n", qPrintable(app->slowest()));
+        app->reset();
+    }
     std::fflush(stdout);
 }
 
@@ -116,7 +159,7 @@ QString writeBigRecord(const QString& folder, qint64 items) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     ProgramFolder::prepare(ProgramFolder::defaultShippedFolder());
     PlatformServices services = recordingServices();
     TFRecord record(services);

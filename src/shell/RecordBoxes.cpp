@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordBoxes.h"
 
-#include <QLineEdit>
-
+#include "GenerationEdit.h"
 #include "RecordEditor.h"
 
 bool boxIsShowing(const QWidget* box) {
@@ -14,7 +13,7 @@ bool LineEditGenerationBox::isShowing() const {
 }
 
 void LineEditGenerationBox::setText(const QString& text) {
-    m_edit->setText(text);
+    m_edit->setWholeText(text);
 }
 
 bool EditorRecordBox::isShowing() const {

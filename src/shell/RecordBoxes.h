@@ -3,7 +3,7 @@
 
 #include "engine/ResultPlacement.h"
 
-class QLineEdit;
+class GenerationEdit;
 class RecordEditor;
 class QWidget;
 
@@ -14,12 +14,12 @@ bool boxIsShowing(const QWidget* box);
 // The generation box `randomvalue`.
 class LineEditGenerationBox final : public GenerationBox {
 public:
-    explicit LineEditGenerationBox(QLineEdit* edit) : m_edit(edit) {}
+    explicit LineEditGenerationBox(GenerationEdit* edit) : m_edit(edit) {}
     bool isShowing() const override;
     void setText(const QString& text) override;
 
 private:
-    QLineEdit* m_edit;
+    GenerationEdit* m_edit;
 };
 
 // The record box `randrecord` over the record editor: every call costs the size of the change, not of

@@ -204,8 +204,8 @@ void RecordEditor::recordUndo(qsizetype position, qsizetype removed, qsizetype i
         m_undo.removeFirst();
 }
 
-void RecordEditor::append(QStringView text) {
-    edit(m_model.size(), 0, text, EditKind::Program);
+void RecordEditor::append(const QString& text) {
+    edit(m_model.size(), 0, text, EditKind::Program, &text);
 }
 
 void RecordEditor::chop(qsizetype count) {
@@ -213,7 +213,8 @@ void RecordEditor::chop(qsizetype count) {
     edit(m_model.size() - count, count, {}, EditKind::Program);
 }
 
-void RecordEditor::edit(qsizetype position, qsizetype removed, QStringView inserted, EditKind kind) {
+void RecordEditor::edit(qsizetype position, qsizetype removed, QStringView inserted, EditKind kind,
+                        const QString* whole) {
     position = std::clamp<qsizetype>(position, 0, m_model.size());
     removed = std::clamp<qsizetype>(removed, 0, m_model.size() - position);
     if (removed == 0 && inserted.isEmpty())
@@ -226,7 +227,12 @@ void RecordEditor::edit(qsizetype position, qsizetype removed, QStringView inser
         QAccessible::updateAccessibility(&event);
     }
     const qsizetype shift = inserted.size() - removed;
-    m_model.replace(position, removed, inserted);
+    // A result placed into an empty record is shared, not copied: copying ten million characters into
+    // fresh memory costs far more than a quarter second on a slow machine.
+    if (whole != nullptr && m_model.isEmpty())
+        m_model.setText(*whole);
+    else
+        m_model.replace(position, removed, inserted);
     const auto follow = [&](qsizetype p) {
         if (p >= position + removed)
             return p + shift;

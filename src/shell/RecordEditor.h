@@ -27,7 +27,7 @@ public:
     // Replaces the whole text (one undo step); the caret goes to the start.
     void setText(const QString& text);
     // Adds text at the end and removes characters from the end; the caret and the view stay.
-    void append(QStringView text);
+    void append(const QString& text);
     void chop(qsizetype count);
 
     bool isReadOnly() const { return m_readOnly; }
@@ -96,7 +96,9 @@ private:
     };
 
     // Every change of the text goes through here: undo, accessibility, the row index, the caret.
-    void edit(qsizetype position, qsizetype removed, QStringView inserted, EditKind kind);
+    // `whole`, when given, is `inserted` as a string that an empty text can share instead of copying.
+    void edit(qsizetype position, qsizetype removed, QStringView inserted, EditKind kind,
+              const QString* whole = nullptr);
     void recordUndo(qsizetype position, qsizetype removed, qsizetype insertedLength, bool typing);
     void replaceSelection(const QString& text, EditKind kind);
     void relayout();

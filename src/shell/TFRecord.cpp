@@ -14,6 +14,7 @@
 
 #include "DataSortStatCommands.h"
 #include "GenerationDriver.h"
+#include "GenerationEdit.h"
 #include "JobMessages.h"
 #include "JobSignalling.h"
 #include "ProcessingDriver.h"
@@ -100,7 +101,7 @@ void TFRecord::createControls() {
 
     // The boxes sit on the tab strip's page but are children of the central widget, so that
     // accessibility tools see them (a tab bar exposes only its tabs).
-    m_randomvalue = new QLineEdit(central);
+    m_randomvalue = new GenerationEdit(central);
     m_randomvalue->setObjectName(QStringLiteral("randomvalue"));
     m_randomvalue->setAccessibleName(QStringLiteral("生成框"));
     m_randomvalue->move(kTabLeft + kBoxLeft, kTabTop + 37);
@@ -262,11 +263,11 @@ void TFRecord::loadTabs(const QString& group) {
 }
 
 TabContents TFRecord::showingContents() const {
-    return {m_randomvalue->text(), recordText()};
+    return {m_randomvalue->wholeText(), recordText()};
 }
 
 void TFRecord::showTabContents(const TabContents& contents) {
-    m_randomvalue->setText(contents.generation);
+    m_randomvalue->setWholeText(contents.generation);
     setRecordText(contents.record);
 }
 
@@ -366,8 +367,9 @@ bool hasSelection(QWidget* box) {
 void connectEdits(const BoxMenu& menu, QWidget* box) {
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
         QObject::connect(menu.undo, &QAction::triggered, line, &QLineEdit::undo);
-        QObject::connect(menu.cut, &QAction::triggered, line, &QLineEdit::cut);
-        QObject::connect(menu.copy, &QAction::triggered, line, &QLineEdit::copy);
+        auto* generation = static_cast<GenerationEdit*>(line);
+        QObject::connect(menu.cut, &QAction::triggered, generation, &GenerationEdit::cutWhole);
+        QObject::connect(menu.copy, &QAction::triggered, generation, &GenerationEdit::copyWhole);
         QObject::connect(menu.paste, &QAction::triggered, line, &QLineEdit::paste);
         QObject::connect(menu.remove, &QAction::triggered, line, &QLineEdit::del);
         QObject::connect(menu.clear, &QAction::triggered, line, &QLineEdit::clear);

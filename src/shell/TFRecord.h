@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "GenerationEdit.h"
 #include "RecordMenus.h"
 #include "platform/gui/HelperCharacter.h"
 #include "platform/gui/IHelp.h"
@@ -38,7 +39,7 @@ public:
     ~TFRecord() override;
 
     QTabBar* randomtab() const { return m_randomtab; }
-    QLineEdit* randomvalue() const { return m_randomvalue; }
+    GenerationEdit* randomvalue() const { return m_randomvalue; }
     RecordEditor* randrecord() const { return m_randrecord; }
     const RecordMenus& menus() const { return m_menus; }
     // "粘附" is on: the showing mode window stays attached above this window.
@@ -113,7 +114,7 @@ private:
     RecordMenus m_menus;
     MenuKeyRouter* m_keys;
     QTabBar* m_randomtab = nullptr;
-    QLineEdit* m_randomvalue = nullptr;
+    GenerationEdit* m_randomvalue = nullptr;
     RecordEditor* m_randrecord = nullptr;
     QLabel* m_stopautorand = nullptr;
     QTimer* m_setonload = nullptr;

@@ -550,7 +550,7 @@ private Q_SLOTS:
         QTest::mouseClick(window.randombotton(), Qt::LeftButton);
         fixture.waitForJob();
         QCOMPARE(fixture.dialogs().messages(), QStringList());
-        const QString result = fixture.record().randomvalue()->text();
+        const QString result = fixture.record().randomvalue()->wholeText();
         const QStringList drawn = ValueList::values(result);
         QCOMPARE(drawn.size(), count.toInt());
         for (const QString& value : drawn)

@@ -143,7 +143,7 @@ private Q_SLOTS:
         QCOMPARE(editor.box->text(), QString("12  34  "));
         QCOMPARE(editor.box->selectedText(), QString("34  "));
         // Appends and chops from placing results are steps too.
-        editor.box->append(u"9  ");
+        editor.box->append("9  ");
         editor.box->chop(1);
         editor.box->undo();
         editor.box->undo();
@@ -176,7 +176,7 @@ private Q_SLOTS:
     void appendAndChopKeepTheCaret() {
         Editor editor("12  34  ");
         editor.box->setSelection(0, 2);
-        editor.box->append(u"56  ");
+        editor.box->append("56  ");
         editor.box->chop(2);
         QCOMPARE(editor.box->text(), QString("12  34  56"));
         QCOMPARE(editor.box->selectedText(), QString("12"));
@@ -193,6 +193,10 @@ private Q_SLOTS:
         editor.box->setText(record);
         QVERIFY(!editor.box->model().indexComplete());
         QVERIFY(editor.box->text().isSharedWith(record));  // kept once, not copied
+        editor.box->clear();
+        editor.box->append(record);  // a result placed into an empty record too
+        QVERIFY(editor.box->text().isSharedWith(record));
+        QVERIFY(!editor.box->model().indexComplete());
         editor.box->moveCaretToEnd();
         QTRY_VERIFY_WITH_TIMEOUT(editor.box->model().indexComplete(), 20000);
         QTRY_COMPARE(editor.box->verticalScrollBar()->value(), editor.box->verticalScrollBar()->maximum());
