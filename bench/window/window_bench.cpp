@@ -175,7 +175,10 @@ int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
     RecordEditor* box = record.randrecord();
-    const auto jobDone = [&] { return record.signalling().jobTag.isEmpty() && box->model().indexComplete(); };
+    const auto jobDone = [&] {
+        return record.signalling().jobTag.isEmpty() && !record.isOpeningFile() &&
+               box->model().indexComplete();
+    };
     untilIdle(jobDone, clock);
 
     // "place N" or "big N": placing N values from the range window, or a record file of N items.
@@ -228,7 +231,7 @@ int main(int argc, char* argv[]) {
     record.menus().search->trigger();
     record.search().dialog().searchinginfo()->setText(QStringLiteral("x"));
     record.search().find();
-    ms = untilIdle([] { return true; }, clock);
+    ms = untilIdle([&] { return !record.search().isSearching(); }, clock);
     report("search the whole record (not found)", ms, probe);
 
     if (big) {

@@ -6,6 +6,7 @@
 #include "processing/RecordSearch.h"
 
 class DialogService;
+class ProcessingJob;
 class QAction;
 class RecordEditor;
 class TFDataSearch;
@@ -24,12 +25,17 @@ public:
     // "查找" of the dialog, and F4.
     void find();
     void findNext();
+    // A search of a big record runs on a worker thread.
+    bool isSearching() const;
 
 private:
+    void show(const DataDispose::RememberedSearch::Outcome& outcome);
+
     QWidget* m_window;
     RecordEditor* m_record;
     DialogService& m_dialogs;
     IHelp& m_help;
     TFDataSearch* m_dialog;
     DataDispose::RememberedSearch m_search;
+    ProcessingJob* m_job;
 };

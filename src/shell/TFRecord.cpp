@@ -34,6 +34,7 @@
 #include "platform/SafeFile.h"
 #include "platform/TextCodec.h"
 #include "platform/gui/PlatformServices.h"
+#include "processing/ProcessingJob.h"
 #include "shell/FormType.h"
 #include "shell/RandomFile.h"
 
@@ -71,6 +72,7 @@ TFRecord::TFRecord(PlatformServices& services, const QStringList& arguments)
     m_input = std::make_unique<TFInput>(*m_services.dialogs, this);
     connectMenus();
     m_processing = new RecordProcessing(*this);
+    m_fileJob = new ProcessingJob(this);
     m_search = new RecordSearchCommands(this, m_randrecord, *m_services.dialogs, m_help, m_menus.search,
                                         m_menus.searchNext);
     m_sortStat = new DataSortStatCommands(this, m_randrecord, m_processing->driver(), *m_services.dialogs,
@@ -81,6 +83,7 @@ TFRecord::TFRecord(PlatformServices& services, const QStringList& arguments)
 
 TFRecord::~TFRecord() {
     // The jobs' steps live here: stop them before the boxes go.
+    delete m_fileJob;
     delete m_processing;
     m_generation.reset();
     if (m_help.UseHelper && m_help.ICCE != nullptr)
@@ -499,38 +502,70 @@ void TFRecord::openrecClick() {
         openRecordFile(fileName);
 }
 
-void TFRecord::openRecordFile(const QString& fileName) {
-    const RandomFile::Kind kind = RandomFile::kindOf(fileName);
-    if (kind == RandomFile::Kind::Other)
-        return;
-    // Only a regular file up to the size limit is read; the record stays as it was otherwise.
-    const auto failed = [&](const QString& error) {
-        m_services.dialogs->error(this, RandomFile::openTitle(), fileName + u'\r' + error);
-    };
+namespace {
+// A record file read and decoded: what the record box gets, or the error to report.
+struct OpenedRecord {
+    QString error;
+    QString text;
+    std::optional<RtfFont> font;  // a rich record file's format
+};
+
+// Reads a record file; pure and safe on a worker thread. Only a regular file up to the size limit is read.
+OpenedRecord readRecordFile(const QString& fileName, RandomFile::Kind kind) {
     if (kind == RandomFile::Kind::Rich) {
         BoundedFile::Result file = BoundedFile::read(fileName);
         if (!file.ok)
-            return failed(file.error);
-        const Rtf::ReadResult rich = Rtf::read(file.bytes);
+            return {file.error, {}, {}};
+        Rtf::ReadResult rich = Rtf::read(file.bytes);
         if (rich.isRtf) {
             // A broken document is reported and the record stays as it was.
             if (!rich.ok())
-                return failed(rich.error);
+                return {rich.error, {}, {}};
             file.bytes = QByteArray();
-            setRecordText(RandomFile::recordLines(rich.text));
-            m_randrecord->setFont(RandomFile::toQFont(rich.font));
-            RecordLook::setBoxColours(m_randrecord, m_randrecord->palette().color(QPalette::Base),
-                                      RandomFile::toQColor(rich.font.color));
-            return;
+            return {{}, RandomFile::recordLines(std::move(rich.text)), rich.font};
         }
         // A ".rand" file that holds plain text (as old versions' converter writes): the font stays.
         QString text = TextCodec::decode(file.bytes).text;
         file.bytes = QByteArray();
-        setRecordText(RandomFile::recordLines(std::move(text)));
-        return;
+        return {{}, RandomFile::recordLines(std::move(text)), {}};
     }
     TextCodec::FileText file = TextCodec::readFile(fileName);
     if (!file.ok)
-        return failed(file.error);
-    setRecordText(RandomFile::recordLines(std::move(file.text)));
+        return {file.error, {}, {}};
+    return {{}, RandomFile::recordLines(std::move(file.text)), {}};
+}
+
+// Files up to this size are read at once; bigger ones on a worker, so the window keeps answering.
+constexpr qint64 kOpenAtOnceBytes = 4 << 20;
+}  // namespace
+
+bool TFRecord::isOpeningFile() const {
+    return m_fileJob->isRunning();
+}
+
+void TFRecord::openRecordFile(const QString& fileName) {
+    const RandomFile::Kind kind = RandomFile::kindOf(fileName);
+    if (kind == RandomFile::Kind::Other)
+        return;
+    const auto apply = [this, fileName](const OpenedRecord& opened) {
+        if (!opened.error.isEmpty()) {
+            m_services.dialogs->error(this, RandomFile::openTitle(), fileName + u'\r' + opened.error);
+            return;
+        }
+        setRecordText(opened.text);
+        if (opened.font) {
+            m_randrecord->setFont(RandomFile::toQFont(*opened.font));
+            RecordLook::setBoxColours(m_randrecord, m_randrecord->palette().color(QPalette::Base),
+                                      RandomFile::toQColor(opened.font->color));
+        }
+    };
+    const QFileInfo info(fileName);
+    if (!info.isFile() || info.size() <= kOpenAtOnceBytes) {
+        apply(readRecordFile(fileName, kind));
+        return;
+    }
+    m_fileJob->start([fileName, kind, apply](std::stop_token) -> ProcessingJob::Apply {
+        auto opened = std::make_shared<OpenedRecord>(readRecordFile(fileName, kind));
+        return [apply, opened] { apply(*opened); };
+    });
 }

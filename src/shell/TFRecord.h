@@ -16,6 +16,7 @@ class GenerationDriver;
 class JobSignalling;
 class LineEditGenerationBox;
 class EditorRecordBox;
+class ProcessingJob;
 class QLabel;
 class QLineEdit;
 class RecordEditor;
@@ -66,8 +67,9 @@ public:
     bool recordBoxShown() const { return m_showRecord; }
     void setBoxesShown(bool generation, bool record);
 
-    // Record files.
+    // Record files. A big file is read on a worker thread; the record box gets it when it is read.
     void openRecordFile(const QString& path);
+    bool isOpeningFile() const;
     void saverecClick();
     void openrecClick();
 
@@ -132,4 +134,5 @@ private:
     RecordSearchCommands* m_search = nullptr;
     DataSortStatCommands* m_sortStat = nullptr;
     RecordProcessing* m_processing = nullptr;
+    ProcessingJob* m_fileJob = nullptr;
 };

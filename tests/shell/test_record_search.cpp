@@ -79,6 +79,24 @@ private Q_SLOTS:
         QVERIFY(box->characterRect(box->caret()).bottom() <= box->viewport()->height());
     }
 
+    // A huge record is searched on a worker; the find and the not-found message arrive as for a small one.
+    void hugeRecordSearchedInTheBackground() {
+        QString record;
+        record.reserve(9000001 + 12);
+        for (int i = 0; i < 1000000; ++i)
+            record += QString::number(1000000 + i) + "  ";
+        record += "\r\nend  ";
+        TFRecord& window = fixture.open();
+        window.setRecordText(record);
+        find("END");
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.window->search().isSearching(), 30000);
+        QCOMPARE(selected(), QString("end"));
+        QCOMPARE(selectionStart(), int(record.size() - 5));
+        find("x");
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.window->search().isSearching(), 30000);
+        QCOMPARE(fixture.dialogs().messages(), QStringList{"信息|找不到随机数\"x\"！"});
+    }
+
     void caseFoldingAndNotFound() {
         fixture.open().setRecordText("A  ");
         find("a");
