@@ -125,6 +125,15 @@ qint64 untilIdle(const std::function<bool()>& done, QElapsedTimer& clock) {
     return finished;
 }
 
+// With ZORVANE_BENCH_GRAB set to a folder, the record window is saved there as `name`.png.
+void grab(QWidget& window, const char* name) {
+    const QByteArray folder = qgetenv("ZORVANE_BENCH_GRAB");
+    if (folder.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    window.grab().save(QString::fromLocal8Bit(folder) + u'/' + QLatin1String(name) + QStringLiteral(".png"));
+}
+
 void report(const char* what, qint64 ms, const StallProbe& probe) {
     std::printf("%-52s %8lld ms   largest stall %6lld ms   peak %6ld MB\n", what, static_cast<long long>(ms),
                 static_cast<long long>(probe.worst()), peakKilobytes() / 1024);
@@ -187,6 +196,11 @@ int main(int argc, char* argv[]) {
     qint64 ms = 0;
     QTemporaryDir folder;
     if (!big) {
+        record.setRecordText(QStringLiteral("12  345  6789  10  \r\n红  黄  蓝  \r\n") +
+                             QStringLiteral("1234567  ").repeated(40));
+        box->setSelection(4, 9);
+        grab(record, "record-normal");
+        record.setRecordText({});
         range.findChild<QLineEdit*>(QStringLiteral("smallvalue"))->setText(QStringLiteral("1"));
         range.findChild<QLineEdit*>(QStringLiteral("bigvalue"))->setText(QStringLiteral("1000000000"));
         range.findChild<QComboBox*>(QStringLiteral("precisiont"))->setEditText(QStringLiteral("1"));
@@ -198,6 +212,7 @@ int main(int argc, char* argv[]) {
         ms = untilIdle([&] { return jobDone() && !box->isEmpty(); }, clock);
         for (const QString& message : static_cast<RecordingDialogs&>(*services.dialogs).messages())
             std::printf("message: %s\n", qPrintable(message));
+        grab(record, "record-placed");
         report(qPrintable(QStringLiteral("place %1 values of 1..1e9, click to idle").arg(count)), ms, probe);
     } else {
         const QString path = writeBigRecord(folder.path(), count.toLongLong());
@@ -208,6 +223,8 @@ int main(int argc, char* argv[]) {
         record.openRecordFile(path);
         ms = untilIdle(jobDone, clock);
         report("open the record file", ms, probe);
+        box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum() / 2);
+        grab(record, "record-big-middle");
     }
     std::printf("record: %lld characters (%lld MB as text in memory)\n",
                 static_cast<long long>(box->text().size()),
