@@ -6,6 +6,8 @@
 # de-duplicated and sorted. Targets: placing 1,000,000 values within 1 s, no stall over 250 ms, peak under
 # 200 MB; the big record (10,000,000 items, about 100 MB) within 3x its memory as text.
 # Build with -DZORVANE_BENCH=ON first. Usage: bench/window.sh [build-dir] [count] [big-count]
+# ZORVANE_BENCH_SLOWEST=1 also names the slowest event of each step; ZORVANE_BENCH_GRAB=<folder> saves
+# screenshots of the record window there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
