@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -24,6 +23,7 @@
 #include "platform/gui/PlatformServices.h"
 #include "shell/GenerationDriver.h"
 #include "shell/JobSignalling.h"
+#include "shell/RecordEditor.h"
 #include "shell/TFRecord.h"
 #include "support/RecordingServices.h"
 
@@ -64,7 +64,7 @@ Figures run(TFRecord& record, QPushButton* start, int cancelAfterMs = -1) {
     }
     figures.seconds = clock.nsecsElapsed() / 1e9;
     ticker.stop();
-    figures.values = ValueList::values(record.randomvalue()->text()).size();
+    figures.values = ValueList::values(record.randomvalue()->wholeText()).size();
     return figures;
 }
 
@@ -130,6 +130,6 @@ int main(int argc, char* argv[]) {
         "1,000 systems of 3 unknowns, values and coefficients in -9…9: %.3f s to placed, %lld placed, "
         "longest stall %.1f ms\n",
         systems.seconds, static_cast<long long>(systems.values), systems.longestStallMs);
-    std::printf("record box: %d characters\n", int(record.randrecord()->toPlainText().size()));
+    std::printf("record box: %d characters\n", int(record.randrecord()->text().size()));
     return 0;
 }

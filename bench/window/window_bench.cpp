@@ -5,13 +5,18 @@
 // way. Run under Xvfb by bench/window.sh.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <random>
 
 #include "modes/ModeEnvironment.h"
 #include "modes/ModeWindows.h"
@@ -21,10 +26,13 @@
 #include "platform/gui/PlatformServices.h"
 #include "shell/DataSortStatCommands.h"
 #include "shell/JobSignalling.h"
+#include "shell/RecordEditor.h"
 #include "shell/RecordSearchCommands.h"
 #include "shell/TFDataSearch.h"
 #include "shell/TFDataSort.h"
 #include "shell/TFRecord.h"
+#include "support/RecordingDialogs.h"
+#include "support/RecordingServices.h"
 
 namespace {
 
@@ -52,6 +60,44 @@ private:
     qint64 m_worst = 0;
 };
 
+// The application, timing every event it delivers on the UI thread: the slowest one since the last reset
+// names where a stall comes from.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (m_depth++ > 0) {
+            const bool handled = QApplication::notify(receiver, event);
+            --m_depth;
+            return handled;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const int type = event->type();
+        const bool handled = QApplication::notify(receiver, event);
+        const qint64 ms = clock.elapsed();
+        --m_depth;
+        if (ms > m_slowest) {
+            m_slowest = ms;
+            m_where =
+                QStringLiteral("event %1 to %2 \"%3\"")
+                    .arg(type)
+                    .arg(QString::fromLatin1(receiver->metaObject()->className()), receiver->objectName());
+        }
+        return handled;
+    }
+    void reset() {
+        m_slowest = 0;
+        m_where.clear();
+    }
+    QString slowest() const { return QStringLiteral("%1 ms, %2").arg(m_slowest).arg(m_where); }
+
+private:
+    int m_depth = 0;
+    qint64 m_slowest = 0;
+    QString m_where;
+};
+
 long peakKilobytes() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -63,32 +109,68 @@ long peakKilobytes() {
     return -1;
 }
 
-// Runs the event loop until `done` holds and no event arrived for 50 ms; returns the elapsed ms.
+// Runs the event loop until `done` holds, then 100 ms more so that a late stall is seen; returns the ms
+// from the start of `clock` until `done` first held after a pass of events (painting included).
 qint64 untilIdle(const std::function<bool()>& done, QElapsedTimer& clock) {
-    qint64 lastBusy = clock.elapsed();
-    while (clock.elapsed() < 600000) {
-        const bool any =
-            QCoreApplication::instance()->eventDispatcher()->processEvents(QEventLoop::AllEvents);
-        if (any || !done())
-            lastBusy = clock.elapsed();
-        else if (clock.elapsed() - lastBusy > 50)
+    qint64 finished = -1;
+    while (clock.elapsed() < 120000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (finished < 0 && done())
+            finished = clock.elapsed();
+        if (finished >= 0 && clock.elapsed() - finished > 100)
             break;
+        if (finished < 0)
+            QThread::usleep(200);
     }
-    return lastBusy;
+    return finished;
+}
+
+// With ZORVANE_BENCH_GRAB set to a folder, the record window is saved there as `name`.png.
+void grab(QWidget& window, const char* name) {
+    const QByteArray folder = qgetenv("ZORVANE_BENCH_GRAB");
+    if (folder.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    window.grab().save(QString::fromLocal8Bit(folder) + u'/' + QLatin1String(name) + QStringLiteral(".png"));
 }
 
 void report(const char* what, qint64 ms, const StallProbe& probe) {
     std::printf("%-52s %8lld ms   largest stall %6lld ms   peak %6ld MB\n", what, static_cast<long long>(ms),
                 static_cast<long long>(probe.worst()), peakKilobytes() / 1024);
+    if (std::getenv("ZORVANE_BENCH_SLOWEST") != nullptr) {
+        auto* app = static_cast<TimedApplication*>(QCoreApplication::instance());
+        std::printf("    slowest event: %s\n", qPrintable(app->slowest()));
+        app->reset();
+    }
     std::fflush(stdout);
+}
+
+// A record file of `items` values of 1..1,000,000,000, each followed by two spaces, on one line.
+QString writeBigRecord(const QString& folder, qint64 items) {
+    const QString path = folder + QStringLiteral("/big.txt");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    std::mt19937_64 random(1);
+    QByteArray chunk;
+    for (qint64 i = 0; i < items; ++i) {
+        chunk += QByteArray::number(qulonglong(random() % 1000000000 + 1));
+        chunk += "  ";
+        if (chunk.size() > (1 << 20)) {
+            file.write(chunk);
+            chunk.clear();
+        }
+    }
+    file.write(chunk);
+    return path;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     ProgramFolder::prepare(ProgramFolder::defaultShippedFolder());
-    PlatformServices services = PlatformServices::recording();
+    PlatformServices services = recordingServices();
     TFRecord record(services);
     AdvancedTable advanced;
     ModeWindows windows(record, services);
@@ -101,28 +183,60 @@ int main(int argc, char* argv[]) {
     StallProbe probe;
     QElapsedTimer clock;
     clock.start();
-    untilIdle([] { return true; }, clock);
+    RecordEditor* box = record.randrecord();
+    const auto jobDone = [&] {
+        return record.signalling().jobTag.isEmpty() && !record.isOpeningFile() &&
+               box->model().indexComplete();
+    };
+    untilIdle(jobDone, clock);
 
-    const QString count = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("1000000");
-    range.findChild<QLineEdit*>(QStringLiteral("smallvalue"))->setText(QStringLiteral("1"));
-    range.findChild<QLineEdit*>(QStringLiteral("bigvalue"))->setText(QStringLiteral("1000000000"));
-    range.findChild<QLineEdit*>(QStringLiteral("randomcount"))->setText(count);
-    auto* button = range.findChild<QAbstractButton*>(QStringLiteral("randombotton"));
-    const auto jobDone = [&] { return record.signalling().jobTag.isEmpty(); };
-
-    probe.reset();
-    clock.restart();
-    button->click();
-    qint64 ms = untilIdle(jobDone, clock);
-    report(qPrintable(QStringLiteral("place %1 values of 1..1e9, click to idle").arg(count)), ms, probe);
+    // "place N" or "big N": placing N values from the range window, or a record file of N items.
+    const bool big = argc > 1 && qstrcmp(argv[1], "big") == 0;
+    const QString count = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("1000000");
+    qint64 ms = 0;
+    QTemporaryDir folder;
+    if (!big) {
+        record.setRecordText(QStringLiteral("12  345  6789  10  \r\n红  黄  蓝  \r\n") +
+                             QStringLiteral("1234567  ").repeated(40));
+        box->setSelection(4, 9);
+        grab(record, "record-normal");
+        record.setRecordText({});
+        range.findChild<QLineEdit*>(QStringLiteral("smallvalue"))->setText(QStringLiteral("1"));
+        range.findChild<QLineEdit*>(QStringLiteral("bigvalue"))->setText(QStringLiteral("1000000000"));
+        range.findChild<QComboBox*>(QStringLiteral("precisiont"))->setEditText(QStringLiteral("1"));
+        range.findChild<QLineEdit*>(QStringLiteral("randomcount"))->setText(count);
+        auto* button = range.findChild<QAbstractButton*>(QStringLiteral("randombotton"));
+        probe.reset();
+        clock.restart();
+        button->click();
+        ms = untilIdle([&] { return jobDone() && !box->isEmpty(); }, clock);
+        for (const QString& message : static_cast<RecordingDialogs&>(*services.dialogs).messages())
+            std::printf("message: %s\n", qPrintable(message));
+        grab(record, "record-placed");
+        report(qPrintable(QStringLiteral("place %1 values of 1..1e9, click to idle").arg(count)), ms, probe);
+    } else {
+        const QString path = writeBigRecord(folder.path(), count.toLongLong());
+        std::printf("record file of %s items: %lld MB\n", qPrintable(count),
+                    static_cast<long long>(QFileInfo(path).size() >> 20));
+        probe.reset();
+        clock.restart();
+        record.openRecordFile(path);
+        ms = untilIdle(jobDone, clock);
+        report("open the record file", ms, probe);
+        box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum() / 2);
+        grab(record, "record-big-middle");
+    }
+    std::printf("record: %lld characters (%lld MB as text in memory)\n",
+                static_cast<long long>(box->text().size()),
+                static_cast<long long>(box->text().size() * 2 >> 20));
 
     // Scrolling the whole record box, page by page from top to bottom (at most 200 steps).
-    QScrollBar* bar = record.randrecord()->verticalScrollBar();
+    QScrollBar* bar = box->verticalScrollBar();
     probe.reset();
     clock.restart();
     const int steps = std::min(200, std::max(1, bar->maximum() / std::max(1, bar->pageStep())));
     for (int i = 0; i <= steps; ++i) {
-        bar->setValue(bar->maximum() * i / steps);
+        bar->setValue(int(qint64(bar->maximum()) * i / steps));
         QCoreApplication::processEvents();
     }
     ms = untilIdle([] { return true; }, clock);
@@ -134,8 +248,16 @@ int main(int argc, char* argv[]) {
     record.menus().search->trigger();
     record.search().dialog().searchinginfo()->setText(QStringLiteral("x"));
     record.search().find();
-    ms = untilIdle([] { return true; }, clock);
+    ms = untilIdle([&] { return !record.search().isSearching(); }, clock);
     report("search the whole record (not found)", ms, probe);
+
+    if (big) {
+        probe.reset();
+        clock.restart();
+        record.menus().delRepeat->trigger();
+        ms = untilIdle(jobDone, clock);
+        report("de-duplicate the record", ms, probe);
+    }
 
     // Sorting by number (the range window shows) through the dialog's job.
     probe.reset();
@@ -144,5 +266,6 @@ int main(int argc, char* argv[]) {
     record.sortStat().sortDialog().sortButton()->click();
     ms = untilIdle(jobDone, clock);
     report("sort the record by number", ms, probe);
+    std::printf("peak resident memory of the run: %ld MB\n", peakKilobytes() / 1024);
     return 0;
 }

@@ -4,10 +4,10 @@
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTextCursor>
 
 #include "ProcessingDriver.h"
 #include "RecordBoxes.h"
+#include "RecordEditor.h"
 #include "TFDataSort.h"
 #include "TFDataStat.h"
 #include "TFReader.h"
@@ -20,7 +20,7 @@
 #include "processing/RecordText.h"
 #include "processing/StatInfoFile.h"
 
-DataSortStatCommands::DataSortStatCommands(QWidget* window, QPlainTextEdit* record, ProcessingDriver& driver,
+DataSortStatCommands::DataSortStatCommands(QWidget* window, RecordEditor* record, ProcessingDriver& driver,
                                            DialogService& dialogs, QAction* sort, QAction* stat)
     : QObject(window),
       m_window(window),
@@ -78,10 +78,8 @@ void DataSortStatCommands::sortClick() {
         [this](const QStringList& result) {
             if (result.isEmpty())
                 return;
-            PlainTextRecordBox::setText(m_record, result.first());
-            QTextCursor cursor = m_record->textCursor();
-            cursor.movePosition(QTextCursor::End);
-            m_record->setTextCursor(cursor);
+            m_record->setText(result.first());
+            m_record->moveCaretToEnd();
         });
 }
 
@@ -92,7 +90,7 @@ void DataSortStatCommands::statClick() {
         StatInfoFile::write(ProgramFolder::filePath(u"statinfo.ini"), statSection(), info);
     if (!written.ok)
         m_dialogs.error(m_window, QStringLiteral("随机数统计设置"), written.error);
-    if (m_record->document()->isEmpty())
+    if (m_record->isEmpty())
         return;
     m_reader->setCaptions(QStringLiteral("随机数统计数据"), QStringLiteral("统计数据"));
     m_reader->infobrowser()->clear();

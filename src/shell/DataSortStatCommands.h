@@ -8,7 +8,7 @@
 class DialogService;
 class ProcessingDriver;
 class QAction;
-class QPlainTextEdit;
+class RecordEditor;
 class TFDataSort;
 class TFDataStat;
 class TFReader;
@@ -19,7 +19,7 @@ struct IHelp;
 class DataSortStatCommands final : public QObject {
     Q_OBJECT
 public:
-    DataSortStatCommands(QWidget* window, QPlainTextEdit* record, ProcessingDriver& driver,
+    DataSortStatCommands(QWidget* window, RecordEditor* record, ProcessingDriver& driver,
                          DialogService& dialogs, QAction* sort, QAction* stat);
     ~DataSortStatCommands() override;
 
@@ -49,7 +49,7 @@ private:
              std::function<void(const QStringList&)> apply);
 
     QWidget* m_window;
-    QPlainTextEdit* m_record;
+    RecordEditor* m_record;
     ProcessingDriver& m_driver;
     DialogService& m_dialogs;
     TFDataSort* m_sort;

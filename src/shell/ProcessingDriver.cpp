@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProcessingDriver.h"
 
-#include <QPlainTextEdit>
-#include <QTextCursor>
-
 #include "JobSignalling.h"
 #include "RecordBoxes.h"
+#include "RecordEditor.h"
 #include "common/Tags.h"
 #include "modes/InputLimit.h"
 #include "processing/DataOperations.h"
 
-ProcessingDriver::ProcessingDriver(QPlainTextEdit* record, JobSignalling& signalling, DialogService& dialogs,
+ProcessingDriver::ProcessingDriver(RecordEditor* record, JobSignalling& signalling, DialogService& dialogs,
                                    IHelp& help, QWidget* owner)
     : QObject(owner),
       m_record(record),
@@ -40,7 +38,7 @@ bool ProcessingDriver::begin(const QString& jobTag, const QString& operationTag)
 bool ProcessingDriver::start(const QString& jobTag, const QString& operationTag, Operation operation) {
     if (!begin(jobTag, operationTag))
         return false;
-    const QString record = PlainTextRecordBox::text(m_record);
+    const QString record = m_record->text();
     return m_job.start(
         [this, record, operation = std::move(operation)](std::stop_token stop) -> ProcessingJob::Apply {
             Outcome outcome = operation(record, stop);
@@ -59,7 +57,7 @@ bool ProcessingDriver::start(const QString& jobTag, const QString& operationTag,
 bool ProcessingDriver::startData(const QString& operationTag, DataWork work) {
     if (!begin(JobTag::dataSet(), operationTag))
         return false;
-    const QString record = PlainTextRecordBox::text(m_record);
+    const QString record = m_record->text();
     return m_job.start([this, record, work = std::move(work)](std::stop_token stop) -> ProcessingJob::Apply {
         ProcessingJob::Apply apply = work(record, stop);
         if (stop.stop_requested())
@@ -73,11 +71,8 @@ bool ProcessingDriver::startData(const QString& operationTag, DataWork work) {
 }
 
 void ProcessingDriver::place(const QString& text) {
-    PlainTextRecordBox::setText(m_record, text);
-    QTextCursor cursor = m_record->textCursor();
-    cursor.movePosition(QTextCursor::End);
-    m_record->setTextCursor(cursor);
-    m_record->ensureCursorVisible();
+    m_record->setText(text);
+    m_record->moveCaretToEnd();
 }
 
 bool ProcessingDriver::delRepeat() {

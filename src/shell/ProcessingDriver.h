@@ -14,7 +14,7 @@
 
 class DialogService;
 class JobSignalling;
-class QPlainTextEdit;
+class RecordEditor;
 struct IHelp;
 
 // The record ("RecordSet") and data ("DataSet") jobs on the UI thread: the operation tag, the start
@@ -23,7 +23,7 @@ struct IHelp;
 class ProcessingDriver final : public QObject {
     Q_OBJECT
 public:
-    ProcessingDriver(QPlainTextEdit* record, JobSignalling& signalling, DialogService& dialogs, IHelp& help,
+    ProcessingDriver(RecordEditor* record, JobSignalling& signalling, DialogService& dialogs, IHelp& help,
                      QWidget* owner);
     ~ProcessingDriver() override;
 
@@ -55,7 +55,7 @@ private:
     bool begin(const QString& jobTag, const QString& operationTag);
     void place(const QString& text);
 
-    QPlainTextEdit* m_record;
+    RecordEditor* m_record;
     JobSignalling& m_signalling;
     DialogService& m_dialogs;
     IHelp& m_help;

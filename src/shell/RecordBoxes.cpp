@@ -1,34 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordBoxes.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-
-#include "processing/RecordText.h"
-
-namespace {
-constexpr QChar kBlockBreak = QChar::ParagraphSeparator;
-
-// Record text (CR LF) to editor text (LF, which the editor turns into block breaks).
-QString toEditorText(const QString& record) {
-    return RecordText::toEditor(record);
-}
-
-// The last `count` characters of the record as the record spells them (CR LF for a block break).
-QString recordTail(const QTextDocument* document, qsizetype count) {
-    QString tail;
-    int position = document->characterCount() - 2;  // the last one is the closing block break
-    while (position >= 0 && tail.size() < count) {
-        const QChar c = document->characterAt(position--);
-        tail.prepend(c == kBlockBreak ? QStringLiteral("\r\n") : QString(c));
-    }
-    return tail.right(count);
-}
-}  // namespace
+#include "GenerationEdit.h"
+#include "RecordEditor.h"
 
 bool boxIsShowing(const QWidget* box) {
     return box->isVisibleTo(box->window()) && box->window()->isVisible();
@@ -39,51 +13,29 @@ bool LineEditGenerationBox::isShowing() const {
 }
 
 void LineEditGenerationBox::setText(const QString& text) {
-    m_edit->setText(text);
+    m_edit->setWholeText(text);
 }
 
-bool PlainTextRecordBox::isShowing() const {
-    return boxIsShowing(m_edit);
+bool EditorRecordBox::isShowing() const {
+    return boxIsShowing(m_editor);
 }
 
-bool PlainTextRecordBox::isEmpty() const {
-    return m_edit->document()->isEmpty();
+bool EditorRecordBox::isEmpty() const {
+    return m_editor->isEmpty();
 }
 
-bool PlainTextRecordBox::endsWith(QStringView tail) const {
-    return recordTail(m_edit->document(), tail.size()) == tail;
+bool EditorRecordBox::endsWith(QStringView tail) const {
+    return m_editor->text().endsWith(tail);
 }
 
-void PlainTextRecordBox::append(const QString& text) {
-    QTextCursor cursor(m_edit->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(toEditorText(text));
+void EditorRecordBox::append(const QString& text) {
+    m_editor->append(text);
 }
 
-void PlainTextRecordBox::chop(qsizetype count) {
-    const QTextDocument* document = m_edit->document();
-    int position = document->characterCount() - 1;  // the end of the text
-    while (count > 0 && position > 0) {
-        count -= document->characterAt(position - 1) == kBlockBreak ? 2 : 1;
-        --position;
-    }
-    QTextCursor cursor(m_edit->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.setPosition(position, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
+void EditorRecordBox::chop(qsizetype count) {
+    m_editor->chop(count);
 }
 
-void PlainTextRecordBox::moveCaretToEnd() {
-    QTextCursor cursor = m_edit->textCursor();
-    cursor.movePosition(QTextCursor::End);
-    m_edit->setTextCursor(cursor);
-    m_edit->ensureCursorVisible();
-}
-
-QString PlainTextRecordBox::text(const QPlainTextEdit* edit) {
-    return RecordText::fromEditor(edit->toPlainText());
-}
-
-void PlainTextRecordBox::setText(QPlainTextEdit* edit, const QString& record) {
-    edit->setPlainText(toEditorText(record));
+void EditorRecordBox::moveCaretToEnd() {
+    m_editor->moveCaretToEnd();
 }

@@ -3,8 +3,8 @@
 
 #include "engine/ResultPlacement.h"
 
-class QLineEdit;
-class QPlainTextEdit;
+class GenerationEdit;
+class RecordEditor;
 class QWidget;
 
 // A box takes part in placement only while it is showing: visible on a visible window. Hidden by the
@@ -14,19 +14,19 @@ bool boxIsShowing(const QWidget* box);
 // The generation box `randomvalue`.
 class LineEditGenerationBox final : public GenerationBox {
 public:
-    explicit LineEditGenerationBox(QLineEdit* edit) : m_edit(edit) {}
+    explicit LineEditGenerationBox(GenerationEdit* edit) : m_edit(edit) {}
     bool isShowing() const override;
     void setText(const QString& text) override;
 
 private:
-    QLineEdit* m_edit;
+    GenerationEdit* m_edit;
 };
 
-// The record box `randrecord`. The record's line breaks are CR LF; the editor keeps one block per line,
-// so each block break stands for CR LF here.
-class PlainTextRecordBox final : public RecordBox {
+// The record box `randrecord` over the record editor: every call costs the size of the change, not of
+// the record.
+class EditorRecordBox final : public RecordBox {
 public:
-    explicit PlainTextRecordBox(QPlainTextEdit* edit) : m_edit(edit) {}
+    explicit EditorRecordBox(RecordEditor* editor) : m_editor(editor) {}
     bool isShowing() const override;
     bool isEmpty() const override;
     bool endsWith(QStringView tail) const override;
@@ -34,10 +34,6 @@ public:
     void chop(qsizetype count) override;
     void moveCaretToEnd() override;
 
-    // The whole record with CR LF line breaks, and its replacement.
-    static QString text(const QPlainTextEdit* edit);
-    static void setText(QPlainTextEdit* edit, const QString& record);
-
 private:
-    QPlainTextEdit* m_edit;
+    RecordEditor* m_editor;
 };

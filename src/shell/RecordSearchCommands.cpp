@@ -4,26 +4,27 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTextCursor>
 
 #include "RecordBoxes.h"
+#include "RecordEditor.h"
 #include "TFDataSearch.h"
 #include "modes/InputLimit.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/HelperCharacter.h"
 #include "platform/gui/IHelp.h"
+#include "processing/ProcessingJob.h"
 #include "processing/RecordText.h"
 
-RecordSearchCommands::RecordSearchCommands(QWidget* window, QPlainTextEdit* record, DialogService& dialogs,
+RecordSearchCommands::RecordSearchCommands(QWidget* window, RecordEditor* record, DialogService& dialogs,
                                            IHelp& help, QAction* search, QAction* searchNext)
     : QObject(window),
       m_window(window),
       m_record(record),
       m_dialogs(dialogs),
       m_help(help),
-      m_dialog(new TFDataSearch(window)) {
+      m_dialog(new TFDataSearch(window)),
+      m_job(new ProcessingJob(this)) {
     connect(search, &QAction::triggered, m_dialog, &TFDataSearch::showForSearch);
     connect(searchNext, &QAction::triggered, this, &RecordSearchCommands::findNext);
     connect(m_dialog, &TFDataSearch::findRequested, this, &RecordSearchCommands::find);
@@ -38,35 +39,54 @@ void RecordSearchCommands::find() {
     }
     Helper::gesture(m_help, QStringLiteral("Reading"));
     const bool fromFront = m_dialog->fromfront()->isChecked();
-    const QString record = PlainTextRecordBox::text(m_record);
-    const qsizetype caret = RecordText::recordPosition(record, m_record->textCursor().selectionStart());
+    const qsizetype caret = m_record->selectionStart();
     m_search.start(m_dialog->searchinginfo()->text(),
                    {m_dialog->searchingdown()->isChecked(), m_dialog->xupperlower()->isChecked()}, fromFront,
                    caret);
     if (fromFront) {
         m_record->setFocus();
-        QTextCursor cursor = m_record->textCursor();
-        cursor.setPosition(0);
-        m_record->setTextCursor(cursor);
+        m_record->setCaret(0);
     }
     findNext();
 }
 
+namespace {
+// Records up to this size are searched at once; bigger ones on a worker, so the window keeps answering.
+constexpr qsizetype kSearchAtOnce = qsizetype(8) << 20;
+}  // namespace
+
 void RecordSearchCommands::findNext() {
-    const QString record = PlainTextRecordBox::text(m_record);
-    const QTextCursor current = m_record->textCursor();
-    const DataDispose::RememberedSearch::Selection selection{
-        RecordText::recordPosition(record, current.selectionStart()),
-        RecordText::recordPosition(record, current.selectionEnd())};
-    const DataDispose::RememberedSearch::Outcome outcome = m_search.next(record, selection);
-    QTextCursor cursor = m_record->textCursor();
-    if (outcome.caretMoved || outcome.found) {
-        cursor.setPosition(static_cast<int>(RecordText::editorPosition(record, outcome.selection.start)));
-        if (outcome.found)
-            cursor.setPosition(static_cast<int>(RecordText::editorPosition(record, outcome.selection.end)),
-                               QTextCursor::KeepAnchor);
-        m_record->setTextCursor(cursor);
+    const QString record = m_record->text();
+    const DataDispose::RememberedSearch::Selection selection{m_record->selectionStart(),
+                                                             m_record->selectionEnd()};
+    if (record.size() <= kSearchAtOnce) {
+        show(m_search.next(record, selection));
+        return;
     }
+    // The search runs on a copy of the remembered search; its outcome counts only if the record was not
+    // changed meanwhile. A second F4 while one runs is ignored.
+    m_job->start(
+        [this, record, selection, search = m_search](std::stop_token) mutable -> ProcessingJob::Apply {
+            const auto outcome = search.next(record, selection);
+            return [this, record, search, outcome] {
+                if (!m_record->text().isSharedWith(record))
+                    return;
+                m_search = search;
+                show(outcome);
+            };
+        });
+}
+
+bool RecordSearchCommands::isSearching() const {
+    return m_job->isRunning();
+}
+
+void RecordSearchCommands::show(const DataDispose::RememberedSearch::Outcome& outcome) {
+    // The found item is selected and scrolled into view.
+    if (outcome.found)
+        m_record->setSelection(outcome.selection.start, outcome.selection.end);
+    else if (outcome.caretMoved)
+        m_record->setCaret(outcome.selection.start);
     if (outcome.found) {
         m_record->setFocus();
         return;

@@ -6,8 +6,9 @@
 #include "processing/RecordSearch.h"
 
 class DialogService;
+class ProcessingJob;
 class QAction;
-class QPlainTextEdit;
+class RecordEditor;
 class TFDataSearch;
 struct IHelp;
 
@@ -16,7 +17,7 @@ struct IHelp;
 class RecordSearchCommands final : public QObject {
     Q_OBJECT
 public:
-    RecordSearchCommands(QWidget* window, QPlainTextEdit* record, DialogService& dialogs, IHelp& help,
+    RecordSearchCommands(QWidget* window, RecordEditor* record, DialogService& dialogs, IHelp& help,
                          QAction* search, QAction* searchNext);
     ~RecordSearchCommands() override;
 
@@ -24,12 +25,17 @@ public:
     // "查找" of the dialog, and F4.
     void find();
     void findNext();
+    // A search of a big record runs on a worker thread.
+    bool isSearching() const;
 
 private:
+    void show(const DataDispose::RememberedSearch::Outcome& outcome);
+
     QWidget* m_window;
-    QPlainTextEdit* m_record;
+    RecordEditor* m_record;
     DialogService& m_dialogs;
     IHelp& m_help;
     TFDataSearch* m_dialog;
     DataDispose::RememberedSearch m_search;
+    ProcessingJob* m_job;
 };

@@ -9,17 +9,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 
 #include "DataSortStatCommands.h"
 #include "GenerationDriver.h"
+#include "GenerationEdit.h"
 #include "JobMessages.h"
 #include "JobSignalling.h"
 #include "ProcessingDriver.h"
 #include "RecordBoxes.h"
+#include "RecordEditor.h"
 #include "RecordLook.h"
 #include "RecordProcessing.h"
 #include "RecordSearchCommands.h"
@@ -34,6 +35,7 @@
 #include "platform/SafeFile.h"
 #include "platform/TextCodec.h"
 #include "platform/gui/PlatformServices.h"
+#include "processing/ProcessingJob.h"
 #include "shell/FormType.h"
 #include "shell/RandomFile.h"
 
@@ -70,6 +72,7 @@ TFRecord::TFRecord(PlatformServices& services, const QStringList& arguments)
     m_input = std::make_unique<TFInput>(*m_services.dialogs, this);
     connectMenus();
     m_processing = new RecordProcessing(*this);
+    m_fileJob = new ProcessingJob(this);
     m_search = new RecordSearchCommands(this, m_randrecord, *m_services.dialogs, m_help, m_menus.search,
                                         m_menus.searchNext);
     m_sortStat = new DataSortStatCommands(this, m_randrecord, m_processing->driver(), *m_services.dialogs,
@@ -80,6 +83,7 @@ TFRecord::TFRecord(PlatformServices& services, const QStringList& arguments)
 
 TFRecord::~TFRecord() {
     // The jobs' steps live here: stop them before the boxes go.
+    delete m_fileJob;
     delete m_processing;
     m_generation.reset();
     if (m_help.UseHelper && m_help.ICCE != nullptr)
@@ -100,12 +104,12 @@ void TFRecord::createControls() {
 
     // The boxes sit on the tab strip's page but are children of the central widget, so that
     // accessibility tools see them (a tab bar exposes only its tabs).
-    m_randomvalue = new QLineEdit(central);
+    m_randomvalue = new GenerationEdit(central);
     m_randomvalue->setObjectName(QStringLiteral("randomvalue"));
     m_randomvalue->setAccessibleName(QStringLiteral("生成框"));
     m_randomvalue->move(kTabLeft + kBoxLeft, kTabTop + 37);
 
-    m_randrecord = new QPlainTextEdit(central);
+    m_randrecord = new RecordEditor(central);
     m_randrecord->setObjectName(QStringLiteral("randrecord"));
     m_randrecord->setAccessibleName(QStringLiteral("记录框"));
     m_randrecord->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -132,7 +136,7 @@ void TFRecord::createControls() {
     m_stopautorand->hide();
 
     m_generationBox = std::make_unique<LineEditGenerationBox>(m_randomvalue);
-    m_recordBox = std::make_unique<PlainTextRecordBox>(m_randrecord);
+    m_recordBox = std::make_unique<EditorRecordBox>(m_randrecord);
 
     m_randomvalue->setContextMenuPolicy(Qt::CustomContextMenu);
     m_randrecord->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -184,11 +188,11 @@ void TFRecord::readSettings(const QStringList& arguments) {
 }
 
 QString TFRecord::recordText() const {
-    return PlainTextRecordBox::text(m_randrecord);
+    return m_randrecord->text();
 }
 
 void TFRecord::setRecordText(const QString& text) {
-    PlainTextRecordBox::setText(m_randrecord, text);
+    m_randrecord->setText(text);
 }
 
 bool TFRecord::startGeneration(GenerationClient& client, std::unique_ptr<RandomSource> rng) {
@@ -270,11 +274,11 @@ void TFRecord::loadTabs(const QString& group) {
 }
 
 TabContents TFRecord::showingContents() const {
-    return {m_randomvalue->text(), recordText()};
+    return {m_randomvalue->wholeText(), recordText()};
 }
 
 void TFRecord::showTabContents(const TabContents& contents) {
-    m_randomvalue->setText(contents.generation);
+    m_randomvalue->setWholeText(contents.generation);
     setRecordText(contents.record);
 }
 
@@ -367,30 +371,30 @@ namespace {
 bool hasSelection(QWidget* box) {
     if (auto* line = qobject_cast<QLineEdit*>(box))
         return line->hasSelectedText();
-    return static_cast<QPlainTextEdit*>(box)->textCursor().hasSelection();
+    return static_cast<RecordEditor*>(box)->hasSelection();
 }
 
 // The edit commands of a box act on that box alone.
 void connectEdits(const BoxMenu& menu, QWidget* box) {
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
         QObject::connect(menu.undo, &QAction::triggered, line, &QLineEdit::undo);
-        QObject::connect(menu.cut, &QAction::triggered, line, &QLineEdit::cut);
-        QObject::connect(menu.copy, &QAction::triggered, line, &QLineEdit::copy);
+        auto* generation = static_cast<GenerationEdit*>(line);
+        QObject::connect(menu.cut, &QAction::triggered, generation, &GenerationEdit::cutWhole);
+        QObject::connect(menu.copy, &QAction::triggered, generation, &GenerationEdit::copyWhole);
         QObject::connect(menu.paste, &QAction::triggered, line, &QLineEdit::paste);
         QObject::connect(menu.remove, &QAction::triggered, line, &QLineEdit::del);
         QObject::connect(menu.clear, &QAction::triggered, line, &QLineEdit::clear);
         QObject::connect(menu.selectAll, &QAction::triggered, line, &QLineEdit::selectAll);
         return;
     }
-    auto* text = static_cast<QPlainTextEdit*>(box);
-    QObject::connect(menu.undo, &QAction::triggered, text, &QPlainTextEdit::undo);
-    QObject::connect(menu.cut, &QAction::triggered, text, &QPlainTextEdit::cut);
-    QObject::connect(menu.copy, &QAction::triggered, text, &QPlainTextEdit::copy);
-    QObject::connect(menu.paste, &QAction::triggered, text, &QPlainTextEdit::paste);
-    QObject::connect(menu.remove, &QAction::triggered, text,
-                     [text] { text->textCursor().removeSelectedText(); });
-    QObject::connect(menu.clear, &QAction::triggered, text, &QPlainTextEdit::clear);
-    QObject::connect(menu.selectAll, &QAction::triggered, text, &QPlainTextEdit::selectAll);
+    auto* text = static_cast<RecordEditor*>(box);
+    QObject::connect(menu.undo, &QAction::triggered, text, &RecordEditor::undo);
+    QObject::connect(menu.cut, &QAction::triggered, text, &RecordEditor::cut);
+    QObject::connect(menu.copy, &QAction::triggered, text, &RecordEditor::copy);
+    QObject::connect(menu.paste, &QAction::triggered, text, &RecordEditor::paste);
+    QObject::connect(menu.remove, &QAction::triggered, text, &RecordEditor::del);
+    QObject::connect(menu.clear, &QAction::triggered, text, &RecordEditor::clear);
+    QObject::connect(menu.selectAll, &QAction::triggered, text, &RecordEditor::selectAll);
 }
 
 }  // namespace
@@ -429,7 +433,7 @@ void TFRecord::connectMenus() {
     same(m_menus.recordSort, m_menus.sort);
     same(m_menus.recordStat, m_menus.stat);
 
-    connect(m_menus.clear, &QAction::triggered, m_randrecord, &QPlainTextEdit::clear);
+    connect(m_menus.clear, &QAction::triggered, m_randrecord, &RecordEditor::clear);
     connect(m_menus.open, &QAction::triggered, this, &TFRecord::openrecClick);
     connect(m_menus.save, &QAction::triggered, this, &TFRecord::saverecClick);
 
@@ -510,38 +514,70 @@ void TFRecord::openrecClick() {
         openRecordFile(fileName);
 }
 
-void TFRecord::openRecordFile(const QString& fileName) {
-    const RandomFile::Kind kind = RandomFile::kindOf(fileName);
-    if (kind == RandomFile::Kind::Other)
-        return;
-    // Only a regular file up to the size limit is read; the record stays as it was otherwise.
-    const auto failed = [&](const QString& error) {
-        m_services.dialogs->error(this, RandomFile::openTitle(), fileName + u'\r' + error);
-    };
+namespace {
+// A record file read and decoded: what the record box gets, or the error to report.
+struct OpenedRecord {
+    QString error;
+    QString text;
+    std::optional<RtfFont> font;  // a rich record file's format
+};
+
+// Reads a record file; pure and safe on a worker thread. Only a regular file up to the size limit is read.
+OpenedRecord readRecordFile(const QString& fileName, RandomFile::Kind kind) {
     if (kind == RandomFile::Kind::Rich) {
         BoundedFile::Result file = BoundedFile::read(fileName);
         if (!file.ok)
-            return failed(file.error);
-        const Rtf::ReadResult rich = Rtf::read(file.bytes);
+            return {file.error, {}, {}};
+        Rtf::ReadResult rich = Rtf::read(file.bytes);
         if (rich.isRtf) {
             // A broken document is reported and the record stays as it was.
             if (!rich.ok())
-                return failed(rich.error);
+                return {rich.error, {}, {}};
             file.bytes = QByteArray();
-            setRecordText(RandomFile::recordLines(rich.text));
-            m_randrecord->setFont(RandomFile::toQFont(rich.font));
-            RecordLook::setBoxColours(m_randrecord, m_randrecord->palette().color(QPalette::Base),
-                                      RandomFile::toQColor(rich.font.color));
-            return;
+            return {{}, RandomFile::recordLines(std::move(rich.text)), rich.font};
         }
         // A ".rand" file that holds plain text (as old versions' converter writes): the font stays.
         QString text = TextCodec::decode(file.bytes).text;
         file.bytes = QByteArray();
-        setRecordText(RandomFile::recordLines(std::move(text)));
-        return;
+        return {{}, RandomFile::recordLines(std::move(text)), {}};
     }
     TextCodec::FileText file = TextCodec::readFile(fileName);
     if (!file.ok)
-        return failed(file.error);
-    setRecordText(RandomFile::recordLines(std::move(file.text)));
+        return {file.error, {}, {}};
+    return {{}, RandomFile::recordLines(std::move(file.text)), {}};
+}
+
+// Files up to this size are read at once; bigger ones on a worker, so the window keeps answering.
+constexpr qint64 kOpenAtOnceBytes = 4 << 20;
+}  // namespace
+
+bool TFRecord::isOpeningFile() const {
+    return m_fileJob->isRunning();
+}
+
+void TFRecord::openRecordFile(const QString& fileName) {
+    const RandomFile::Kind kind = RandomFile::kindOf(fileName);
+    if (kind == RandomFile::Kind::Other)
+        return;
+    const auto apply = [this, fileName](const OpenedRecord& opened) {
+        if (!opened.error.isEmpty()) {
+            m_services.dialogs->error(this, RandomFile::openTitle(), fileName + u'\r' + opened.error);
+            return;
+        }
+        setRecordText(opened.text);
+        if (opened.font) {
+            m_randrecord->setFont(RandomFile::toQFont(*opened.font));
+            RecordLook::setBoxColours(m_randrecord, m_randrecord->palette().color(QPalette::Base),
+                                      RandomFile::toQColor(opened.font->color));
+        }
+    };
+    const QFileInfo info(fileName);
+    if (!info.isFile() || info.size() <= kOpenAtOnceBytes) {
+        apply(readRecordFile(fileName, kind));
+        return;
+    }
+    m_fileJob->start([fileName, kind, apply](std::stop_token) -> ProcessingJob::Apply {
+        auto opened = std::make_shared<OpenedRecord>(readRecordFile(fileName, kind));
+        return [apply, opened] { apply(*opened); };
+    });
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "GenerationEdit.h"
 #include "RecordMenus.h"
 #include "platform/gui/HelperCharacter.h"
 #include "platform/gui/IHelp.h"
@@ -14,10 +15,11 @@ class GenerationClient;
 class GenerationDriver;
 class JobSignalling;
 class LineEditGenerationBox;
-class PlainTextRecordBox;
+class EditorRecordBox;
+class ProcessingJob;
 class QAbstractButton;
 class QLineEdit;
-class QPlainTextEdit;
+class RecordEditor;
 class QTabBar;
 class QTimer;
 class RandomSource;
@@ -38,8 +40,8 @@ public:
     ~TFRecord() override;
 
     QTabBar* randomtab() const { return m_randomtab; }
-    QLineEdit* randomvalue() const { return m_randomvalue; }
-    QPlainTextEdit* randrecord() const { return m_randrecord; }
+    GenerationEdit* randomvalue() const { return m_randomvalue; }
+    RecordEditor* randrecord() const { return m_randrecord; }
     // The stop image of automatic generation, hidden unless it runs until stopped.
     QAbstractButton* stopautorand() const { return m_stopautorand; }
     const RecordMenus& menus() const { return m_menus; }
@@ -70,8 +72,9 @@ public:
     // A box's font or colours changed (font command, style): the layout follows the font's height.
     void boxLookChanged(QWidget* box);
 
-    // Record files.
+    // Record files. A big file is read on a worker thread; the record box gets it when it is read.
     void openRecordFile(const QString& path);
+    bool isOpeningFile() const;
     void saverecClick();
     void openrecClick();
 
@@ -118,8 +121,8 @@ private:
     RecordMenus m_menus;
     MenuKeyRouter* m_keys;
     QTabBar* m_randomtab = nullptr;
-    QLineEdit* m_randomvalue = nullptr;
-    QPlainTextEdit* m_randrecord = nullptr;
+    GenerationEdit* m_randomvalue = nullptr;
+    RecordEditor* m_randrecord = nullptr;
     QAbstractButton* m_stopautorand = nullptr;
     QTimer* m_setonload = nullptr;
     bool m_showGeneration = true;
@@ -129,11 +132,12 @@ private:
     bool m_switchingTabs = false;
     RecordTabModel m_tabs;
     std::unique_ptr<LineEditGenerationBox> m_generationBox;
-    std::unique_ptr<PlainTextRecordBox> m_recordBox;
+    std::unique_ptr<EditorRecordBox> m_recordBox;
     JobSignalling* m_signalling = nullptr;
     std::unique_ptr<GenerationDriver> m_generation;
     std::unique_ptr<TFInput> m_input;
     RecordSearchCommands* m_search = nullptr;
     DataSortStatCommands* m_sortStat = nullptr;
     RecordProcessing* m_processing = nullptr;
+    ProcessingJob* m_fileJob = nullptr;
 };

@@ -550,12 +550,12 @@ private Q_SLOTS:
         QTest::mouseClick(window.randombotton(), Qt::LeftButton);
         fixture.waitForJob();
         QCOMPARE(fixture.dialogs().messages(), QStringList());
-        const QString result = fixture.record().randomvalue()->text();
+        const QString result = fixture.record().randomvalue()->wholeText();
         const QStringList drawn = ValueList::values(result);
         QCOMPARE(drawn.size(), count.toInt());
         for (const QString& value : drawn)
             QVERIFY2(QRegularExpression(pattern).match(value).hasMatch(), qPrintable(result));
-        QCOMPARE(fixture.record().randrecord()->toPlainText(), result);
+        QCOMPARE(fixture.record().recordText(), result);
         QCOMPARE(fixture.record().signalling().modeTag, QString(combination ? "cpmode" : "dwmode"));
         QVERIFY(window.isEnabled());
     }

@@ -234,23 +234,23 @@ private Q_SLOTS:
         fixture.edit("testcount")->setText("4");
         QTest::mouseClick(window.randombotton(), Qt::LeftButton);
         fixture.waitForJob();
-        const QString first = fixture.record().randomvalue()->text();
+        const QString first = fixture.record().randomvalue()->wholeText();
         const QStringList systems = ValueList::values(first);
         QCOMPARE(systems.size(), 4);
         const QRegularExpression shape(QStringLiteral("^[^，]*x[^，]*y=-?\\d+，[^，]*x[^，]*y=-?\\d+$"));
         for (const QString& system : systems)
             QVERIFY2(shape.match(system).hasMatch(), qPrintable(system));
-        QCOMPARE(fixture.record().randrecord()->toPlainText(), first);
+        QCOMPARE(fixture.record().recordText(), first);
 
         // F1 is not this window's key; F3 is, from the grid too.
         QTest::keyClick(fixture.grid(2), Qt::Key_F1);
-        QCOMPARE(fixture.record().randomvalue()->text(), first);
+        QCOMPARE(fixture.record().randomvalue()->wholeText(), first);
         window.findChild<QCheckBox*>("randomnewline")->setChecked(true);
         QTest::keyClick(fixture.grid(2), Qt::Key_F3);
         fixture.waitForJob();
-        const QString second = fixture.record().randomvalue()->text();
+        const QString second = fixture.record().randomvalue()->wholeText();
         QCOMPARE(ValueList::values(second).size(), 4);
-        QCOMPARE(fixture.record().randrecord()->toPlainText(), first + "\n" + second);
+        QCOMPARE(fixture.record().recordText(), first + "\r\n" + second);
         QVERIFY(fixture.dialogs().messages().isEmpty());
     }
 

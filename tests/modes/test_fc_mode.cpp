@@ -241,7 +241,7 @@ private Q_SLOTS:
         fixture.waitForJob();
         QCOMPARE(fixture.dialogs().messages(), warningsFor(message));
         QCOMPARE(fixture.count()->text(), countAfter);
-        QCOMPARE(fixture.record().randomvalue()->text().isEmpty(), !message.isEmpty());
+        QCOMPARE(fixture.record().randomvalue()->wholeText().isEmpty(), !message.isEmpty());
     }
 
     // "开始" and F1 make the exercises; both boxes show them; the newline switch starts a new line.
@@ -254,7 +254,7 @@ private Q_SLOTS:
         QTest::mouseClick(window.randombotton(), Qt::LeftButton);
         fixture.waitForJob();
         QVERIFY(window.isEnabled());
-        const QString first = fixture.record().randomvalue()->text();
+        const QString first = fixture.record().randomvalue()->wholeText();
         const QStringList exercises = ValueList::values(first);
         QCOMPARE(exercises.size(), 5);
         QCOMPARE(QSet<QString>(exercises.begin(), exercises.end()).size(), 5);
@@ -265,13 +265,13 @@ private Q_SLOTS:
             QVERIFY(match.captured(2).toInt() < match.captured(1).toInt());
             QVERIFY(match.captured(1).toInt() % match.captured(2).toInt() != 0);
         }
-        QCOMPARE(fixture.record().randrecord()->toPlainText(), first);
+        QCOMPARE(fixture.record().recordText(), first);
 
         window.findChild<QCheckBox*>("randomnewline")->setChecked(true);
         QTest::keyClick(fixture.grid(), Qt::Key_F1);
         fixture.waitForJob();
-        const QString second = fixture.record().randomvalue()->text();
-        QCOMPARE(fixture.record().randrecord()->toPlainText(), first + "\n" + second);
+        const QString second = fixture.record().randomvalue()->wholeText();
+        QCOMPARE(fixture.record().recordText(), first + "\r\n" + second);
         QVERIFY(fixture.dialogs().messages().isEmpty());
     }
 
@@ -284,7 +284,7 @@ private Q_SLOTS:
         QVERIFY(window.generate());
         fixture.waitForJob();
         QCOMPARE(fixture.dialogs().messages(), warningsFor("a的最大值不可小于b最小值！"));
-        QVERIFY(fixture.record().randomvalue()->text().isEmpty());
+        QVERIFY(fixture.record().randomvalue()->wholeText().isEmpty());
         QVERIFY(window.isEnabled());
     }
 

@@ -347,7 +347,7 @@ private Q_SLOTS:
         fixture.waitForJob();
         QCOMPARE(fixture.dialogs().messages(), warningsFor(message));
         QCOMPARE(fixture.edit("randomcount")->text(), countAfter);
-        QCOMPARE(ValueList::values(fixture.record().randomvalue()->text()).size(), values);
+        QCOMPARE(ValueList::values(fixture.record().randomvalue()->wholeText()).size(), values);
         QVERIFY(window.isEnabled());
     }
 
@@ -417,7 +417,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.edit("charrandomcount")->text(), countAfter);
         // Only the active page is checked: the number page's count keeps its prompt.
         QCOMPARE(fixture.edit("randomcount")->text(), kCountPrompt);
-        const QStringList drawn = ValueList::values(fixture.record().randomvalue()->text());
+        const QStringList drawn = ValueList::values(fixture.record().randomvalue()->wholeText());
         QCOMPARE(drawn.size(), values);
         for (const QString& value : drawn)
             QVERIFY(value >= smallest && value <= biggest);
@@ -480,14 +480,14 @@ private Q_SLOTS:
         fixture.fill("randomcount", "3");
         QTest::mouseClick(window.randombotton(), Qt::LeftButton);
         QVERIFY(fixture.record().generation().isRunning() ||
-                !fixture.record().randomvalue()->text().isEmpty());
+                !fixture.record().randomvalue()->wholeText().isEmpty());
         fixture.waitForJob();
-        const QString result = fixture.record().randomvalue()->text();
+        const QString result = fixture.record().randomvalue()->wholeText();
         const QStringList drawn = ValueList::values(result);
         QCOMPARE(drawn.size(), 3);
         for (const QString& value : drawn)
             QVERIFY(value.toInt() >= 1 && value.toInt() <= 10);
-        QCOMPARE(fixture.record().randrecord()->toPlainText(), result);
+        QCOMPARE(fixture.record().recordText(), result);
         QCOMPARE(fixture.record().signalling().modeTag, QString("fwmode"));
         QVERIFY(window.isEnabled());
         QVERIFY(fixture.shell.dialogs().shown.isEmpty());

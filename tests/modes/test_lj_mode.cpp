@@ -164,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.randomcount()->text(), QString("1"));
         QCOMPARE(textColour(fixture.randomcount()), QString("#000000"));
         QTRY_VERIFY_WITH_TIMEOUT(!fixture.environment->record.generation().isRunning(), 20000);
-        QCOMPARE(fixture.environment->record.randomvalue()->text(), QString("a  "));
+        QCOMPARE(fixture.environment->record.randomvalue()->wholeText(), QString("a  "));
     }
 
     void formSwitch() {
@@ -327,7 +327,7 @@ private Q_SLOTS:
         fixture.click(window.randombotton());
         TFRecord& record = fixture.environment->record;
         QTRY_VERIFY_WITH_TIMEOUT(!record.generation().isRunning(), 20000);
-        const QString result = record.randomvalue()->text();
+        const QString result = record.randomvalue()->wholeText();
         QStringList values = ValueList::values(result);
         QCOMPARE(values.size(), 2);
         QCOMPARE(record.recordText(), result);

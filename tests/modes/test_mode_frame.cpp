@@ -497,7 +497,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!fixture.window->generation().isRunning(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(window->isEnabled(), 20000);
         QVERIFY(!window->enabledWhileReading);
-        const int value = fixture.window->randomvalue()->text().toInt();
+        const int value = fixture.window->randomvalue()->wholeText().toInt();
         QVERIFY(value >= 1 && value <= 10);
     }
 

@@ -179,7 +179,7 @@ private Q_SLOTS:
         fixture.waitForJob();
         QCOMPARE(fixture.dialogs().messages(), warningsFor(message));
         QCOMPARE(fixture.edit("randomcount")->text(), countAfter);
-        QCOMPARE(ValueList::values(fixture.record().randomvalue()->text()).size(), message.isEmpty() ? 2 : 0);
+        QCOMPARE(ValueList::values(fixture.record().randomvalue()->wholeText()).size(), message.isEmpty() ? 2 : 0);
     }
 
     void optionsFollowTheBoxes_data() {
@@ -215,11 +215,11 @@ private Q_SLOTS:
         fixture.waitForJob();
         QCOMPARE(fixture.edit("randomcount")->text(), QString("1"));
         QCOMPARE(fixture.edit("randomcount")->palette().color(QPalette::Text), QColor(Qt::black));
-        const QString result = fixture.record().randomvalue()->text();
+        const QString result = fixture.record().randomvalue()->wholeText();
         const QStringList drawn = ValueList::values(result);
         QCOMPARE(drawn.size(), 1);
         QVERIFY2(QRegularExpression("^[0-9]{8}$").match(drawn.first()).hasMatch(), qPrintable(result));
-        QCOMPARE(fixture.record().randrecord()->toPlainText(), result);
+        QCOMPARE(fixture.record().recordText(), result);
         QCOMPARE(fixture.record().signalling().modeTag, QString("pwmode"));
         QVERIFY(fixture.shell.dialogs().shown.isEmpty());
         QVERIFY(window.isEnabled());
@@ -239,7 +239,7 @@ private Q_SLOTS:
             QStringList{"随机数生成出错|不允许重复情况下，可生成随机数数量小于生成的随机数总数，生成出错！"
                         "\r可生成随机数数量：10\r生成的随机数总数：11"});
         QCOMPARE(fixture.shell.dialogs().shown.first().icon, QMessageBox::Critical);
-        QVERIFY(fixture.record().randomvalue()->text().isEmpty());
+        QVERIFY(fixture.record().randomvalue()->wholeText().isEmpty());
         QCOMPARE(fixture.record().recordText(), QString("kept"));
         QVERIFY(window.isEnabled());
     }

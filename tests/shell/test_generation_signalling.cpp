@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <functional>
 
@@ -69,7 +68,7 @@ private Q_SLOTS:
         TFRecord& window = fixture.open();
         FixedRequestClient client(range("1", "10", "3"));
         runToEnd(window, client);
-        const QString first = window.randomvalue()->text();
+        const QString first = window.randomvalue()->wholeText();
         QCOMPARE(ValueList::values(first).size(), 3);
         QVERIFY(first.endsWith("  "));
         QCOMPARE(window.recordText(), first);
@@ -79,11 +78,11 @@ private Q_SLOTS:
 
         // Without newline the next result follows on the same line; with it, after CR LF.
         runToEnd(window, client);
-        const QString second = window.randomvalue()->text();
+        const QString second = window.randomvalue()->wholeText();
         QCOMPARE(window.recordText(), first + second);
         FixedRequestClient newline(range("1", "10", "2", true));
         runToEnd(window, newline);
-        QCOMPARE(window.recordText(), first + second + "\r\n" + window.randomvalue()->text());
+        QCOMPARE(window.recordText(), first + second + "\r\n" + window.randomvalue()->wholeText());
         QVERIFY(fixture.dialogs().shown.isEmpty());
     }
 
@@ -133,7 +132,7 @@ private Q_SLOTS:
         QVERIFY(!window.signalling().makingPage().isVisible());
         QCOMPARE(fixture.dialogs().messages(), QStringList{"生成取消|随机数生成已取消！"});
         QCOMPARE(fixture.dialogs().shown.first().icon, QMessageBox::Critical);
-        QVERIFY(window.randomvalue()->text().isEmpty());
+        QVERIFY(window.randomvalue()->wholeText().isEmpty());
         QVERIFY(window.recordText().isEmpty());
         QVERIFY(client.windowEnabled);
         QVERIFY(window.signalling().jobTag.isEmpty());

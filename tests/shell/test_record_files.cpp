@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "ShellFixture.h"
 #include "platform/BoundedFile.h"
 #include "shell/RandomFile.h"
+#include "shell/RecordEditor.h"
 #include "support/TestFiles.h"
 
 #include <sys/stat.h>
@@ -47,6 +47,28 @@ private Q_SLOTS:
         const QStringList filters{"随机数文件(*.rand)", "带格式的文本文件(*.rtf)", "纯文本文件(*.txt)"};
         QCOMPARE(shown[0].file.filters, filters);
         QCOMPARE(shown[1].file.filters, filters);
+    }
+
+    // A big file is read on a worker while the window keeps answering; a broken big file leaves the
+    // record as it was and names the file.
+    void bigFilesOpenInTheBackground() {
+        TFRecord& window = fixture.open();
+        window.setRecordText("kept  ");
+        QString record;
+        for (int i = 0; i < 600000; ++i)
+            record += QString::number(i) + "  ";
+        record += "\r\n中文  ";
+        writeBytes(path("big.txt"), record.toUtf8());
+        open(window, path("big.txt"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isOpeningFile(), 30000);
+        QCOMPARE(window.recordText(), record);
+
+        writeBytes(path("broken.rand"), "{\\rtf1 " + QByteArray(5 << 20, '{'));
+        open(window, path("broken.rand"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isOpeningFile(), 30000);
+        QCOMPARE(window.recordText(), record);
+        QCOMPARE(fixture.dialogs().messages().size(), 1);
+        QVERIFY(fixture.dialogs().messages().constFirst().contains(path("broken.rand")));
     }
 
     void richFileKeepsTextAndFont() {

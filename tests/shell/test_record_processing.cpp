@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -21,6 +20,7 @@
 #include "shell/GenerationDriver.h"
 #include "shell/JobSignalling.h"
 #include "shell/ProcessingDriver.h"
+#include "shell/RecordEditor.h"
 #include "shell/RecordProcessing.h"
 #include "shell/WaitPages.h"
 
@@ -61,9 +61,9 @@ class TestRecordProcessing : public QObject {
         QTRY_VERIFY(widget->hasFocus());
     }
     static void verifyCaretAtEnd(const TFRecord& window) {
-        const QTextCursor cursor = window.randrecord()->textCursor();
-        QVERIFY(!cursor.hasSelection());
-        QVERIFY(cursor.atEnd());
+        const RecordEditor* box = window.randrecord();
+        QVERIFY(!box->hasSelection());
+        QCOMPARE(box->caret(), box->text().size());
     }
 
 private Q_SLOTS:

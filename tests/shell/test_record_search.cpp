@@ -2,12 +2,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "ShellFixture.h"
+#include "shell/RecordEditor.h"
 #include "shell/RecordSearchCommands.h"
 #include "shell/TFDataSearch.h"
 
@@ -21,8 +21,8 @@ class TestRecordSearch : public QObject {
         dialog().searchinginfo()->setText(text);
         QTest::mouseClick(dialog().findButton(), Qt::LeftButton);
     }
-    QString selected() { return fixture.window->randrecord()->textCursor().selectedText(); }
-    int selectionStart() { return fixture.window->randrecord()->textCursor().selectionStart(); }
+    QString selected() { return fixture.window->randrecord()->selectedText(); }
+    int selectionStart() { return int(fixture.window->randrecord()->selectionStart()); }
 
 private Q_SLOTS:
     void init() {
@@ -48,8 +48,8 @@ private Q_SLOTS:
         QCOMPARE(dialog().searchinginfo()->text(), QString("12"));
     }
 
-    // A line break separates items like two spaces; selections are in editor positions, where the
-    // line break counts one.
+    // A line break separates items like two spaces; selections are positions in the record, where the
+    // line break counts two.
     void findsTheWholeItemAcrossLines() {
         fixture.open().setRecordText("12  1\r\n21  1  ");
         find("1");
@@ -57,10 +57,44 @@ private Q_SLOTS:
         QCOMPARE(selectionStart(), 4);
         fixture.window->menus().searchNext->trigger();  // F4: the last item, not the 1 inside 21
         QCOMPARE(selected(), QString("1"));
-        QCOMPARE(selectionStart(), 10);
+        QCOMPARE(selectionStart(), 11);
         fixture.window->menus().searchNext->trigger();  // F4: nothing after, wraps to the first find
         QCOMPARE(selectionStart(), 4);
         QVERIFY(fixture.dialogs().messages().isEmpty());
+    }
+
+    // A find far down a long record is scrolled into view.
+    void findScrollsTheItemIntoView() {
+        QString record;
+        for (int i = 0; i < 20000; ++i)
+            record += QString::number(i) + "  ";
+        TFRecord& window = fixture.open();
+        window.setRecordText(record);
+        find("19999");
+        RecordEditor* box = window.randrecord();
+        QCOMPARE(selected(), QString("19999"));
+        const qsizetype row = box->model().rowOf(box->caret());
+        QVERIFY(row > 0);
+        QVERIFY(box->topRow() <= row);
+        QVERIFY(box->characterRect(box->caret()).bottom() <= box->viewport()->height());
+    }
+
+    // A huge record is searched on a worker; the find and the not-found message arrive as for a small one.
+    void hugeRecordSearchedInTheBackground() {
+        QString record;
+        record.reserve(9000001 + 12);
+        for (int i = 0; i < 1000000; ++i)
+            record += QString::number(1000000 + i) + "  ";
+        record += "\r\nend  ";
+        TFRecord& window = fixture.open();
+        window.setRecordText(record);
+        find("END");
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.window->search().isSearching(), 30000);
+        QCOMPARE(selected(), QString("end"));
+        QCOMPARE(selectionStart(), int(record.size() - 5));
+        find("x");
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.window->search().isSearching(), 30000);
+        QCOMPARE(fixture.dialogs().messages(), QStringList{"信息|找不到随机数\"x\"！"});
     }
 
     void caseFoldingAndNotFound() {

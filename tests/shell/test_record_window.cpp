@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -15,6 +16,7 @@
 #include "platform/IniFile.h"
 #include "shell/FormType.h"
 #include "shell/JobSignalling.h"
+#include "shell/RecordEditor.h"
 #include "shell/RecordTabModel.h"
 #include "shell/TFInput.h"
 #include "support/RecordingTrayIcon.h"
@@ -80,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(window.randomtab()->currentIndex(), 0);
         QCOMPARE(window.findChild<QTabBar*>("randomtab"), window.randomtab());
         QCOMPARE(window.findChild<QLineEdit*>("randomvalue")->accessibleName(), QString("生成框"));
-        QCOMPARE(window.findChild<QPlainTextEdit*>("randrecord")->accessibleName(), QString("记录框"));
+        QCOMPARE(window.findChild<RecordEditor*>("randrecord")->accessibleName(), QString("记录框"));
         QVERIFY(window.randomvalue()->isVisible());
         QVERIFY(window.randrecord()->isVisible());
         QVERIFY(!window.findChild<QWidget*>("stopautorand")->isVisible());
@@ -134,6 +136,37 @@ private Q_SLOTS:
                  (QStringList{"显示(&S)|", "生成框(&M)|", "记录框(&R)|", "粘附(&F)|F9", "对接(&C)|F8"}));
     }
 
+    // A result of any size is kept whole in the generation box (no cut at 32,767 characters); a huge one
+    // shows its start only, read-only, and copy takes the whole result.
+    void generationBoxKeepsTheWholeResult_data() {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("small") << 10 << false;
+        QTest::newRow("beyond a line edit's default limit") << 5000 << true;
+        QTest::newRow("a million items") << 1000000 << true;
+    }
+    void generationBoxKeepsTheWholeResult() {
+        QFETCH(int, items);
+        QFETCH(bool, cut);
+        TFRecord& window = fixture.open();
+        QString result;
+        for (int i = 0; i < items; ++i)
+            result += QString::number(i % 10) + "  ";
+        window.randomvalue()->setWholeText(result);
+        QCOMPARE(window.randomvalue()->wholeText(), result);
+        QCOMPARE(window.randomvalue()->isCut(), cut);
+        QCOMPARE(window.randomvalue()->isReadOnly(), cut);
+        QVERIFY(window.randomvalue()->text().size() <= GenerationEdit::kShownLength + 1);
+        if (cut)
+            QVERIFY(window.randomvalue()->text().endsWith(QChar(0x2026)));
+        window.randomvalue()->selectAll();
+        window.menus().generation.copy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), result);
+        window.menus().generation.clear->trigger();
+        QVERIFY(window.randomvalue()->wholeText().isEmpty());
+        QVERIFY(!window.randomvalue()->isReadOnly());
+    }
+
     // F9 clears the focused box; with the tab strip focused it toggles 粘附.
     void keysGoToTheFocusedControlsMenuFirst() {
         TFRecord& window = fixture.open();
@@ -141,7 +174,7 @@ private Q_SLOTS:
         typeIntoBoxes(window, "5  ", "1  2  ");
         window.randomvalue()->setFocus();
         QTest::keyClick(window.randomvalue(), Qt::Key_F9);
-        QVERIFY(window.randomvalue()->text().isEmpty());
+        QVERIFY(window.randomvalue()->wholeText().isEmpty());
         QCOMPARE(window.recordText(), QString("1  2  "));
 
         window.randrecord()->setFocus();
@@ -236,10 +269,10 @@ private Q_SLOTS:
         TFRecord& window = fixture.open();
         typeIntoBoxes(window, "9  ", "1  \r\n2  ");
         window.randomtab()->setCurrentIndex(1);
-        QVERIFY(window.randomvalue()->text().isEmpty());
+        QVERIFY(window.randomvalue()->wholeText().isEmpty());
         QVERIFY(window.recordText().isEmpty());
         window.randomtab()->setCurrentIndex(0);
-        QCOMPARE(window.randomvalue()->text(), QString("9  "));
+        QCOMPARE(window.randomvalue()->wholeText(), QString("9  "));
         QCOMPARE(window.recordText(), QString("1  \r\n2  "));
     }
 
@@ -286,7 +319,7 @@ private Q_SLOTS:
         QVERIFY(window.recordText().isEmpty());
         window.randomtab()->setCurrentIndex(0);
         QCOMPARE(window.recordText(), QString("3  "));
-        QCOMPARE(window.randomvalue()->text(), QString("7  "));
+        QCOMPARE(window.randomvalue()->wholeText(), QString("7  "));
     }
 
     void deletingTabs() {
@@ -296,7 +329,7 @@ private Q_SLOTS:
         typeIntoBoxes(window, "1  ", "1  ");
         window.menus().deleteTab->trigger();
         QCOMPARE(tabCaptions(window).size(), 5);
-        QVERIFY(window.recordText().isEmpty() && window.randomvalue()->text().isEmpty());
+        QVERIFY(window.recordText().isEmpty() && window.randomvalue()->wholeText().isEmpty());
 
         window.randomtab()->setCurrentIndex(2);
         typeIntoBoxes(window, "b", "B's record");

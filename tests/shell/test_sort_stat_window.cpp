@@ -12,6 +12,7 @@
 #include "common/Tags.h"
 #include "shell/DataSortStatCommands.h"
 #include "shell/JobSignalling.h"
+#include "shell/RecordEditor.h"
 #include "shell/TFDataSort.h"
 #include "shell/TFDataStat.h"
 #include "shell/TFReader.h"
@@ -74,9 +75,9 @@ private Q_SLOTS:
         QCOMPARE(fixture.window->recordText(), sorted);
         QVERIFY(!commands().sortDialog().isVisible());
         QVERIFY(fixture.window->signalling().jobTag.isEmpty());
-        const QTextCursor cursor = fixture.window->randrecord()->textCursor();
-        QVERIFY(!cursor.hasSelection());
-        QCOMPARE(cursor.position(), sorted.size());
+        const RecordEditor* box = fixture.window->randrecord();
+        QVERIFY(!box->hasSelection());
+        QCOMPARE(box->caret(), sorted.size());
     }
 
     void statShowsTheLinesAndSavesTheChoices() {
