@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordStat.h"
 
-#include "RecordItems.h"
 #include "RecordNumber.h"
 #include "RecordText.h"
+#include "Utf8Text.h"
 #include "common/NumberText.h"
 
 namespace DataDispose {
@@ -69,60 +69,84 @@ QString leftOutLine(qsizetype count) {
 }
 
 QStringList Stat(QString RecordText, const StatInfo& XStat) {
-    QStringList lines;
-    const qsizetype rows = RecordText::lineCount(RecordText);
-    const RecordItems items(std::move(RecordText));
-    if (XStat.RecordCount)
-        lines.append(QStringLiteral("总数量：%1").arg(items.size()));
-    if (XStat.RowCount)
-        lines.append(QStringLiteral("总行数：%1").arg(rows));
-    if (items.isEmpty())
-        return lines;
+    QByteArray bytes = RecordText.toUtf8();
+    RecordText = QString();
+    return Stat(std::span<char>(bytes.data(), static_cast<std::size_t>(bytes.size())), XStat);
+}
 
+QStringList Stat(std::span<char> record, const StatInfo& XStat) {
+    QStringList lines;
+    std::string_view text(record.data(), record.size());
+    qsizetype rows = 1;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2))
+        ++rows;
+    if (rows > 1)
+        text = text.substr(0, RecordText::joinInPlace(record.data(), record.size()));
+    const auto utf8 = [](std::string_view item) {
+        return QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
+    };
+
+    qsizetype count = 0;
+    qsizetype numbers = 0;
+    std::string_view smallest;
+    std::string_view largest;
     const bool byValue = XStat.Way == 1;
     if (!byValue) {
         // UTF-16 code units, letter case counts; the first of equal items.
-        qsizetype smallest = 0;
-        qsizetype largest = 0;
-        for (qsizetype i = 1; i < items.size(); ++i) {
-            if (items.at(i).compare(items.at(smallest)) < 0)
-                smallest = i;
-            if (items.at(i).compare(items.at(largest)) > 0)
-                largest = i;
-        }
-        if (XStat.MinValue)
-            lines.append(QStringLiteral("最小值：") + items.at(smallest).toString());
-        if (XStat.MaxValue)
-            lines.append(QStringLiteral("最大值：") + items.at(largest).toString());
-        return lines;
+        RecordText::forEachItem(text, [&](std::string_view item) {
+            if (count++ == 0) {
+                smallest = largest = item;
+                return;
+            }
+            if (Utf8Text::compareAsUtf16(item, smallest) < 0)
+                smallest = item;
+            if (Utf8Text::compareAsUtf16(item, largest) > 0)
+                largest = item;
+        });
     }
 
-    qsizetype numbers = 0;
-    qsizetype smallest = -1;
-    qsizetype largest = -1;
     std::optional<RecordNumber> low;
     std::optional<RecordNumber> high;
     ExactSum sum;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const std::optional<RecordNumber> number = RecordNumber::read(items.at(i));
-        if (!number)
-            continue;
-        ++numbers;
-        if (!low || *number < *low) {
-            low = number;
-            smallest = i;
-        }
-        if (!high || *number > *high) {
-            high = number;
-            largest = i;
-        }
-        sum.add(*number);
+    if (byValue) {
+        RecordText::forEachItem(text, [&](std::string_view item) {
+            ++count;
+            const std::optional<RecordNumber> number = RecordNumber::read(item);
+            if (!number)
+                return;
+            ++numbers;
+            if (!low || *number < *low) {
+                low = number;
+                smallest = item;
+            }
+            if (!high || *number > *high) {
+                high = number;
+                largest = item;
+            }
+            sum.add(*number);
+        });
     }
-    const qsizetype leftOut = items.size() - numbers;
-    if (XStat.MinValue && smallest >= 0)
-        lines.append(QStringLiteral("最小值：") + items.at(smallest).toString());
-    if (XStat.MaxValue && largest >= 0)
-        lines.append(QStringLiteral("最大值：") + items.at(largest).toString());
+
+    if (XStat.RecordCount)
+        lines.append(QStringLiteral("总数量：%1").arg(count));
+    if (XStat.RowCount)
+        lines.append(QStringLiteral("总行数：%1").arg(rows));
+    if (count == 0)
+        return lines;
+
+    if (!byValue) {
+        if (XStat.MinValue)
+            lines.append(QStringLiteral("最小值：") + utf8(smallest));
+        if (XStat.MaxValue)
+            lines.append(QStringLiteral("最大值：") + utf8(largest));
+        return lines;
+    }
+
+    const qsizetype leftOut = count - numbers;
+    if (XStat.MinValue && numbers > 0)
+        lines.append(QStringLiteral("最小值：") + utf8(smallest));
+    if (XStat.MaxValue && numbers > 0)
+        lines.append(QStringLiteral("最大值：") + utf8(largest));
     if ((XStat.Average || XStat.Sum) && numbers > 0) {
         const std::optional<Decimal> total = sum.value();
         if (XStat.Average)
