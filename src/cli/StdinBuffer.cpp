@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StdinBuffer.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,20 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+namespace {
+
+// A big record is read into memory that the system may back with huge pages: far fewer page faults
+// while it is filled. Only a hint; nothing depends on it being taken.
+void adviseHugePages(char* data, std::size_t size) {
+    constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kHuge - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+}  // namespace
 
 StdinBuffer::~StdinBuffer() {
     std::free(m_data);
@@ -31,6 +46,7 @@ bool StdinBuffer::reserve(std::size_t capacity) {
     }
     m_data = grown;
     m_capacity = capacity;
+    adviseHugePages(m_data, m_capacity);
     return true;
 }
 

@@ -506,7 +506,9 @@ void TFRecord::openRecordFile(const QString& fileName) {
     const auto failed = [&](const QString& error) {
         m_services.dialogs->error(this, RandomFile::openTitle(), fileName + u'\r' + error);
     };
-    if (kind == RandomFile::Kind::Rich) {
+    // A ".rand" file that holds plain text (as old versions' converter writes) is decoded while it is
+    // read, like a ".txt" file, so that its bytes are never held next to its text; the font stays.
+    if (kind == RandomFile::Kind::Rich && BoundedFile::startsWith(fileName, "{\\rtf")) {
         BoundedFile::Result file = BoundedFile::read(fileName);
         if (!file.ok)
             return failed(file.error);
