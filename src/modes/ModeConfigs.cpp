@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModeConfigs.h"
 
+#include "TFCpMode.h"
+#include "TFDwMode.h"
+#include "TFEqMode.h"
+#include "TFFcMode.h"
 #include "TFFwMode.h"
 #include "TFLjMode.h"
 #include "TFPwMode.h"
@@ -52,8 +56,16 @@ ConfigSnapshot readList(ModeWindow& window) {
     return snapshot;
 }
 
-ConfigSnapshot readPassword(ModeWindow& window) {
-    return snapshotOf(as<TFPwMode>(window).readRequest());
+ConfigSnapshot readEquation(ModeWindow& window) {
+    auto& eq = as<TFEqMode>(window);
+    ConfigSnapshot snapshot = snapshotOf(eq.readRequest());
+    snapshot.elementCount = eq.elementCount();
+    return snapshot;
+}
+
+template <typename Window>
+ConfigSnapshot readPlain(ModeWindow& window) {
+    return snapshotOf(as<Window>(window).readRequest());
 }
 
 const QList<ModeConfigBinding>& table() {
@@ -64,8 +76,20 @@ const QList<ModeConfigBinding>& table() {
          [](ModeWindow& w, const ConfigSnapshot& s) { as<TFFwMode>(w).writeRequest(s.request); }},
         {ConfigMode::List, ModeKind::List, &readList,
          [](ModeWindow& w, const ConfigSnapshot& s) { as<TFLjMode>(w).writeRequest(s.request); }},
-        {ConfigMode::Password, ModeKind::Password, &readPassword,
+        {ConfigMode::Password, ModeKind::Password, &readPlain<TFPwMode>,
          [](ModeWindow& w, const ConfigSnapshot& s) { as<TFPwMode>(w).writeRequest(s.request); }},
+        {ConfigMode::MultiDimension, ModeKind::MultiDimension, &readPlain<TFDwMode>,
+         [](ModeWindow& w, const ConfigSnapshot& s) {
+             as<TFDwMode>(w).writeRequest(s.request, s.formatChosen);
+         }},
+        {ConfigMode::Combination, ModeKind::Combination, &readPlain<TFCpMode>,
+         [](ModeWindow& w, const ConfigSnapshot& s) { as<TFCpMode>(w).writeRequest(s.request); }},
+        {ConfigMode::Arithmetic, ModeKind::Arithmetic, &readPlain<TFFcMode>,
+         [](ModeWindow& w, const ConfigSnapshot& s) { as<TFFcMode>(w).writeRequest(s.request); }},
+        {ConfigMode::Equation, ModeKind::Equation, &readEquation,
+         [](ModeWindow& w, const ConfigSnapshot& s) {
+             as<TFEqMode>(w).writeRequest(s.request, s.elementCount);
+         }},
     };
     return rows;
 }

@@ -72,6 +72,17 @@ CpModeForm::Inputs TFCpMode::inputs() const {
     return in;
 }
 
+void TFCpMode::writeRequest(const GenerationRequest& request) {
+    const DwArray& rows = request.dimensions.rows;
+    m_count.edit->setText(QString::number(rows.size()));
+    InputLimit::setPromptColour(m_count.edit, false);
+    m_grid->model().setRows(rows);
+    m_randomcount->setText(request.count);
+    InputLimit::setPromptColour(m_randomcount, false);
+    m_switches.randomrepeat->setChecked(request.allowRepeat);
+    m_switches.randomnewline->setChecked(request.newlineRecord);
+}
+
 int TFCpMode::advancedContext() const {
     return AdvancedContext::Combination;
 }

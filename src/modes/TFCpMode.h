@@ -24,6 +24,8 @@ public:
     DwGridPanel& grid() const { return *m_grid; }
     // The controls' values, with a prompt read as empty.
     CpModeForm::Inputs inputs() const;
+    // Writes a stored request into the controls, in black.
+    void writeRequest(const GenerationRequest& request);
     // setitemcount: applies the group count.
     void setitemcountClick();
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "DwCountRow.h"
 #include "DwGridPanel.h"
@@ -153,6 +154,28 @@ DwModeForm::Inputs TFDwMode::inputs() const {
     in.allowRepeat = m_switches.randomrepeat->isChecked();
     in.newlineRecord = m_switches.randomnewline->isChecked();
     return in;
+}
+
+void TFDwMode::writeRequest(const GenerationRequest& request, bool formatChosen) {
+    const DwArray& rows = request.dimensions.rows;
+    m_count.edit->setText(QString::number(rows.size()));
+    InputLimit::setPromptColour(m_count.edit, false);
+    m_grid->model().setRows(rows);
+    if (formatChosen) {
+        const DwType& format = request.dimensions.format;
+        const int choice = std::clamp(format.XType, 1, 3);
+        m_randomtype[choice - 1]->setChecked(true);
+        if (choice == 3) {
+            m_rantype3query[0]->setText(format.Type3Query.Prefix);
+            // The copy between b and c follows the separator by itself.
+            m_rantype3query[1]->setText(DwTypeTexts::decodedSeparator(format.Type3Query.Separator));
+            m_rantype3query[3]->setText(format.Type3Query.Suffix);
+        }
+    }
+    m_randomcount->setText(request.count);
+    InputLimit::setPromptColour(m_randomcount, false);
+    m_switches.randomrepeat->setChecked(request.allowRepeat);
+    m_switches.randomnewline->setChecked(request.newlineRecord);
 }
 
 int TFDwMode::advancedContext() const {

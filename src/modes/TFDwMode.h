@@ -26,6 +26,9 @@ public:
     DwGridPanel& grid() const { return *m_grid; }
     // The controls' values, with a prompt read as empty.
     DwModeForm::Inputs inputs() const;
+    // Writes a stored request into the controls, in black; without `formatChosen` the current format
+    // choice stays.
+    void writeRequest(const GenerationRequest& request, bool formatChosen);
     // setws: applies the dimension count.
     void setwsClick();
 

@@ -148,3 +148,30 @@ EqModeForm::Inputs TFEqMode::inputs() const {
     in.newlineRecord = m_randomnewline->isChecked();
     return in;
 }
+
+QString TFEqMode::elementCount() const {
+    return InputLimit::textOrEmpty(m_elementcount, kElementCountPrompt);
+}
+
+void TFEqMode::writeRequest(const GenerationRequest& request, const QString& elementCount) {
+    m_elementcount->setText(elementCount);
+    InputLimit::setPromptColour(m_elementcount, false);
+    const EquationRequest& stored = request.equations;
+    QList<QStringList> unknowns;
+    for (qsizetype i = 0; i < stored.unknowns.size(); ++i) {
+        const EquationUnknown& row = stored.unknowns.at(i);
+        unknowns.append(
+            {QStringLiteral("k[%1]").arg(i + 1), row.name, row.minimum, row.maximum, row.precision});
+    }
+    QList<QStringList> coefficients;
+    for (qsizetype i = 0; i < stored.coefficients.size(); ++i) {
+        const EquationCoefficientRange& row = stored.coefficients.at(i);
+        coefficients.append({QStringLiteral("x[%1]").arg(i + 1), row.minimum, row.maximum, row.precision});
+    }
+    GridModeWidgets::setRows(m_elementset1, unknowns);
+    GridModeWidgets::setRows(m_elementset2, coefficients);
+    m_eqquery->setText(EqModeForm::query(int(unknowns.size())));
+    m_testcount->setText(request.count);
+    InputLimit::setPromptColour(m_testcount, false);
+    m_randomnewline->setChecked(request.newlineRecord);
+}

@@ -21,6 +21,11 @@ public:
 
     // The grids' data rows and the controls' values, with the count's prompt read as empty.
     EqModeForm::Inputs inputs() const;
+    // The element count edit as typed, its prompt read as empty.
+    QString elementCount() const;
+    // Writes a stored request into the controls: the element count as stored, one row per stored term
+    // in both grids, the count in black and the switch.
+    void writeRequest(const GenerationRequest& request, const QString& elementCount);
 
     // `setelementcount`: checks the element count and sets both grids and `eqquery` to it; false (after
     // the warning) when the count is unusable.

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "GridModeWidgets.h"
 #include "InputLimit.h"
@@ -102,4 +103,19 @@ FcModeForm::Inputs TFFcMode::inputs() const {
     in.count = InputLimit::textOrEmpty(m_testcount, kCountPrompt);
     in.newlineRecord = m_randomnewline->isChecked();
     return in;
+}
+
+void TFFcMode::writeRequest(const GenerationRequest& request) {
+    const ArithmeticRequest& stored = request.arithmetic;
+    m_testtype->setCurrentIndex(std::max(0, m_testtype->findText(stored.testType)));
+    const int option = m_testoption->findText(stored.testOption);
+    if (option >= 0)
+        m_testoption->setCurrentIndex(option);
+    QList<QStringList> rows;
+    for (const ArithmeticRow& row : stored.valueSet)
+        rows.append({row.name, row.minimum, row.maximum, row.precision});
+    GridModeWidgets::setRows(m_valueset, rows);
+    m_testcount->setText(request.count);
+    InputLimit::setPromptColour(m_testcount, false);
+    m_randomnewline->setChecked(request.newlineRecord);
 }

@@ -21,6 +21,9 @@ public:
 
     // The controls' values, with the count's prompt read as empty.
     FcModeForm::Inputs inputs() const;
+    // Writes a stored request into the controls: type and form first (they reset the grid), then the
+    // stored rows, the count in black and the switch.
+    void writeRequest(const GenerationRequest& request);
 
 protected:
     ModeCheck check() const override { return FcModeForm::check(inputs()); }

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStringEncoder>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -17,10 +18,17 @@
 #include "documents/gui/ConfigCommands.h"
 #include "documents/gui/TFConfig.h"
 #include "engine/AdvancedParams.h"
+#include "forms/DwGridModel.h"
+#include "modes/DwGridPanel.h"
 #include "modes/ModeConfigs.h"
 #include "modes/ModeEnvironment.h"
 #include "modes/ModeMenus.h"
 #include "modes/ModeWindows.h"
+#include "modes/TFCpMode.h"
+#include "modes/TFDwMode.h"
+#include "modes/TFDwQuery.h"
+#include "modes/TFEqMode.h"
+#include "modes/TFFcMode.h"
 #include "modes/TFFwMode.h"
 #include "modes/TFLjMode.h"
 #include "modes/TFLjQuery.h"
@@ -39,6 +47,12 @@ struct Program {
     std::unique_ptr<TFFwMode> range;
     std::unique_ptr<TFLjMode> list;
     std::unique_ptr<TFPwMode> password;
+    std::unique_ptr<TFLjQuery> popup;
+    std::unique_ptr<TFDwQuery> query;
+    std::unique_ptr<TFDwMode> dimensions;
+    std::unique_ptr<TFCpMode> combination;
+    std::unique_ptr<TFFcMode> arithmetic;
+    std::unique_ptr<TFEqMode> equations;
     std::unique_ptr<TFConfig> center;
     std::unique_ptr<ConfigCommands> commands;
     QString openMessage;
@@ -53,6 +67,16 @@ struct Program {
         windows->add(range.get());
         windows->add(list.get());
         windows->add(password.get());
+        popup = std::make_unique<TFLjQuery>();
+        query = std::make_unique<TFDwQuery>(*shell.services.dialogs, record.help(), *popup);
+        dimensions = std::make_unique<TFDwMode>(*environment, *query, record.input());
+        combination = std::make_unique<TFCpMode>(*environment, *query, record.input());
+        arithmetic = std::make_unique<TFFcMode>(*environment);
+        equations = std::make_unique<TFEqMode>(*environment);
+        windows->add(dimensions.get());
+        windows->add(combination.get());
+        windows->add(arithmetic.get());
+        windows->add(equations.get());
         windows->show(range.get());
         center = std::make_unique<TFConfig>(*shell.services.dialogs, record.input(), record.help());
         openMessage = center->open(ConfigFile::path());
@@ -62,6 +86,12 @@ struct Program {
     ~Program() {
         commands.reset();
         center.reset();
+        equations.reset();
+        arithmetic.reset();
+        combination.reset();
+        dimensions.reset();
+        query.reset();
+        popup.reset();
         password.reset();
         list.reset();
         range.reset();
@@ -114,7 +144,23 @@ void makeActive(QWidget* window) {
     [&] { QVERIFY(QTest::qWaitForWindowActive(window)); }();
 }
 
-enum Case { RangeNumbers, RangeCharacters, ListLine, ListRows, Password };
+void setCell(QWidget* window, const QString& grid, int row, int column, const QString& text) {
+    auto* table = window->findChild<QTableWidget*>(grid);
+    QVERIFY2(table && table->item(row, column), qPrintable(grid));
+    table->item(row, column)->setText(text);
+}
+
+enum Case {
+    RangeNumbers,
+    RangeCharacters,
+    ListLine,
+    ListRows,
+    Password,
+    MultiDimension,
+    Combination,
+    Arithmetic,
+    Equation
+};
 
 }  // namespace
 
@@ -136,6 +182,10 @@ private Q_SLOTS:
         QTest::newRow("list on one line") << ListLine << "列举模式" << 2;
         QTest::newRow("list in rows") << ListRows << "列举模式" << 2;
         QTest::newRow("password") << Password << "密码模式" << 5;
+        QTest::newRow("multi-dimension, custom format") << MultiDimension << "多维模式" << 3;
+        QTest::newRow("combination") << Combination << "组合模式" << 6;
+        QTest::newRow("arithmetic") << Arithmetic << "四则运算模式" << 0;
+        QTest::newRow("equations") << Equation << "一次方程模式" << 0;
     }
     void roundTrip() {
         QFETCH(Case, which);
@@ -189,8 +239,54 @@ private Q_SLOTS:
                     check(window, "optionupper", false);
                     type(window, "randomcount", "4");
                     break;
+                case MultiDimension:
+                    program.windows->switchTo("dwmode");
+                    window = program.dimensions.get();
+                    kind = ModeKind::MultiDimension;
+                    program.dimensions->grid().model().setRows({{"范围类型", "1;6;1", "允许"},
+                                                                {"列举类型", "0;红 黄 蓝", "不允许"},
+                                                                {"编号", "1;1", ""}});
+                    program.find<QRadioButton>(window, "randomtype3")->setChecked(true);
+                    type(window, "rantype3query1", "[");
+                    type(window, "rantype3query2", "| ");
+                    type(window, "rantype3query4", "]");
+                    type(window, "randomcount", "5");
+                    check(window, "randomrepeat", false);
+                    break;
+                case Combination:
+                    program.windows->switchTo("cpmode");
+                    window = program.combination.get();
+                    kind = ModeKind::Combination;
+                    program.combination->grid().model().setRows(
+                        {{"密码类型", "2;Upper", "允许"}, {"范围类型", "1000;9999;1", "允许"}});
+                    type(window, "randomcount", "3");
+                    check(window, "randomnewline", true);
+                    break;
+                case Arithmetic:
+                    program.windows->switchTo("fcmode");
+                    window = program.arithmetic.get();
+                    kind = ModeKind::Arithmetic;
+                    program.find<QComboBox>(window, "testtype")->setCurrentIndex(1);
+                    program.find<QComboBox>(window, "testoption")->setCurrentIndex(1);
+                    setCell(window, "valueset", 0, 1, "-20");
+                    setCell(window, "valueset", 1, 2, "50");
+                    type(window, "testcount", "12");
+                    break;
+                case Equation:
+                    program.windows->switchTo("eqmode");
+                    window = program.equations.get();
+                    kind = ModeKind::Equation;
+                    type(window, "elementcount", "3");
+                    program.equations->setelementcountClick();
+                    setCell(window, "elementset1", 2, 1, "z");
+                    setCell(window, "elementset1", 0, 2, "-9");
+                    setCell(window, "elementset2", 1, 3, "0.5");
+                    type(window, "testcount", "6");
+                    check(window, "randomnewline", true);
+                    break;
             }
-            program.advanced.entry(context) = advanced;
+            if (context != 0)
+                program.advanced.entry(context) = advanced;
             before = ModeConfigs::forWindow(kind)->read(*window);
             window->menus().action("configadding")->trigger();
             QVERIFY(program.center->isVisible());
@@ -217,7 +313,8 @@ private Q_SLOTS:
         QVERIFY(!other->isVisible());
         const ConfigSnapshot after = ModeConfigs::forWindow(kind)->read(*target);
         QCOMPARE(after.mode, before.mode);
-        QCOMPARE(after.request.advanced, advanced);
+        // The arithmetic and equation windows have no advanced entry.
+        QCOMPARE(after.request.advanced, context != 0 ? advanced : AdvancedEntry());
         QVERIFY(after == before);
         if (which == ListRows) {
             auto* item = program.find<QLineEdit>(target, "randomitem");
@@ -225,6 +322,13 @@ private Q_SLOTS:
             QCOMPARE(item->palette().color(QPalette::Text), QColor(Qt::blue));
             QCOMPARE(program.list->query().rowsitem()->toPlainText(), QStringLiteral("第一行 a\n第二行\n€"));
         }
+        if (which == MultiDimension) {
+            QVERIFY(program.find<QRadioButton>(target, "randomtype3")->isChecked());
+            QCOMPARE(program.find<QLineEdit>(target, "rantype3query3")->text(), QStringLiteral("| "));
+            QCOMPARE(program.find<QLineEdit>(target, "randomws")->text(), QStringLiteral("3"));
+        }
+        if (which == Equation)
+            QCOMPARE(program.find<QTableWidget>(target, "elementset2")->rowCount(), 3);
         if (which == RangeNumbers) {
             auto* small = program.find<QLineEdit>(target, "smallvalue");
             QCOMPARE(small->palette().color(QPalette::Text), QColor(Qt::black));
