@@ -80,7 +80,7 @@ private:
 // Streams values of a generator that writes ASCII straight into a byte buffer: no text object, no
 // conversion. The same draws, values and pieces of text as the loop below.
 DrawOutcome streamAscii(ValueGenerator& generator, const DrawContext& context, std::uint64_t count) {
-    constexpr std::size_t kPiece = std::size_t(1) << 16;
+    constexpr std::size_t kPiece = std::size_t(1) << 15;  // as the text loop's pieces
     const std::size_t limit = generator.asciiLimit();
     std::vector<char> buffer(kPiece + limit + 2);
     char* const begin = buffer.data();

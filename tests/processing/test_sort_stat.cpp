@@ -196,7 +196,7 @@ private Q_SLOTS:
         // A decimal number anywhere: the same sum, read in order.
         record += QStringLiteral("0.5  ");
         QCOMPARE(DataDispose::Stat(record, StatInfo{1, false, false, false, false, false, true}),
-                 QStringList{"总和：245001050000.5"});
+                 (QStringList{"总和：245001050000.5", "未计入的非数字项：1"}));
     }
 
     void stat() {
