@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCoreApplication>
+#include <csignal>
 
 #include "CliConfigCommand.h"
 #include "CliJob.h"
@@ -8,6 +9,8 @@
 #include "platform/TextCodec.h"
 
 int main(int argc, char* argv[]) {
+    // Beyond a file-size limit a write must fail with an error we report, not end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();

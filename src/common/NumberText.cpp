@@ -150,6 +150,34 @@ QString format(Int128 coefficient, int scale) {
     return text;
 }
 
+QString formatExact(Int128 coefficient, int scale) {
+    const int givenScale = scale;
+    UInt128 magnitude = static_cast<UInt128>(coefficient < 0 ? -coefficient : coefficient);
+    while (magnitude != 0 && magnitude % 10 == 0) {
+        magnitude /= 10;
+        --scale;
+    }
+    if (DecimalDigits::digitCount(magnitude) <= kSignificantDigits)
+        return format(coefficient, givenScale);
+    const QString digits = DecimalDigits::toDigits(magnitude);
+    QString text;
+    if (coefficient < 0)
+        text.append(u'-');
+    if (scale <= 0) {
+        text.append(digits);
+        text.append(QString(-scale, u'0'));
+    } else if (scale < digits.size()) {
+        text.append(QStringView(digits).left(digits.size() - scale));
+        text.append(u'.');
+        text.append(QStringView(digits).mid(digits.size() - scale));
+    } else {
+        text.append(QStringLiteral("0."));
+        text.append(QString(scale - digits.size(), u'0'));
+        text.append(digits);
+    }
+    return text;
+}
+
 QString applyDigitRule(const QString& text, int front, int behind) {
     if (front == 0 && behind == 0)
         return text;

@@ -11,6 +11,10 @@ namespace NumberText {
 // trailing zeros; plain from 0.0001 up to below 10^15, mantissa "E" exponent otherwise (3E-5, 1.5E20).
 QString format(const Decimal& value);
 QString format(Int128 coefficient, int scale);
+// As format(), except that a value needing more than 15 significant digits is written exactly in plain
+// notation: a drawn value is never shown rounded to a number outside its range, nor equal to its
+// neighbour's text.
+QString formatExact(Int128 coefficient, int scale);
 // Appends a whole number below 10^15 in magnitude as format() writes it (plain digits, "-" first),
 // without a temporary string: the hot path of writing drawn whole numbers.
 void appendPlainWhole(QString& out, long long value);

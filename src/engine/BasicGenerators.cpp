@@ -8,15 +8,19 @@ RangeGenerator::RangeGenerator(const CandidateRange& candidates, int sizeFront, 
     : m_candidates(candidates),
       m_front(sizeFront),
       m_behind(sizeBehind),
-      m_indexed(sizeFront == 0 && sizeBehind == 0 && candidates.textsAreDistinct()),
-      m_plainIntegers(m_indexed && candidates.scale == 0) {}
+      m_shortTexts(candidates.textsAreDistinct()),
+      // Values are written exactly, so only the digit rule can make two candidates share a text.
+      m_indexed(sizeFront == 0 && sizeBehind == 0),
+      m_plainIntegers(m_indexed && m_shortTexts && candidates.scale == 0) {}
 
 std::uint64_t RangeGenerator::drawIndex(RandomSource& rng) {
     return rng.below64(m_candidates.count);
 }
 
 QString RangeGenerator::textAt(std::uint64_t k) const {
-    const QString text = NumberText::format(m_candidates.coefficientAt(k), m_candidates.scale);
+    const Int128 coefficient = m_candidates.coefficientAt(k);
+    const QString text = m_shortTexts ? NumberText::format(coefficient, m_candidates.scale)
+                                      : NumberText::formatExact(coefficient, m_candidates.scale);
     return NumberText::applyDigitRule(text, m_front, m_behind);
 }
 
@@ -38,18 +42,16 @@ QString RangeGenerator::draw(RandomSource& rng) {
     return textAt(drawIndex(rng));
 }
 
-CharacterGenerator::CharacterGenerator(QChar smallest, QChar biggest)
-    : m_first(smallest.unicode()),
-      m_span(biggest.unicode() >= smallest.unicode()
-                 ? static_cast<std::uint32_t>(biggest.unicode() - smallest.unicode()) + 1
-                 : 0) {}
+CharacterGenerator::CharacterGenerator(const CharacterRange& range) : m_range(range), m_span(range.count()) {}
 
 std::uint64_t CharacterGenerator::drawIndex(RandomSource& rng) {
     return rng.below(m_span);
 }
 
 QString CharacterGenerator::textAt(std::uint64_t k) const {
-    return QString(QChar(static_cast<char16_t>(m_first + k)));
+    QString text;
+    CharacterRange::append(m_range.at(static_cast<std::uint32_t>(k)), text);
+    return text;
 }
 
 ListGenerator::ListGenerator(const QStringList& items, int usableCount) : m_items(items.mid(0, usableCount)) {

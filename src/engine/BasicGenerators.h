@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CandidateRange.h"
+#include "CharacterRange.h"
 #include "ValueGenerator.h"
 
 // Numbers of a range, written by the number-to-text rule and then the digit rule.
@@ -30,19 +31,20 @@ private:
     CandidateRange m_candidates;
     int m_front;
     int m_behind;
+    bool m_shortTexts;  // every candidate fits the 15 significant digits of the number format
     bool m_indexed;
     bool m_plainIntegers;  // whole numbers in plain notation, no digit rule: written directly
 };
 
-// Characters whose UTF-16 codes lie from the first to the last character, both included.
+// Characters whose code points lie from the first to the last character, both included.
 class CharacterGenerator final : public ValueGenerator {
 public:
-    CharacterGenerator(QChar smallest, QChar biggest);
+    explicit CharacterGenerator(const CharacterRange& range);
 
     std::uint64_t distinctCount() const override { return m_span; }
     QString draw(RandomSource& rng) override { return textAt(drawIndex(rng)); }
     void appendDraw(RandomSource& rng, QString& out) override {
-        out.append(QChar(static_cast<char16_t>(m_first + drawIndex(rng))));
+        CharacterRange::append(m_range.at(static_cast<std::uint32_t>(drawIndex(rng))), out);
     }
     bool isIndexed() const override { return true; }
     std::uint64_t indexCount() const override { return m_span; }
@@ -50,7 +52,7 @@ public:
     QString textAt(std::uint64_t k) const override;
 
 private:
-    char16_t m_first;
+    CharacterRange m_range;
     std::uint32_t m_span;
 };
 

@@ -33,6 +33,10 @@ BranchResult resultFromDrawing(const DrawOutcome& outcome, int context) {
             result.noticeTitle = RandomMake::availabilityTitle();
             result.noticeText = RandomMake::availabilityMessage(outcome.available, outcome.requested);
             break;
+        case DrawOutcome::Kind::AllExcluded:
+            result.noticeTitle = RandomMake::availabilityTitle();
+            result.noticeText = RandomMake::allExcludedMessage();
+            break;
         case DrawOutcome::Kind::Stopped:
             return BranchResult::stopped();
     }

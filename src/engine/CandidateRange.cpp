@@ -45,16 +45,18 @@ CandidateRangeResult makeCandidateRange(const QString& minimum, const QString& m
         result.problem = RangeProblem::MinimumAboveMaximum;
         return result;
     }
-    if (!Decimal::wholeQuotient(*minValue, *step) || !Decimal::wholeQuotient(*maxValue, *step)) {
-        result.problem = RangeProblem::NotMultipleOfPrecision;
-        return result;
-    }
+    // Values that cannot share one exact scale lie too many precision steps apart: that is the problem
+    // to report, not divisibility.
     const int scale = std::max({minValue->scale(), maxValue->scale(), step->scale()});
     const auto minCoefficient = minValue->coefficientAtScale(scale);
     const auto maxCoefficient = maxValue->coefficientAtScale(scale);
     const auto stepCoefficient = step->coefficientAtScale(scale);
     if (!minCoefficient || !maxCoefficient || !stepCoefficient) {
         result.problem = RangeProblem::TooManyCandidates;
+        return result;
+    }
+    if (*minCoefficient % *stepCoefficient != 0 || *maxCoefficient % *stepCoefficient != 0) {
+        result.problem = RangeProblem::NotMultipleOfPrecision;
         return result;
     }
     const Int128 steps = (*maxCoefficient - *minCoefficient) / *stepCoefficient;

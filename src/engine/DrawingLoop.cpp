@@ -2,6 +2,7 @@
 #include "DrawingLoop.h"
 
 #include <QSet>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -124,11 +125,30 @@ DrawOutcome drawWithRepeats(ValueGenerator& generator, const DrawContext& contex
     return out.finish();
 }
 
+// Few enough candidates to test each against the exclusion before drawing.
+constexpr std::uint64_t kCountableCandidates = std::uint64_t{1} << 16;
+
+// The distinct candidates the exclusion leaves, where counting them is cheap; nullopt otherwise.
+std::optional<std::uint64_t> candidatesLeft(const ValueGenerator& generator, const Exclusion& exclusion) {
+    if (!exclusion.isActive() || !generator.isIndexed() || generator.indexCount() > kCountableCandidates)
+        return std::nullopt;
+    QSet<QString> left;
+    for (std::uint64_t k = 0; k < generator.indexCount(); ++k) {
+        QString value = generator.textAt(k);
+        if (!exclusion.excludes(value))
+            left.insert(std::move(value));
+    }
+    return std::uint64_t(left.size());
+}
+
 DrawOutcome drawDistinctTo(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
                            const Exclusion& exclusion, TextOut out) {
     const std::uint64_t available = generator.distinctCount();
     if (available < count)
         return DrawOutcome::unavailable(available, count);
+    // Without this a request the exclusion makes impossible would draw until stopped.
+    if (const std::optional<std::uint64_t> left = candidatesLeft(generator, exclusion); left && *left < count)
+        return *left == 0 ? DrawOutcome::allExcluded() : DrawOutcome::unavailable(*left, count);
 
     QString& text = out.text();
     std::uint64_t accepted = 0;
@@ -186,7 +206,10 @@ DrawOutcome drawDistinct(ValueGenerator& generator, const DrawContext& context, 
 
 DrawOutcome runDrawingLoop(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
                            bool allowRepeat, const Exclusion& exclusion) {
-    if (allowRepeat)
+    if (allowRepeat) {
+        if (candidatesLeft(generator, exclusion) == std::uint64_t{0})
+            return DrawOutcome::allExcluded();
         return drawWithRepeats(generator, context, count, exclusion, TextOut(context.sink));
+    }
     return drawDistinctTo(generator, context, count, exclusion, TextOut(context.sink));
 }

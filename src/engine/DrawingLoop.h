@@ -19,7 +19,8 @@ struct DrawContext {
 };
 
 struct DrawOutcome {
-    enum class Kind { Done, Unavailable, Stopped };
+    // AllExcluded: the exclusion leaves no candidate at all.
+    enum class Kind { Done, Unavailable, AllExcluded, Stopped };
     Kind kind = Kind::Done;
     QString text;                 // value list text; empty unless Done and not streamed
     bool streamed = false;        // Done: the values went to the context's sink
@@ -27,6 +28,7 @@ struct DrawOutcome {
     std::uint64_t requested = 0;  // Unavailable: the count asked for
 
     static DrawOutcome stopped() { return {Kind::Stopped, {}, false, 0, 0}; }
+    static DrawOutcome allExcluded() { return {Kind::AllExcluded, {}, false, 0, 0}; }
     static DrawOutcome unavailable(std::uint64_t available, std::uint64_t requested) {
         return {Kind::Unavailable, {}, false, available, requested};
     }

@@ -10,10 +10,15 @@ QString biggestCharEmpty() {
     return QStringLiteral("最大字符不能为空！");
 }
 
-QString characterOrder(QChar smallest, QChar biggest) {
-    return QStringLiteral("最小字符的ASCII码不可大于最大字符！") + u'\r' + u'"' + smallest + u'"' +
-           QStringLiteral("的ASCII码为") + QString::number(smallest.unicode()) + QStringLiteral("，") + u'"' +
-           biggest + u'"' + QStringLiteral("的ASCII码为") + QString::number(biggest.unicode());
+QString characterOrder(char32_t smallest, char32_t biggest) {
+    const auto text = [](char32_t c) { return QString::fromUcs4(&c, 1); };
+    return QStringLiteral("最小字符的ASCII码不可大于最大字符！") + u'\r' + u'"' + text(smallest) + u'"' +
+           QStringLiteral("的ASCII码为") + QString::number(smallest) + QStringLiteral("，") + u'"' +
+           text(biggest) + u'"' + QStringLiteral("的ASCII码为") + QString::number(biggest);
+}
+
+QString characterNotValid() {
+    return QStringLiteral("最小字符和最大字符必须是完整的字符！");
 }
 
 QString countNotWhole() {
@@ -59,6 +64,15 @@ QString precisionDecimalAboveOne() {
 }
 QString unknownEmpty() {
     return QStringLiteral("未知数不能为空！");
+}
+QString rangeWithoutNonZero() {
+    return QStringLiteral("取值范围内没有非0的值！");
+}
+QString unknownNotLetter() {
+    return QStringLiteral("未知数必须是一个英文字母！");
+}
+QString unknownRepeated(const QString& rowName) {
+    return QStringLiteral("未知数不能与【") + rowName + QStringLiteral("】的未知数相同！");
 }
 QString elementCountZero() {
     return QStringLiteral("方程元数不能为0！");

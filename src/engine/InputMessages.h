@@ -9,7 +9,9 @@ namespace InputMessages {
 QString smallestCharEmpty();
 QString biggestCharEmpty();
 // Two lines, joined by a lone CR: the rule, then both characters with their codes.
-QString characterOrder(QChar smallest, QChar biggest);
+QString characterOrder(char32_t smallest, char32_t biggest);
+// A lone half of a UTF-16 surrogate pair where a character is expected.
+QString characterNotValid();
 QString listEmpty();
 // The count of a request (engine/Count.h).
 QString countNotWhole();
@@ -30,6 +32,11 @@ QString maximumEmpty();
 QString precisionEmptyOrZero();
 QString precisionDecimalAboveOne();
 QString unknownEmpty();
+QString unknownNotLetter();
+// A row of the equations whose range holds no value but 0 (values and coefficients are never 0).
+QString rangeWithoutNonZero();
+// The unknown repeats the one of row `rowName` ("k[1]"...).
+QString unknownRepeated(const QString& rowName);
 // The number of unknowns of the linear-equation mode.
 QString elementCountZero();
 QString elementCountTooLarge();

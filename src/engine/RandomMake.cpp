@@ -17,12 +17,12 @@ DrawOutcome FwNotRepeat(const DrawContext& context, std::uint64_t RanCount, cons
 }
 
 QString FwChar(RandomSource& rng, QChar SmallestChar, QChar BiggestChar) {
-    return CharacterGenerator(SmallestChar, BiggestChar).draw(rng);
+    return CharacterGenerator({SmallestChar.unicode(), BiggestChar.unicode()}).draw(rng);
 }
 
 DrawOutcome FwCharNotRepeat(const DrawContext& context, std::uint64_t RanCount, QChar SmallestChar,
                             QChar BiggestChar) {
-    CharacterGenerator generator(SmallestChar, BiggestChar);
+    CharacterGenerator generator({SmallestChar.unicode(), BiggestChar.unicode()});
     return drawDistinct(generator, context, RanCount, Exclusion());
 }
 
@@ -41,6 +41,10 @@ QString availabilityMessage(std::uint64_t available, std::uint64_t requested) {
                "不允许重复情况下，可生成随机数数量小于生成的随机数总数，生成出错！\r可生成随机数数量：") +
            QString::number(available) + u'\r' + QStringLiteral("生成的随机数总数：") +
            QString::number(requested);
+}
+
+QString allExcludedMessage() {
+    return QStringLiteral("排除设置排除了所有可生成的随机数，生成出错！");
 }
 
 QString availabilityTitle() {

@@ -39,6 +39,8 @@ DrawOutcome LjNotRepeat(const DrawContext& context, const QStringList& RanItemAr
 
 // The text of the availability error, with a lone CR between its lines.
 QString availabilityMessage(std::uint64_t available, std::uint64_t requested);
+// Every candidate is excluded: nothing can be drawn, with or without repeats.
+QString allExcludedMessage();
 QString availabilityTitle();
 
 // Password mode.

@@ -39,18 +39,13 @@ BranchResult runNumbers(const GenerationRequest& request, const DrawContext& con
 }
 
 BranchResult runCharacters(const GenerationRequest& request, const DrawContext& context) {
-    if (request.smallChar.isEmpty())
-        return BranchResult::alert(InputMessages::smallestCharEmpty());
-    if (request.bigChar.isEmpty())
-        return BranchResult::alert(InputMessages::biggestCharEmpty());
-    const QChar smallest = request.smallChar.front();
-    const QChar biggest = request.bigChar.front();
-    if (biggest.unicode() < smallest.unicode())
-        return BranchResult::alert(InputMessages::characterOrder(smallest, biggest));
+    const Checked<CharacterRange> range = CharacterRange::read(request.smallChar, request.bigChar);
+    if (!range.ok())
+        return BranchResult::alert(range.error);
     const Checked<std::uint64_t> count = readCount(request.count);
     if (!count.error.isEmpty())
         return BranchResult::alert(count.error);
-    CharacterGenerator generator(smallest, biggest);
+    CharacterGenerator generator(range.value);
     // Characters are no numbers: the range form of the exclusion does not apply to them.
     return drawRange(request, context, generator, count.value, AdvancedContext::RangeCharacters, false);
 }

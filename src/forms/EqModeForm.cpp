@@ -82,10 +82,15 @@ ModeCheck check(const Inputs& in) {
     const ModeCheck count = ModeForm::checkCount(in.count);
     if (!count.ok())
         return count;
-    for (const EqModeUnknownRow& row : in.unknowns) {
-        const QString problem = row.letter.isEmpty() ? GridRowChecks::unknownEmpty()
-                                                     : GridRowChecks::rangeProblem(
-                                                           {row.minimum, row.maximum, row.precision}, false);
+    QStringList letters;
+    for (const EqModeUnknownRow& row : in.unknowns)
+        letters.append(row.letter);
+    for (qsizetype i = 0; i < in.unknowns.size(); ++i) {
+        const EqModeUnknownRow& row = in.unknowns.at(i);
+        QString problem =
+            row.letter.isEmpty() ? GridRowChecks::unknownEmpty() : unknownNameProblem(letters, i);
+        if (problem.isEmpty())
+            problem = GridRowChecks::rangeProblem({row.minimum, row.maximum, row.precision}, false);
         if (!problem.isEmpty())
             return {GridRowChecks::rowMessage(row.name, problem), count.countSetToOne};
     }

@@ -6,6 +6,7 @@
 #include "common/Decimal.h"
 #include "common/Tags.h"
 #include "engine/AdvancedParams.h"
+#include "engine/CharacterRange.h"
 #include "engine/InputMessages.h"
 
 namespace FwModeForm {
@@ -58,14 +59,9 @@ ModeCheck checkNumberPage(const Inputs& in) {
 }
 
 ModeCheck checkCharacterPage(const Inputs& in) {
-    if (in.smallChar.isEmpty())
-        return fail(InputMessages::smallestCharEmpty());
-    if (in.bigChar.isEmpty())
-        return fail(InputMessages::biggestCharEmpty());
-    const QChar smallest = in.smallChar.front();
-    const QChar biggest = in.bigChar.front();
-    if (biggest.unicode() < smallest.unicode())
-        return fail(InputMessages::characterOrder(smallest, biggest));
+    const Checked<CharacterRange> range = CharacterRange::read(in.smallChar, in.bigChar);
+    if (!range.ok())
+        return fail(range.error);
     return ModeForm::checkCount(in.charCount);
 }
 

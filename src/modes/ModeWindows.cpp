@@ -15,6 +15,7 @@
 #include "ModeWindow.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
+#include "platform/gui/DialogService.h"
 #include "platform/gui/PlatformServices.h"
 #include "shell/JobSignalling.h"
 #include "shell/TFRecord.h"
@@ -171,16 +172,25 @@ void ModeWindows::closeProgram() {
 
 void ModeWindows::toggleMaking() {
     JobSignalling& signalling = m_record.signalling();
+    QString failure;
     signalling.waitPages =
-        SoftInfo::SetWaitPageAsMaking(signalling.waitPages, waitPageMenu(), m_record.help());
+        SoftInfo::SetWaitPageAsMaking(signalling.waitPages, waitPageMenu(), m_record.help(), &failure);
     syncChecks();
+    reportSettingFailure(failure);
 }
 
 void ModeWindows::toggleDealing() {
     JobSignalling& signalling = m_record.signalling();
+    QString failure;
     signalling.waitPages =
-        SoftInfo::SetWaitPageAsDealing(signalling.waitPages, waitPageMenu(), m_record.help());
+        SoftInfo::SetWaitPageAsDealing(signalling.waitPages, waitPageMenu(), m_record.help(), &failure);
     syncChecks();
+    reportSettingFailure(failure);
+}
+
+void ModeWindows::reportSettingFailure(const QString& failure) {
+    if (!failure.isEmpty() && m_services.dialogs)
+        m_services.dialogs->warning(current(), QStringLiteral("警告"), failure);
 }
 
 // Every window's check marks follow the program's switches, whichever window's item was clicked.

@@ -81,6 +81,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A setting that could not be saved is reported, naming its file.
+    void reportSettingFailure(const QString& failure);
     void wire(ModeWindow* window);
     void toggleMaking();
     void toggleDealing();

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IniFile.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 
+#include <sys/stat.h>
 #include <algorithm>
+#include <memory>
 
 #include "IniDocument.h"
 #include "TextCodec.h"
@@ -45,18 +50,74 @@ std::optional<bool> toBool(QStringView text) {
 }  // namespace IniValue
 
 namespace {
-// A file that exists but cannot be read must not be rewritten from nothing: nullopt then.
-std::optional<IniDocument> load(const QString& path, QString* error) {
+
+// Settings files are small; anything larger is not one of ours and is not read (a record of tab names
+// or a key list of thousands of entries stays far below this).
+constexpr qint64 kSettingsLimit = qint64{4} * 1024 * 1024;
+
+// The last reading of each file, kept while the file's size and modification time stay the same:
+// start-up reads thousands of keys from one file, and reading the file afresh for each made that
+// quadratic.
+// What tells one state of a file from the next: atomic saves replace the file (a new inode), and
+// writes in place change the size or the nanosecond modification time.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    std::int64_t modifiedSeconds = 0;
+    long modifiedNanoseconds = 0;
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+std::optional<FileStamp> stampOf(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return FileStamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec,
+                     status.st_mtim.tv_nsec};
+}
+
+struct CachedDocument {
+    FileStamp stamp;
+    std::shared_ptr<const IniDocument> document;
+};
+
+QMutex& cacheLock() {
+    static QMutex lock;
+    return lock;
+}
+
+QHash<QString, CachedDocument>& cache() {
+    static QHash<QString, CachedDocument> documents;
+    return documents;
+}
+
+// A file that exists but cannot be read must not be rewritten from nothing: nullptr then.
+std::shared_ptr<const IniDocument> load(const QString& path, QString* error) {
     if (!QFileInfo::exists(path))
-        return IniDocument();
-    const TextCodec::FileText file = TextCodec::readFile(path);
+        return std::make_shared<const IniDocument>();
+    const std::optional<FileStamp> stamp = stampOf(path);
+    if (stamp) {
+        const QMutexLocker locker(&cacheLock());
+        const auto found = cache().constFind(path);
+        if (found != cache().constEnd() && found->stamp == *stamp)
+            return found->document;
+    }
+    const TextCodec::FileText file = TextCodec::readFile(path, kSettingsLimit);
     if (!file.ok) {
         if (error)
             *error = file.error;
-        return std::nullopt;
+        return nullptr;
     }
-    return IniDocument::parse(file.text);
+    auto document = std::make_shared<const IniDocument>(IniDocument::parse(file.text));
+    if (stamp) {
+        const QMutexLocker locker(&cacheLock());
+        cache().insert(path, {*stamp, document});
+    }
+    return document;
 }
+
 }  // namespace
 
 QString IniFile::readString(QStringView section, QStringView key, const QString& defaultValue) const {
@@ -84,12 +145,13 @@ bool IniFile::readBool(QStringView section, QStringView key, bool defaultValue) 
 
 SafeFile::Result IniFile::writeString(QStringView section, QStringView key, const QString& value) const {
     QString error;
-    auto document = load(path_, &error);
-    if (!document)
+    const auto loaded = load(path_, &error);
+    if (!loaded)
         return {false, error};
-    if (!document->setValue(section, key, value))
+    IniDocument document = *loaded;
+    if (!document.setValue(section, key, value))
         return {false, QStringLiteral("INI 文件的节名、键名或值中含有不能保存的字符")};
-    return SafeFile::writeText(path_, document->toText());
+    return SafeFile::writeText(path_, document.toText());
 }
 
 SafeFile::Result IniFile::writeInteger(QStringView section, QStringView key, int value) const {

@@ -9,8 +9,10 @@
 #include "SafeFile.h"
 
 // INI profile files read and written one key at a time, as Windows profile functions do: every call
-// reads the file afresh; a missing file, section or key gives the default; writing one key keeps every
-// other line. Files are read through TextCodec and written as UTF-8 without BOM.
+// sees the file as it is now (a reading is reused only while the file's size and modification time are
+// unchanged); files above 4 MiB, pipes and devices are not read; a missing file, section or key gives the
+// default; writing one key keeps every other line. Files are read through TextCodec and written as UTF-8
+// without BOM.
 class IniFile {
 public:
     explicit IniFile(QString path) : path_(std::move(path)) {}

@@ -48,11 +48,10 @@ IniFile ini(QStringView name) {
     return IniFile(ProgramFolder::filePath(name));
 }
 
+// A few characters at most; a pipe, a device or an oversized file is not read (the default applies).
 QString readTimepass() {
-    QFile file(ProgramFolder::filePath(u"timepass.dat"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return TextCodec::decode(file.readAll()).text;
+    const TextCodec::FileText file = TextCodec::readFile(ProgramFolder::filePath(u"timepass.dat"), 4096);
+    return file.ok ? file.text : QString();
 }
 }  // namespace
 

@@ -11,23 +11,34 @@
 namespace SoftInfo {
 
 namespace {
-void apply(bool value, const QList<QAction*>& items, QStringView key, IHelp& help) {
+// Saves the switch first: a switch that could not be saved keeps its old state and check marks, and the
+// reason goes to `failure`.
+bool apply(bool value, const QList<QAction*>& items, QStringView key, IHelp& help, QString* failure) {
+    const QString path = ProgramFolder::filePath(u"recordoption.ini");
+    const SafeFile::Result saved = IniFile(path).writeBool(u"waitpage", key, value);
+    if (!saved.ok) {
+        if (failure)
+            *failure = QStringLiteral("设置未能保存到“%1”：%2").arg(path, saved.error);
+        for (QAction* item : items)
+            item->setChecked(!value);
+        return false;
+    }
     for (QAction* item : items)
         item->setChecked(value);
-    IniFile(ProgramFolder::filePath(u"recordoption.ini")).writeBool(u"waitpage", key, value);
     Helper::gesture(help, QStringLiteral("Announce"));
+    return true;
 }
 }  // namespace
 
-WPage SetWaitPageAsMaking(WPage WaitPage, const WPMenu& WaitPageMenu, IHelp& HelpI) {
-    WaitPage.Making = !WaitPage.Making;
-    apply(WaitPage.Making, WaitPageMenu.Making, u"making", HelpI);
+WPage SetWaitPageAsMaking(WPage WaitPage, const WPMenu& WaitPageMenu, IHelp& HelpI, QString* failure) {
+    if (apply(!WaitPage.Making, WaitPageMenu.Making, u"making", HelpI, failure))
+        WaitPage.Making = !WaitPage.Making;
     return WaitPage;
 }
 
-WPage SetWaitPageAsDealing(WPage WaitPage, const WPMenu& WaitPageMenu, IHelp& HelpI) {
-    WaitPage.Dealing = !WaitPage.Dealing;
-    apply(WaitPage.Dealing, WaitPageMenu.Dealing, u"Dealing", HelpI);
+WPage SetWaitPageAsDealing(WPage WaitPage, const WPMenu& WaitPageMenu, IHelp& HelpI, QString* failure) {
+    if (apply(!WaitPage.Dealing, WaitPageMenu.Dealing, u"Dealing", HelpI, failure))
+        WaitPage.Dealing = !WaitPage.Dealing;
     return WaitPage;
 }
 

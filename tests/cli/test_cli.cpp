@@ -65,11 +65,13 @@ private Q_SLOTS:
         QTest::newRow("zero fill on chars")
             << QStringList{"chars", "--from", "a", "--to", "b", "--zero-fill", "1:1"} << 2 << ""
             << "unknown option \"--zero-fill\" for chars" + usageTail;
-        QTest::newRow("timeout")
-            << QStringList{"range", "--min",     "1", "--max",   "5", "--no-repeat", "--exclude-form",
-                           "1",     "--exclude", "3", "--count", "5", "--timeout",   "200"}
-            << 3 << ""
-            << "随机数生成超时！\n";
+        QTest::newRow("timeout") << QStringList{"range",          "--min",   "1",
+                                                "--max",          "100000",  "--no-repeat",
+                                                "--exclude-form", "2",       "--exclude",
+                                                "1 100000",       "--count", "5",
+                                                "--timeout",      "200"}
+                                 << 3 << ""
+                                 << "随机数生成超时！\n";
     }
     void outcomes() { checkCliOutcome(); }
 

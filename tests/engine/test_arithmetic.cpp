@@ -259,10 +259,6 @@ private Q_SLOTS:
         QTest::newRow("no divisor below the dividend")
             << "除法（余数）"
             << "a÷b=" + b + "..." + b << QStringList{"a;1;3", "b;5;9"} << "1";
-        QTest::newRow("only zero dividends") << "除法（整除）"
-                                             << "a÷b=" + b << QStringList{"a;0;0", "b;1;3"} << "1";
-        QTest::newRow("only zero divisors") << "除法（小数）"
-                                            << "a÷b=" + b << QStringList{"a;1;3", "b;0;0"} << "1";
         QTest::newRow("mixed never non-negative")
             << "加减法混合"
             << "a+b-c=" + b << QStringList{"a;0;1", "b;0;1", "c;5;9"} << "1";
@@ -278,6 +274,29 @@ private Q_SLOTS:
                                                         DrawContext{rng, stop.get_token()});
         QCOMPARE(result.kind, BranchResult::Kind::Stopped);
         QVERIFY2(rng.used < 20'000 + 4, qPrintable(QString::number(rng.used)));
+    }
+
+    // A division row of nothing but zeros (every zero is drawn again) is refused at once.
+    void onlyZeroDivisionRowsAreRefused_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("dividends") << "除法（整除）" << QStringList{"a;0;0", "b;1;3"}
+                                   << "【a】除法题目的取值范围不能只有0！";
+        QTest::newRow("divisors") << "除法（小数）" << QStringList{"a;1;3", "b;0;0"}
+                                  << "【b】除法题目的取值范围不能只有0！";
+    }
+    void onlyZeroDivisionRowsAreRefused() {
+        QFETCH(QString, type);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, message);
+        std::stop_source stop;
+        StopAfterWords rng(stop, 20'000);
+        const BranchResult result = runArithmeticBranch(exerciseRequest(type, "a÷b=" + blank(), rows, "1"),
+                                                        DrawContext{rng, stop.get_token()});
+        QCOMPARE(result.kind, BranchResult::Kind::GiveUp);
+        QCOMPARE(result.noticeText, message);
+        QCOMPARE(rng.used, 0);
     }
 
     // The subtraction pre-check, through the whole job: the alert, nothing placed.

@@ -220,10 +220,6 @@ private Q_SLOTS:
         QTest::addColumn<GenerationRequest>("request");
         QTest::newRow("one system exists, two asked")
             << equationRequest(1, {"1", "1", "1"}, {"2", "2", "1"}, "2");
-        QTest::newRow("values only zero") << equationRequest(2, {"0", "0", "1"}, {"1", "9", "1"}, "1");
-        QTest::newRow("no multiple of the precision in the range")
-            << equationRequest(2, {"1", "2", "3"}, {"1", "9", "1"}, "1");
-        QTest::newRow("coefficients only zero") << equationRequest(2, {"1", "9", "1"}, {"0", "0", "1"}, "1");
         QTest::newRow("coefficients always dependent")
             << equationRequest(2, {"1", "9", "1"}, {"2", "2", "1"}, "1");
         QTest::newRow("three unknowns, all coefficients equal")
@@ -232,6 +228,25 @@ private Q_SLOTS:
     void stopsWhenAsked() {
         QFETCH(GenerationRequest, request);
         QCOMPARE(runUntilStopped(request).kind, BranchResult::Kind::Stopped);
+    }
+
+    // Values and coefficients are never 0: a row with no other candidate is refused before drawing.
+    void rowsWithoutNonZeroAreRefused_data() {
+        QTest::addColumn<GenerationRequest>("request");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("values only zero")
+            << equationRequest(2, {"0", "0", "1"}, {"1", "9", "1"}, "1") << "【k[1]】取值范围内没有非0的值！";
+        QTest::newRow("no multiple of the precision in the range")
+            << equationRequest(2, {"1", "2", "3"}, {"1", "9", "1"}, "1") << "【k[1]】取值范围内没有非0的值！";
+        QTest::newRow("coefficients only zero")
+            << equationRequest(2, {"1", "9", "1"}, {"0", "0", "1"}, "1") << "【x[1]】取值范围内没有非0的值！";
+    }
+    void rowsWithoutNonZeroAreRefused() {
+        QFETCH(GenerationRequest, request);
+        QFETCH(QString, message);
+        const BranchResult result = runUntilStopped(request);
+        QCOMPARE(result.kind, BranchResult::Kind::GiveUp);
+        QCOMPARE(result.noticeText, message);
     }
 };
 

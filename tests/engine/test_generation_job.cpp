@@ -43,7 +43,7 @@ private:
 
 // Range 1 to 5 without repeats, 3 excluded, 5 values: can never complete.
 GenerationRequest neverCompletes() {
-    return withExclusion(rangeRequest("1", "5", "1", "5", false), 1, "3");
+    return endlessRequest();
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ private Q_SLOTS:
 
     // The kernel on a plain worker thread, stopped from another: the threading the sanitizer checks.
     void stopFromAnotherThread() {
-        RecordingSteps steps(withExclusion(rangeRequest("1", "5", "1", "5", false), 1, "3"));
+        RecordingSteps steps(endlessRequest());
         std::jthread worker([&steps](std::stop_token stop) {
             auto source = ChaChaRandom::fromSystem();
             runGenerationJob(steps, *source, stop);

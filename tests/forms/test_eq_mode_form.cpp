@@ -186,8 +186,11 @@ private Q_SLOTS:
         QTest::newRow("every k row before the x rows")
             << "2" << QStringList{"x;1;9;1", ";1;9;1"} << QStringList{";;", "1;2;1"}
             << "【k[2]】未知数不能为空！" << false;
-        QTest::newRow("same letter twice")
-            << "2" << QStringList{"x;1;9;1", "x;1;9;1"} << goodX << "" << false;
+        // Two unknowns of one name make systems that read as nonsense: refused.
+        QTest::newRow("same letter twice") << "2" << QStringList{"x;1;9;1", "x;1;9;1"} << goodX
+                                           << "【k[2]】未知数不能与【k[1]】的未知数相同！" << false;
+        QTest::newRow("upper case is another letter")
+            << "2" << QStringList{"x;1;9;1", "X;1;9;1"} << goodX << "" << false;
     }
     void checks() {
         QFETCH(QString, count);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -231,6 +232,26 @@ private Q_SLOTS:
         const SafeFile::Result result = IniFile(path("folder.ini")).writeString(u"a", u"k", "1");
         QVERIFY(!result.ok);
         QVERIFY(QFileInfo(path("folder.ini")).isDir());
+    }
+
+    // Readings are reused, but every change of the file shows: a rewrite in place of the same size, an
+    // atomic save, and a device or oversized file is not read at all.
+    void readsFollowTheFile() {
+        const QString file = path("follow.ini");
+        writeBytes(file, "[a]\nk=1\n");
+        const IniFile ini(file);
+        QCOMPARE(ini.readString(u"a", u"k", "-"), QStringLiteral("1"));
+        writeBytes(file, "[a]\nk=2\n");
+        QCOMPARE(ini.readString(u"a", u"k", "-"), QStringLiteral("2"));
+        QVERIFY(ini.writeString(u"a", u"k", "3").ok);
+        QCOMPARE(ini.readString(u"a", u"k", "-"), QStringLiteral("3"));
+
+        const QString big = path("big.ini");
+        writeBytes(big, "[a]\nk=" + QByteArray(5 * 1024 * 1024, 'x') + "\n");
+        QCOMPARE(IniFile(big).readString(u"a", u"k", "-"), QStringLiteral("-"));
+        QVERIFY(!IniFile(big).writeString(u"a", u"k", "1").ok);
+        QVERIFY(QFile::link("/dev/zero", path("zero.ini")));
+        QCOMPARE(IniFile(path("zero.ini")).readString(u"a", u"k", "-"), QStringLiteral("-"));
     }
 
     void documentFirstMatchCounts() {

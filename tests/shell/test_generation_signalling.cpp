@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <functional>
 
-#include <QAction>
 #include "ShellFixture.h"
 #include "common/RandomSource.h"
 #include "common/ValueList.h"
@@ -239,6 +241,16 @@ private Q_SLOTS:
         QVERIFY(ini.readBool(u"waitpage", u"making", false));
         QVERIFY(ini.readBool(u"waitpage", u"dealing", false));
         QVERIFY(QString::fromUtf8(ShellFixture::readFile("recordoption.ini")).contains("Dealing=1"));
+
+        // A switch that cannot be saved is not shown as switched, and the reason names the file.
+        QVERIFY(QFile::remove(ProgramFolder::filePath(u"recordoption.ini")));
+        QVERIFY(QDir().mkdir(ProgramFolder::filePath(u"recordoption.ini")));
+        QString failure;
+        const WPage kept = SoftInfo::SetWaitPageAsMaking(switches, items, window.help(), &failure);
+        QVERIFY(kept.Making);
+        QVERIFY(items.Making.first()->isChecked());
+        QVERIFY2(failure.contains("recordoption.ini"), qPrintable(failure));
+        QVERIFY(QDir().rmdir(ProgramFolder::filePath(u"recordoption.ini")));
     }
 
     void dealingPageTexts_data() {

@@ -69,3 +69,9 @@ inline GenerationRequest withExclusion(GenerationRequest request, int form, cons
     request.advanced.RemoveContent = content;
     return request;
 }
+
+// A request that draws until it is stopped: every candidate is excluded, and there are too many of
+// them to be counted before drawing.
+inline GenerationRequest endlessRequest() {
+    return withExclusion(rangeRequest("1", "100000", "1", "5", false), 2, "1 100000");
+}

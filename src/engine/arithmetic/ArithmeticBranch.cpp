@@ -43,6 +43,15 @@ BranchResult runArithmeticBranch(const GenerationRequest& request, const DrawCon
         return BranchResult::alert(
             Arithmetic::orderMessage(arithmetic.valueSet[0].name, arithmetic.valueSet[1].name));
 
+    // A division form draws every zero again: a row that holds nothing but zero would never end.
+    if (form->division) {
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            if (ranges[i].minimum == 0 && ranges[i].maximum == 0)
+                return BranchResult::alert(u'【' + arithmetic.valueSet[qsizetype(i)].name + u'】' +
+                                           QStringLiteral("除法题目的取值范围不能只有0！"));
+        }
+    }
+
     const Arithmetic::ExerciseDrawer drawer(*form, std::move(*read.operands));
     const std::optional<QString> exercises = Arithmetic::collectExercises(drawer, context, count.value);
     if (!exercises)

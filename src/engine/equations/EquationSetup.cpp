@@ -66,11 +66,29 @@ RowRead readRow(const QString& minimum, const QString& maximum, const QString& p
     return {CandidateRange{first * *stepCoefficient, *stepCoefficient, scale, count}, {}};
 }
 
+// Values and coefficients are drawn again while they are 0: a row without any other candidate would
+// never end.
+bool onlyZero(const CandidateRange& range) {
+    return range.count == 0 || (range.count == 1 && range.minimumCoefficient == 0);
+}
+
 QString rowProblem(const QString& rowName, const QString& problem) {
     return u'【' + rowName + u'】' + problem;
 }
 
 }  // namespace
+
+QString unknownNameProblem(const QStringList& names, qsizetype i) {
+    const QString& name = names.at(i);
+    const bool letter =
+        name.size() == 1 && ((name[0] >= u'a' && name[0] <= u'z') || (name[0] >= u'A' && name[0] <= u'Z'));
+    if (!letter)
+        return InputMessages::unknownNotLetter();
+    const qsizetype first = names.indexOf(name);
+    if (first < i)
+        return InputMessages::unknownRepeated(QStringLiteral("k[%1]").arg(first + 1));
+    return {};
+}
 
 EquationSetupRead readEquationSetup(const EquationRequest& request) {
     const qsizetype n = request.unknowns.size();
@@ -81,15 +99,23 @@ EquationSetupRead readEquationSetup(const EquationRequest& request) {
     if (request.coefficients.size() != n)
         return {{}, QStringLiteral("每个未知数都需要一行系数范围！")};
 
+    QStringList names;
+    for (const EquationUnknown& row : request.unknowns)
+        names.append(row.name);
     EquationSetup setup;
     for (qsizetype i = 0; i < n; ++i) {
         const EquationUnknown& row = request.unknowns[i];
         const QString rowName = QStringLiteral("k[%1]").arg(i + 1);
         if (row.name.isEmpty())
             return {{}, rowProblem(rowName, InputMessages::unknownEmpty())};
+        const QString nameProblem = unknownNameProblem(names, i);
+        if (!nameProblem.isEmpty())
+            return {{}, rowProblem(rowName, nameProblem)};
         const RowRead read = readRow(row.minimum, row.maximum, row.precision, false);
         if (!read.range)
             return {{}, rowProblem(rowName, read.problem)};
+        if (onlyZero(*read.range))
+            return {{}, rowProblem(rowName, InputMessages::rangeWithoutNonZero())};
         setup.names.append(row.name);
         setup.values.push_back(*read.range);
     }
@@ -98,6 +124,8 @@ EquationSetupRead readEquationSetup(const EquationRequest& request) {
         const RowRead read = readRow(row.minimum, row.maximum, row.precision, true);
         if (!read.range)
             return {{}, rowProblem(QStringLiteral("x[%1]").arg(i + 1), read.problem)};
+        if (onlyZero(*read.range))
+            return {{}, rowProblem(QStringLiteral("x[%1]").arg(i + 1), InputMessages::rangeWithoutNonZero())};
         setup.coefficients.push_back(*read.range);
     }
     return {setup, {}};

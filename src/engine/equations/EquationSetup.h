@@ -25,6 +25,11 @@ struct EquationSetupRead {
 
 inline constexpr int kMaxUnknowns = 26;
 
+// What is wrong with the name of unknown `i` among `names` (given in row order): it must be one letter
+// (a–z or A–Z) and differ from the names of the rows above it. Empty when usable; an empty name is
+// the caller's own message.
+QString unknownNameProblem(const QStringList& names, qsizetype i);
+
 // Checks every unknown's row, then every coefficient row, each in the order the window checks them,
 // and stops at the first problem.
 EquationSetupRead readEquationSetup(const EquationRequest& request);
