@@ -7,6 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/common.sh
 cli=${1:-build}/bin/zorvane-cli
+BENCH_RUNS=${BENCH_RUNS:-3}
+echo "load average before: $(cut -d ' ' -f 1-3 /proc/loadavg)"
 
 # peak_mb CMD...: the largest resident set of CMD (or of its biggest child), in MB.
 peak_mb() {
@@ -29,3 +31,4 @@ compare "1e6 passwords of 16 vs head|tr -dc|fold|head" \
     bash -c passwords_by_tr
 echo "  peak: zorvane $(peak_mb "$cli" password --length 16 --classes lower,upper,digits --count 1000000) MB" \
     "  (target: under 20 MB, ratio <= 0.5)"
+echo "load average after: $(cut -d ' ' -f 1-3 /proc/loadavg)"

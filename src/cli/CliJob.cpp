@@ -24,6 +24,7 @@ public:
         char* const end = m_encoder.appendToBuffer(m_bytes.data(), piece);
         std::fwrite(m_bytes.constData(), 1, static_cast<size_t>(end - m_bytes.constData()), stdout);
     }
+    void writeAscii(std::string_view piece) override { std::fwrite(piece.data(), 1, piece.size(), stdout); }
 
 private:
     QStringEncoder m_encoder{QStringConverter::Utf8};

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliRecord.h"
 
-#include <QByteArrayView>
 #include <QHash>
 #include <QSet>
 #include <cerrno>
@@ -208,6 +207,15 @@ bool writeStdout(std::string_view bytes) {
 bool run(const Request& request, std::span<char> record, RecordOutput& out) {
     const std::string_view text(record.data(), record.size());
     const QString& op = request.operation;
+    if (op == u"sort")
+        return DataDispose::sortRecord(record, request.sortKey, request.descending, out);
+    if (op == u"stat") {
+        QString lines;
+        for (const QString& line : DataDispose::Stat(record, request.stat))
+            lines += line + u'\n';
+        out.append(lines.toUtf8().toStdString());
+        return out.ok();
+    }
     if (op == u"dedupe")
         return RecordDispose::delRepeat(record, out);
     if (op == u"addnewline")
@@ -242,29 +250,6 @@ QString recordUsage() {
         "                      (without a line switch: every line of the way)\n");
 }
 
-// Sorting and statistics read the record as text: the locale's collation works on UTF-16.
-bool runOnText(const Request& request, StdinBuffer& input) {
-    QString record = QString::fromUtf8(input.bytes().data(), static_cast<qsizetype>(input.bytes().size()));
-    input.release();
-    if (request.operation == u"stat") {
-        QString lines;
-        for (const QString& line : DataDispose::Stat(std::move(record), request.stat))
-            lines += line + u'\n';
-        return writeStdout(lines.toUtf8().toStdString());
-    }
-    const QString sorted = request.descending ? DataDispose::RandomKSort(std::move(record), request.sortKey)
-                                              : DataDispose::RandomSort(std::move(record), request.sortKey);
-    // In blocks, so that the output is never held twice.
-    constexpr qsizetype kBlock = qsizetype{1} << 20;
-    for (qsizetype at = 0; at < sorted.size(); at += kBlock) {
-        const QByteArray block =
-            QStringView(sorted).sliced(at, std::min(kBlock, sorted.size() - at)).toUtf8();
-        if (!writeStdout(std::string_view(block.constData(), static_cast<std::size_t>(block.size()))))
-            return false;
-    }
-    return true;
-}
-
 int runRecordCommand(const QStringList& arguments) {
     Request request;
     if (const int refused = prepare(arguments, request); refused >= 0)
@@ -275,17 +260,11 @@ int runRecordCommand(const QStringList& arguments) {
         return refuse(
             QStringLiteral("无法读取标准输入：%1").arg(QString::fromLocal8Bit(std::strerror(errno))));
     input.trim();
-    if (!QByteArrayView(input.bytes().data(), static_cast<qsizetype>(input.bytes().size())).isValidUtf8())
+    if (!input.isValidUtf8())
         return refuse(QStringLiteral("标准输入不是UTF-8文本！"));
     if (!input.lfToCrLf())
         return refuse(QStringLiteral("内存不足，无法处理随机数记录！"));
 
-    if (request.operation == u"sort" || request.operation == u"stat") {
-        if (!runOnText(request, input) || std::fflush(stdout) != 0)
-            return refuse(
-                QStringLiteral("无法写入标准输出：%1").arg(QString::fromLocal8Bit(std::strerror(errno))));
-        return Done;
-    }
     RecordOutput out(&writeStdout);
     if (!run(request, input.bytes(), out) || !out.finish() || std::fflush(stdout) != 0)
         return refuse(

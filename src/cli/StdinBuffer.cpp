@@ -1,12 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StdinBuffer.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QByteArrayView>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+namespace {
+
+// A big record is read into memory that the system may back with huge pages: far fewer page faults
+// while it is filled. Only a hint; nothing depends on it being taken.
+void adviseHugePages(char* data, std::size_t size) {
+    constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kHuge - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+}  // namespace
 
 StdinBuffer::~StdinBuffer() {
     std::free(m_data);
@@ -29,6 +46,7 @@ bool StdinBuffer::reserve(std::size_t capacity) {
     }
     m_data = grown;
     m_capacity = capacity;
+    adviseHugePages(m_data, m_capacity);
     return true;
 }
 
@@ -53,9 +71,27 @@ bool StdinBuffer::readAll() {
     }
 }
 
+bool StdinBuffer::isValidUtf8() const {
+    std::size_t ascii = 0;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    while (ascii + 8 <= m_size) {
+        std::uint64_t word;
+        std::memcpy(&word, m_data + ascii, 8);
+        if ((word & kHighBits) != 0)
+            break;
+        ascii += 8;
+    }
+    // A UTF-8 sequence starts at any ASCII byte, so the rest is checked on its own.
+    return QByteArrayView(m_data + ascii, static_cast<qsizetype>(m_size - ascii)).isValidUtf8();
+}
+
 bool StdinBuffer::lfToCrLf() {
+    const void* const firstLf = m_size == 0 ? nullptr : std::memchr(m_data, '\n', m_size);
+    if (firstLf == nullptr)
+        return true;
     std::size_t lone = 0;
-    for (std::size_t i = 0; i < m_size; ++i) {
+    for (std::size_t i = static_cast<std::size_t>(static_cast<const char*>(firstLf) - m_data); i < m_size;
+         ++i) {
         if (m_data[i] == '\n' && (i == 0 || m_data[i - 1] != '\r'))
             ++lone;
     }

@@ -17,6 +17,8 @@ public:
     bool readAll();
     // Makes every lone LF a CR LF (grows the buffer by their count); false when memory ran out.
     bool lfToCrLf();
+    // Whether the bytes are UTF-8 text. A run of ASCII, the common case, is passed over a word at a time.
+    bool isValidUtf8() const;
     // Drops a leading UTF-8 byte order mark and one final line break (CR LF or LF).
     void trim();
 

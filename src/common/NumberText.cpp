@@ -2,6 +2,7 @@
 #include "NumberText.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace NumberText {
 
@@ -15,39 +16,77 @@ QString format(const Decimal& value) {
 }
 
 void appendPlainWhole(QString& out, long long value) {
-    // Two digits a step: zorvane-cli writes millions of these, so the division count matters.
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    // At most 16 characters with the sign.
-    char16_t buffer[20];
-    int pos = 20;
+    char buffer[24];
+    const char* const end = writePlainWhole(buffer, value);
+    out.append(QLatin1StringView(buffer, end - buffer));
+}
+
+namespace {
+
+// Two digits a step: zorvane-cli writes millions of numbers, so the count of dependent divisions matters.
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+void writeTwo(char* out, std::uint32_t value) {
+    std::memcpy(out, kPairs + value * 2, 2);
+}
+void writeFour(char* out, std::uint32_t value) {
+    writeTwo(out, value / 100);
+    writeTwo(out + 2, value % 100);
+}
+void writeEight(char* out, std::uint32_t value) {
+    writeFour(out, value / 10000);
+    writeFour(out + 4, value % 10000);
+}
+// A value below 10^4 without leading zeros.
+char* writeUpToFour(char* out, std::uint32_t value) {
+    if (value < 10) {
+        *out = static_cast<char>('0' + value);
+        return out + 1;
+    }
+    if (value < 100) {
+        writeTwo(out, value);
+        return out + 2;
+    }
+    if (value < 1000) {
+        *out = static_cast<char>('0' + value / 100);
+        writeTwo(out + 1, value % 100);
+        return out + 3;
+    }
+    writeFour(out, value);
+    return out + 4;
+}
+// A value below 10^8 without leading zeros.
+char* writeUpToEight(char* out, std::uint32_t value) {
+    if (value < 10000)
+        return writeUpToFour(out, value);
+    out = writeUpToFour(out, value / 10000);
+    writeFour(out, value % 10000);
+    return out + 4;
+}
+
+}  // namespace
+
+char* writePlainWhole(char* out, long long value) {
     unsigned long long magnitude =
         value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    while (magnitude > 0xFFFFFFFFu) {
-        const auto pair = static_cast<unsigned>(magnitude % 100) * 2;
-        magnitude /= 100;
-        buffer[--pos] = static_cast<char16_t>(kPairs[pair + 1]);
-        buffer[--pos] = static_cast<char16_t>(kPairs[pair]);
-    }
-    auto small = static_cast<std::uint32_t>(magnitude);  // 32-bit division is cheaper
-    while (small >= 100) {
-        const auto pair = (small % 100) * 2;
-        small /= 100;
-        buffer[--pos] = static_cast<char16_t>(kPairs[pair + 1]);
-        buffer[--pos] = static_cast<char16_t>(kPairs[pair]);
-    }
-    if (small >= 10) {
-        const auto pair = small * 2;
-        buffer[--pos] = static_cast<char16_t>(kPairs[pair + 1]);
-        buffer[--pos] = static_cast<char16_t>(kPairs[pair]);
-    } else {
-        buffer[--pos] = static_cast<char16_t>(u'0' + small);
-    }
     if (value < 0)
-        buffer[--pos] = u'-';
-    out.append(QStringView(buffer + pos, 20 - pos));
+        *out++ = '-';
+    constexpr unsigned long long kEight = 100000000ULL;
+    if (magnitude < kEight)
+        return writeUpToEight(out, static_cast<std::uint32_t>(magnitude));
+    if (magnitude < kEight * kEight) {
+        out = writeUpToEight(out, static_cast<std::uint32_t>(magnitude / kEight));
+    } else {
+        out = writeUpToFour(out, static_cast<std::uint32_t>(magnitude / (kEight * kEight)));
+        magnitude %= kEight * kEight;
+        writeEight(out, static_cast<std::uint32_t>(magnitude / kEight));
+        out += 8;
+    }
+    writeEight(out, static_cast<std::uint32_t>(magnitude % kEight));
+    return out + 8;
 }
 
 QString format(Int128 coefficient, int scale) {

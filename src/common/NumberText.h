@@ -18,6 +18,8 @@ QString formatExact(Int128 coefficient, int scale);
 // Appends a whole number below 10^15 in magnitude as format() writes it (plain digits, "-" first),
 // without a temporary string: the hot path of writing drawn whole numbers.
 void appendPlainWhole(QString& out, long long value);
+// Writes the same as ASCII at `out` (at most 20 bytes) and returns the end.
+char* writePlainWhole(char* out, long long value);
 
 // Keeps `front` characters before the point and `behind` after it, padding with zeros: 5 with 3 and 2
 // becomes 005.00. The sign counts as a character of the integer part, so -5 with 3 and 0 is 0-5.

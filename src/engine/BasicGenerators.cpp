@@ -33,6 +33,11 @@ void RangeGenerator::appendTextAt(std::uint64_t k, QString& out) const {
     NumberText::appendPlainWhole(out, static_cast<long long>(m_candidates.coefficientAt(k)));
 }
 
+char* RangeGenerator::appendDrawAscii(RandomSource& rng, char* out) {
+    return NumberText::writePlainWhole(out,
+                                       static_cast<long long>(m_candidates.coefficientAt(drawIndex(rng))));
+}
+
 QString RangeGenerator::draw(RandomSource& rng) {
     return textAt(drawIndex(rng));
 }

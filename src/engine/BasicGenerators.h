@@ -23,6 +23,9 @@ public:
     std::uint64_t drawIndex(RandomSource& rng) override;
     QString textAt(std::uint64_t k) const override;
     void appendTextAt(std::uint64_t k, QString& out) const override;
+    // Plain whole numbers below 10^15: a sign and 15 digits at most.
+    std::size_t asciiLimit() const override { return m_plainIntegers ? 16 : 0; }
+    char* appendDrawAscii(RandomSource& rng, char* out) override;
 
 private:
     CandidateRange m_candidates;

@@ -3,6 +3,7 @@
 
 #include <QSet>
 #include <optional>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -77,8 +78,36 @@ private:
     QString m_text;
 };
 
+// Streams values of a generator that writes ASCII straight into a byte buffer: no text object, no
+// conversion. The same draws, values and pieces of text as the loop below.
+DrawOutcome streamAscii(ValueGenerator& generator, const DrawContext& context, std::uint64_t count) {
+    constexpr std::size_t kPiece = std::size_t(1) << 15;  // as the text loop's pieces
+    const std::size_t limit = generator.asciiLimit();
+    std::vector<char> buffer(kPiece + limit + 2);
+    char* const begin = buffer.data();
+    char* at = begin;
+    for (std::uint64_t accepted = 0; accepted < count; ++accepted) {
+        if (context.stop.stop_requested())
+            return DrawOutcome::stopped();
+        at = generator.appendDrawAscii(context.rng, at);
+        *at++ = ' ';
+        *at++ = ' ';
+        if (static_cast<std::size_t>(at - begin) >= kPiece) {
+            context.sink->writeAscii(std::string_view(begin, static_cast<std::size_t>(at - begin)));
+            at = begin;
+        }
+    }
+    if (at != begin)
+        context.sink->writeAscii(std::string_view(begin, static_cast<std::size_t>(at - begin)));
+    DrawOutcome outcome;
+    outcome.streamed = true;
+    return outcome;
+}
+
 DrawOutcome drawWithRepeats(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
                             const Exclusion& exclusion, TextOut out) {
+    if (out.streaming() && !exclusion.isActive() && generator.asciiLimit() > 0)
+        return streamAscii(generator, context, count);
     QString& text = out.text();
     std::uint64_t accepted = 0;
     while (accepted < count) {

@@ -55,6 +55,7 @@ PasswordGenerator::PasswordGenerator(int length, const PwdOption& options) : m_l
     for (const auto& [on, pool] : classes) {
         if (!on)
             continue;
+        m_asciiPools[static_cast<size_t>(m_poolCount)] = pool.toLatin1();
         m_pools[static_cast<size_t>(m_poolCount++)] = pool;
         poolSize += pool.size();
     }
@@ -79,6 +80,16 @@ void PasswordGenerator::appendDraw(RandomSource& rng, QString& out) {
         const QString& pool = m_pools[rng.below(static_cast<std::uint32_t>(m_poolCount))];
         written[i] = pool[rng.below(static_cast<std::uint32_t>(pool.size()))];
     }
+}
+
+char* PasswordGenerator::appendDrawAscii(RandomSource& rng, char* out) {
+    if (m_poolCount == 0)
+        return out;
+    for (int i = 0; i < m_length; ++i) {
+        const QByteArray& pool = m_asciiPools[rng.below(static_cast<std::uint32_t>(m_poolCount))];
+        *out++ = pool[rng.below(static_cast<std::uint32_t>(pool.size()))];
+    }
+    return out;
 }
 
 Checked<int> readPasswordLength(const QString& text) {

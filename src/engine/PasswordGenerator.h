@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -27,10 +28,14 @@ public:
     std::uint64_t distinctCount() const override { return m_distinct; }
     QString draw(RandomSource& rng) override;
     void appendDraw(RandomSource& rng, QString& out) override;
+    // Every class is ASCII.
+    std::size_t asciiLimit() const override { return static_cast<std::size_t>(m_length); }
+    char* appendDrawAscii(RandomSource& rng, char* out) override;
 
 private:
     int m_length;
     std::array<QString, 4> m_pools;
+    std::array<QByteArray, 4> m_asciiPools;  // the same characters as bytes
     int m_poolCount = 0;
     std::uint64_t m_distinct = 0;
 };

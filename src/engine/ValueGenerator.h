@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 
 class RandomSource;
@@ -16,6 +17,11 @@ public:
     virtual QString draw(RandomSource& rng) = 0;
     // Appends what draw() would give, drawing the same random words; cheaper where it writes in place.
     virtual void appendDraw(RandomSource& rng, QString& out) { out.append(draw(rng)); }
+    // Generators whose every text is ASCII of at most asciiLimit() bytes also write a draw as bytes:
+    // appendDrawAscii() writes at `out` what appendDraw() would append, drawing the same random words,
+    // and returns the end. A limit of 0: no such way. Streaming millions of values skips the text then.
+    virtual std::size_t asciiLimit() const { return 0; }
+    virtual char* appendDrawAscii(RandomSource&, char* out) { return out; }
 
     // An indexed generator draws an index first and turns it into text only when needed; equal indexes
     // give equal texts and different indexes different texts, so uniqueness can be judged on indexes.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <QStringView>
+#include <string_view>
 
 // Receives a value list text piece by piece while it is drawn, instead of whole at the end: a shell
 // that prints as it goes keeps its memory independent of the count. Every piece holds whole values,
@@ -10,4 +12,8 @@ class ValueSink {
 public:
     virtual ~ValueSink() = default;
     virtual void write(QStringView piece) = 0;
+    // The same for a piece of ASCII bytes; a sink that writes bytes takes them as they are.
+    virtual void writeAscii(std::string_view piece) {
+        write(QString::fromLatin1(piece.data(), static_cast<qsizetype>(piece.size())));
+    }
 };

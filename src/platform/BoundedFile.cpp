@@ -84,6 +84,14 @@ bool Reader::restart() {
     return true;
 }
 
+bool startsWith(const QString& path, QByteArrayView prefix, qint64 limit) {
+    Reader reader;
+    QByteArray head;
+    if (!reader.open(path, limit) || !reader.next(head, prefix.size()))
+        return false;
+    return head.size() == prefix.size() && QByteArrayView(head) == prefix;
+}
+
 Result read(const QString& path, qint64 limit) {
     Result result;
     Reader reader;

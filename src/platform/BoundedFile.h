@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Reading a user's file whole, with bounds: only a regular file is read (a pipe, a device such as
@@ -47,6 +48,10 @@ private:
     qint64 m_read = 0;
     QString m_error;
 };
+
+// Whether the file is a regular file (within `limit`) whose first bytes are `prefix`; reads no more
+// than those. False for anything read() would refuse, so that the caller's read() reports it.
+bool startsWith(const QString& path, QByteArrayView prefix, qint64 limit = kSizeLimit);
 
 QString notRegularMessage();
 QString tooLargeMessage(qint64 limit);

@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <compare>
 #include <optional>
+#include <string_view>
 
 #include "common/Decimal.h"
 
@@ -14,6 +15,8 @@ class RecordNumber {
 public:
     // No value when the item is no number (or needs more than Decimal::kMaxDigits digits).
     static std::optional<RecordNumber> read(QStringView item);
+    // The same for an item held as UTF-8 bytes.
+    static std::optional<RecordNumber> read(std::string_view item);
 
     Decimal decimal() const { return m_isWhole ? Decimal::fromInteger(m_whole) : m_decimal; }
     bool isWhole() const { return m_isWhole; }

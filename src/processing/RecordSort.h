@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <span>
+#include <stop_token>
+
+#include "RecordOutput.h"
 
 // Sorting the record's items ("sort" of the data job).
 namespace DataDispose {
@@ -20,5 +24,11 @@ std::optional<SortKey> sortKeyFromName(QStringView name);
 // one line. A record without items is returned as it is.
 QString RandomSort(QString recordgroup, SortKey xsortway);
 QString RandomKSort(QString recordgroup, SortKey xsortway);
+
+// The same on the record's UTF-8 bytes, which are joined in place; the result goes to `out` as it is
+// written. The command line sorts a record it holds only once this way. False when stopped or when the
+// output could not be written.
+bool sortRecord(std::span<char> record, SortKey key, bool descending, RecordOutput& out,
+                std::stop_token stop = {});
 
 }  // namespace DataDispose

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <span>
 
 // The statistics request, in this order: the way, then the six lines asked for.
 struct StatInfo {
@@ -25,6 +26,8 @@ namespace DataDispose {
 // items that are no numbers are left out of minimum, maximum, average and sum, and a last line says how
 // many were left out. A record without items gives the count lines only.
 QStringList Stat(QString RecordText, const StatInfo& XStat);
+// The same on the record's UTF-8 bytes, which are joined in place.
+QStringList Stat(std::span<char> record, const StatInfo& XStat);
 
 // The line that reports items left out of a statistics by value.
 QString leftOutLine(qsizetype count);

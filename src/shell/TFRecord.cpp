@@ -524,7 +524,9 @@ struct OpenedRecord {
 
 // Reads a record file; pure and safe on a worker thread. Only a regular file up to the size limit is read.
 OpenedRecord readRecordFile(const QString& fileName, RandomFile::Kind kind) {
-    if (kind == RandomFile::Kind::Rich) {
+    // A ".rand" file that holds plain text (as old versions' converter writes) is decoded while it is
+    // read, like a ".txt" file, so that its bytes are never held next to its text; the font stays.
+    if (kind == RandomFile::Kind::Rich && BoundedFile::startsWith(fileName, "{\\rtf")) {
         BoundedFile::Result file = BoundedFile::read(fileName);
         if (!file.ok)
             return {file.error, {}, {}};

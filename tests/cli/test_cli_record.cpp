@@ -118,6 +118,15 @@ private Q_SLOTS:
                                            << "unknown record operation \"shuffle\"" + usageTail;
         QTest::newRow("not UTF-8") << QStringList{"dedupe"} << QByteArray("\xff\xfe  ") << 1 << ""
                                    << "标准输入不是UTF-8文本！\n";
+        // The check passes over ASCII a word at a time: what follows a long ASCII run is checked all the
+        // same.
+        QTest::newRow("not UTF-8 after a long ASCII run")
+            << QStringList{"dedupe"} << QByteArray("12345678  12345678  9\xe4\xb8  ") << 1 << ""
+            << "标准输入不是UTF-8文本！\n";
+        QTest::newRow("UTF-8 after a long ASCII run")
+            << QStringList{"dedupe"} << QString("12345678  12345678  中文  中文  ").toUtf8() << 0
+            << "12345678  中文  "
+            << "";
         QTest::newRow("empty input") << QStringList{"md5"} << QByteArray() << 0 << ""
                                      << "";
     }

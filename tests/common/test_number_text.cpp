@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
+#include <limits>
+
 #include "common/NumberText.h"
 
 class TestNumberText : public QObject {
@@ -40,6 +42,32 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(QString, text);
         QCOMPARE(NumberText::format(*Decimal::parse(value)), text);
+    }
+
+    // The digit writer changes its way at every power of ten up to 10^16: each edge, both signs.
+    void plainWhole_data() {
+        QTest::addColumn<qlonglong>("value");
+        qlonglong power = 1;
+        for (int digits = 1; digits <= 18; ++digits) {
+            power *= 10;
+            for (const qlonglong value : {power / 10, power - 1}) {
+                QTest::addRow("%lld", value) << value;
+                QTest::addRow("%lld", -value) << -value;
+            }
+        }
+        QTest::newRow("zero") << qlonglong{0};
+        QTest::newRow("largest") << std::numeric_limits<qlonglong>::max();
+        QTest::newRow("smallest") << std::numeric_limits<qlonglong>::min();
+        QTest::newRow("mixed digits") << qlonglong{-9081726354453627};
+    }
+    void plainWhole() {
+        QFETCH(qlonglong, value);
+        char bytes[24];
+        const char* const end = NumberText::writePlainWhole(bytes, value);
+        QCOMPARE(QByteArray(bytes, end - bytes), QByteArray::number(value));
+        QString text = QStringLiteral("x");
+        NumberText::appendPlainWhole(text, value);
+        QCOMPARE(text, u'x' + QString::number(value));
     }
 
     void digitRule_data() {

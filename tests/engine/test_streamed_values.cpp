@@ -52,6 +52,8 @@ private Q_SLOTS:
         QTest::addColumn<GenerationRequest>("request");
         QTest::addColumn<bool>("streams");
         QTest::newRow("range with repeats") << rangeRequest("1", "1000000000", "1", "50000") << true;
+        QTest::newRow("range beyond 32 bits, both signs")
+            << rangeRequest("-999999999999999", "999999999999999", "1", "20000") << true;
         QTest::newRow("range decimals") << rangeRequest("-5", "5", "0.01", "3000") << true;
         QTest::newRow("range distinct") << rangeRequest("1", "100000", "1", "40000", false) << true;
         GenerationRequest excluded = addAfter(withExclusion(rangeRequest("1", "40", "1", "60"), 3, "1 2 3"));
@@ -76,6 +78,10 @@ private Q_SLOTS:
         password.randomLength = QStringLiteral("3");
         password.passwordOptions = {false, false, false, true};
         QTest::newRow("password of signs, add-after") << password << true;
+        GenerationRequest letterPasswords = request(QStringLiteral("pwmode"), QStringLiteral("20000"), true);
+        letterPasswords.randomLength = QStringLiteral("16");
+        letterPasswords.passwordOptions = {true, true, true, false};
+        QTest::newRow("passwords of letters and digits") << letterPasswords << true;
         GenerationRequest distinctPasswords =
             request(QStringLiteral("pwmode"), QStringLiteral("20000"), false);
         distinctPasswords.randomLength = QStringLiteral("16");

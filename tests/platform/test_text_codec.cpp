@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -99,6 +101,38 @@ private Q_SLOTS:
         QVERIFY2(!read.error.isEmpty(), "the failure carries a reason");
         if (!error.isEmpty())
             QCOMPARE(read.error, error);
+    }
+
+    // Looking at a file's first bytes reads only them, and never blocks on a pipe or runs on a device.
+    void startsWith_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("starts so") << "rich.rand" << true;
+        QTest::newRow("other text") << "plain.rand" << false;
+        QTest::newRow("shorter than the prefix") << "short.rand" << false;
+        QTest::newRow("empty") << "empty.rand" << false;
+        QTest::newRow("missing") << "missing.rand" << false;
+        QTest::newRow("pipe") << "fifo.rand" << false;
+        QTest::newRow("link to /dev/zero") << "zero.rand" << false;
+        QTest::newRow("folder") << "folder.rand" << false;
+    }
+    void startsWith() {
+        QFETCH(QString, name);
+        QFETCH(bool, expected);
+        QTemporaryDir dir;
+        const auto write = [&](const char* file, QByteArray bytes) {
+            QFile out(dir.filePath(file));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        };
+        write("rich.rand", "{\\rtf1 x}");
+        write("plain.rand", "7  8  {\\rtf");
+        write("short.rand", "{\\rt");
+        write("empty.rand", QByteArray());
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo.rand")).constData(), 0600), 0);
+        QVERIFY(QFile::link("/dev/zero", dir.filePath("zero.rand")));
+        QVERIFY(QDir(dir.path()).mkdir("folder.rand"));
+        QCOMPARE(BoundedFile::startsWith(dir.filePath(name), "{\\rtf"), expected);
     }
 
     // The file is decoded piece by piece (1 MiB pieces): a character cut by a piece boundary, and bytes

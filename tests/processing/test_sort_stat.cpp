@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCollator>
 #include <QTest>
+#include <algorithm>
 
 #include "processing/RecordSort.h"
 #include "processing/RecordStat.h"
@@ -43,6 +44,28 @@ private Q_SLOTS:
         QTest::newRow("lines become one") << "2  \r\n1  " << SortKey::Number << false << "1  2  ";
         QTest::newRow("no item: unchanged") << "  \r\n  " << SortKey::Number << false << "  \r\n  ";
         QTest::newRow("empty") << "" << SortKey::Value << true << "";
+        // Whole numbers are written back as they stand in the record, sign and zeros included.
+        QTest::newRow("spellings of equal values kept")
+            << "+5  -0  007  5  0  " << SortKey::Number << false << "-0  0  +5  5  007  ";
+        QTest::newRow("spellings of equal values, descending")
+            << "+5  -0  007  5  0  " << SortKey::Number << true << "007  5  +5  0  -0  ";
+        QTest::newRow("beyond 32 bits, both signs")
+            << "12345678901  -1  -9876543210  4294967296  " << SortKey::Number << false
+            << "-9876543210  -1  4294967296  12345678901  ";
+        QTest::newRow("descending with decimals and non-numbers")
+            << "b  2  1.5  a  1  2.0  " << SortKey::Number << true << "b  a  2.0  2  1.5  1  ";
+        // UTF-16 puts a character beyond U+FFFF (a surrogate pair) before U+FF71; UTF-8 bytes would not.
+        QTest::newRow("non-numbers by UTF-16 code units")
+            << QString::fromUtf8("\uFF71  \U0001F600  x  ") << SortKey::Number << false
+            << QString::fromUtf8("x  \U0001F600  \uFF71  ");
+        // Letters and digits: the first ten characters decide unless they are alike.
+        QTest::newRow("long items alike in their first ten")
+            << "abcdefghijZ  ABCDEFGHIJa  abcdefghij  abcdefghijA  " << SortKey::Value << false
+            << "abcdefghij  ABCDEFGHIJa  abcdefghijA  abcdefghijZ  ";
+        QTest::newRow("digits, case and lengths") << "0000000001  b  B  0  00  9999999999  " << SortKey::Value
+                                                  << false << "0  00  0000000001  9999999999  B  b  ";
+        QTest::newRow("letters and digits, descending")
+            << "b  A  10  a  9  " << SortKey::Value << true << "b  a  A  9  10  ";
     }
     void sort() {
         QFETCH(QString, record);
@@ -51,6 +74,39 @@ private Q_SLOTS:
         QFETCH(QString, sorted);
         QCOMPARE(descending ? DataDispose::RandomKSort(record, key) : DataDispose::RandomSort(record, key),
                  sorted);
+    }
+
+    // A big record is sorted on two threads: the same order as one stable sort by the key.
+    void bigRecordSortsAsOneStableSort_data() {
+        QTest::addColumn<SortKey>("key");
+        QTest::addColumn<bool>("descending");
+        QTest::newRow("number") << SortKey::Number << false;
+        QTest::newRow("number, descending") << SortKey::Number << true;
+        QTest::newRow("value") << SortKey::Value << false;
+        QTest::newRow("value, descending") << SortKey::Value << true;
+    }
+    void bigRecordSortsAsOneStableSort() {
+        QFETCH(SortKey, key);
+        QFETCH(bool, descending);
+        // Equal values in several spellings (leading zeros) and lengths, many repeats.
+        std::uint32_t state = 12345;
+        QStringList items;
+        for (int i = 0; i < 400000; ++i) {
+            state = state * 1664525u + 1013904223u;
+            const QString number = QString::number((state >> 8) % 50000);
+            items.append(state % 7 == 0 ? QStringLiteral("0") + number : number);
+        }
+        const QString record = items.join(QStringLiteral("  ")) + QStringLiteral("  ");
+        std::stable_sort(items.begin(), items.end(), [&](const QString& x, const QString& y) {
+            if (key == SortKey::Number)
+                return x.toLongLong() < y.toLongLong();
+            return x.compare(y) < 0;  // digits alone: the collator's order is the code units'
+        });
+        if (descending)
+            std::reverse(items.begin(), items.end());
+        const QString sorted =
+            descending ? DataDispose::RandomKSort(record, key) : DataDispose::RandomSort(record, key);
+        QVERIFY(sorted == items.join(QStringLiteral("  ")) + QStringLiteral("  "));
     }
 
     // Letters and digits alone are sorted without the collator: the order is the collator's all the same.
@@ -114,9 +170,35 @@ private Q_SLOTS:
         QTest::newRow("big sum beyond 64 bits")
             << "999999999999999999  999999999999999999  "
             << StatInfo{1, false, false, false, false, false, true} << QStringList{"总和：2E18"};
+        QTest::newRow("characters by UTF-16 code units")
+            << QString::fromUtf8("\uFF71  \U0001F600  x  ")
+            << StatInfo{2, false, false, true, true, false, false}
+            << QStringList{"最小值：x", QString::fromUtf8("最大值：\uFF71")};
+        QTest::newRow("lone line break characters belong to items")
+            << "2\r  \r\n1\n  " << StatInfo{2, true, true, true, true, false, false}
+            << QStringList{"总数量：2", "总行数：2", "最小值：1\n", "最大值：2\r"};
         QTest::newRow("nothing asked")
             << "1  " << StatInfo{1, false, false, false, false, false, false} << QStringList{};
     }
+    // A big record is counted in two halves at once: the first of equal items and the exact sum as in one
+    // pass.
+    void bigRecordStat() {
+        constexpr qlonglong kValues = 700001;  // 0 … 700000 in a shuffled order, about 5 MB
+        QString record = QStringLiteral("+700000  ");
+        for (qlonglong k = 0; k < kValues; ++k)
+            record += QString::number(k * 7919 % kValues) + QStringLiteral("  ");
+        record += QStringLiteral("00  x  ");
+        QCOMPARE(DataDispose::Stat(record, StatInfo{1, true, true, true, true, false, true}),
+                 (QStringList{"总数量：700004", "总行数：1", "最小值：0", "最大值：+700000",
+                              "总和：245001050000", "未计入的非数字项：1"}));
+        QCOMPARE(DataDispose::Stat(record, StatInfo{2, false, false, true, true, false, false}),
+                 (QStringList{"最小值：+700000", "最大值：x"}));
+        // A decimal number anywhere: the same sum, read in order.
+        record += QStringLiteral("0.5  ");
+        QCOMPARE(DataDispose::Stat(record, StatInfo{1, false, false, false, false, false, true}),
+                 (QStringList{"总和：245001050000.5", "未计入的非数字项：1"}));
+    }
+
     void stat() {
         QFETCH(QString, record);
         QFETCH(StatInfo, request);
