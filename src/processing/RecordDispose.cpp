@@ -40,13 +40,21 @@ std::string_view view(std::span<char> bytes) {
     return {bytes.data(), bytes.size()};
 }
 
-// Runs a byte kernel on a record text and gives the new record text.
+// How big an operation's output may grow against its input.
+enum class Output { NoLarger, AnySize };
+
+// Runs a byte kernel on a record text and gives the new record text. A big record is held three ways
+// at once at most (its text, its bytes or the output's bytes, and the new text), so the input's bytes
+// are let go before the new text is decoded.
 template <typename Kernel>
-std::optional<QString> onText(const QString& record, Kernel&& kernel) {
+std::optional<QString> onText(const QString& record, Output size, Kernel&& kernel) {
     QByteArray bytes = record.toUtf8();
     RecordOutput out;
+    if (size == Output::NoLarger)
+        out.reserve(static_cast<std::size_t>(bytes.size()));
     if (!kernel(std::span<char>(bytes.data(), static_cast<std::size_t>(bytes.size())), out))
         return std::nullopt;
+    bytes = QByteArray();
     const std::string& text = out.text();
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -176,23 +184,24 @@ bool convertToMd5(std::string_view record, Md5Options options, RecordOutput& out
 }
 
 std::optional<QString> DelRepeat(const QString& DeletedRecord, std::stop_token stop) {
-    return onText(DeletedRecord,
+    return onText(DeletedRecord, Output::NoLarger,
                   [&](std::span<char> bytes, RecordOutput& out) { return delRepeat(bytes, out, stop); });
 }
 
 std::optional<QString> addNewline(const QString& record, std::uint64_t perLine, std::stop_token stop) {
-    return onText(record, [&](std::span<char> bytes, RecordOutput& out) {
+    return onText(record, Output::AnySize, [&](std::span<char> bytes, RecordOutput& out) {
         return addNewline(bytes, perLine, out, stop);
     });
 }
 
 std::optional<QString> delNewline(const QString& record, std::stop_token stop) {
-    return onText(
-        record, [&](std::span<char> bytes, RecordOutput& out) { return delNewline(view(bytes), out, stop); });
+    return onText(record, Output::NoLarger, [&](std::span<char> bytes, RecordOutput& out) {
+        return delNewline(view(bytes), out, stop);
+    });
 }
 
 std::optional<QString> convertToMd5(const QString& record, Md5Options options, std::stop_token stop) {
-    return onText(record, [&](std::span<char> bytes, RecordOutput& out) {
+    return onText(record, Output::AnySize, [&](std::span<char> bytes, RecordOutput& out) {
         return convertToMd5(view(bytes), options, out, stop);
     });
 }

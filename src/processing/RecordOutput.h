@@ -28,6 +28,9 @@ public:
         if (m_sink && m_buffer.size() >= kBlock)
             drain();
     }
+    // Room for `bytes` of output at once, for operations whose output never outgrows their input: the
+    // buffer then never holds twice what it needs while it grows.
+    void reserve(std::size_t bytes) { m_buffer.reserve(bytes); }
     void append(char c) {
         m_buffer.push_back(c);
         if (m_sink && m_buffer.size() >= kBlock)

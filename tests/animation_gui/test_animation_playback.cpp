@@ -20,7 +20,9 @@
 #include "common/ValueList.h"
 #include "modes/TFFwMode.h"
 #include "shell/GenerationDriver.h"
+#include "shell/GenerationEdit.h"
 #include "shell/JobSignalling.h"
+#include "shell/RecordEditor.h"
 #include "support/RecordingMediaPlayer.h"
 #include "support/ScriptedRandom.h"
 

@@ -13,6 +13,8 @@
 #include "documents/gui/StyleCommands.h"
 #include "documents/gui/TFStyle.h"
 #include "platform/IniFile.h"
+#include "shell/GenerationEdit.h"
+#include "shell/RecordEditor.h"
 #include "shell/TFInput.h"
 
 namespace {

@@ -20,7 +20,9 @@
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
 #include "shell/GenerationDriver.h"
+#include "shell/GenerationEdit.h"
 #include "shell/JobSignalling.h"
+#include "shell/RecordEditor.h"
 #include "shell/TFRecord.h"
 
 using Kind = MakingAnimation::Kind;

@@ -14,6 +14,8 @@
 #include "modes/ModeWindow.h"
 #include "modes/ModeWindows.h"
 #include "platform/gui/PlatformServices.h"
+#include "shell/GenerationEdit.h"
+#include "shell/RecordEditor.h"
 #include "shell/TFRecord.h"
 
 Animations::Animations(TFRecord& record, ModeWindows& windows, PlatformServices& services,

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFSelectPath.h"
+#include "OkCancelRow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "modes/ModeWindow.h"
 #include "shell/RecordLook.h"
 #include "tools/FolderRoots.h"
 
@@ -53,20 +53,9 @@ TFSelectPath::TFSelectPath(QWidget* parent)
     m_savetodrive->setCurrentIndex(home >= 0 ? home : 0);
     setRoot(m_savetodrive->currentData().toString());
 
-    m_ok->setObjectName(QStringLiteral("ok"));
-    m_cancel->setObjectName(QStringLiteral("cancel"));
-    ModeWindow::setButtonImage(m_ok, QStringLiteral("ok.bmp"));
-    ModeWindow::setButtonImage(m_cancel, QStringLiteral("cancel.bmp"));
-    m_ok->setAccessibleName(m_ok->text());
-    m_cancel->setAccessibleName(m_cancel->text());
-    m_ok->setDefault(true);
+    QHBoxLayout* buttons = okCancelRow(m_ok, m_cancel);
     connect(m_ok, &QPushButton::clicked, this, &TFSelectPath::okClick);
     connect(m_cancel, &QPushButton::clicked, this, &TFSelectPath::cancelClick);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_selectinfo);
     layout->addWidget(m_savetodrive);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TFSoftQuery.h"
+#include "OkCancelRow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include "common/Tags.h"
-#include "modes/ModeWindow.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SafeFile.h"
@@ -174,20 +174,9 @@ TFSoftQuery::TFSoftQuery(DialogService& dialogs, IHelp& help, QWidget* parent)
         combo->setMinimumWidth(200);
     setMinimumWidth(340);
 
-    m_ok->setObjectName(QStringLiteral("ok"));
-    m_cancel->setObjectName(QStringLiteral("cancel"));
-    ModeWindow::setButtonImage(m_ok, QStringLiteral("ok.bmp"));
-    ModeWindow::setButtonImage(m_cancel, QStringLiteral("cancel.bmp"));
-    m_ok->setAccessibleName(m_ok->text());
-    m_cancel->setAccessibleName(m_cancel->text());
-    m_ok->setDefault(true);
+    QHBoxLayout* buttons = okCancelRow(m_ok, m_cancel);
     connect(m_ok, &QPushButton::clicked, this, &TFSoftQuery::okClick);
     connect(m_cancel, &QPushButton::clicked, this, &TFSoftQuery::cancelClick);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
     auto* layout = new QVBoxLayout(this);
     for (QWidget* page : {m_timeoutPage, static_cast<QWidget*>(m_defaultmodeset), m_configPage, m_stylePage})
         layout->addWidget(page);
