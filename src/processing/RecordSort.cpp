@@ -383,6 +383,9 @@ QString sortedText(QString record, SortKey key, bool descending) {
     QByteArray bytes = record.toUtf8();
     record = QString();
     RecordOutput out;
+    // A record in the usual layout sorts into exactly as many bytes; room for them at once keeps the
+    // growing buffer from holding up to twice that beside the record and its sort keys.
+    out.reserve(static_cast<std::size_t>(bytes.size()));
     sortRecord(std::span<char>(bytes.data(), static_cast<std::size_t>(bytes.size())), key, descending, out);
     bytes = QByteArray();
     const std::string& text = out.text();
