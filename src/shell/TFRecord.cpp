@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 #include "DataSortStatCommands.h"
 #include "GenerationDriver.h"
@@ -151,6 +152,12 @@ void TFRecord::createTimers() {
     m_setonload->setInterval(1);
     m_setonload->setSingleShot(true);
     connect(m_setonload, &QTimer::timeout, this, &TFRecord::startupDeferred);
+    // What start-up had to leave out is said once the window shows.
+    connect(m_setonload, &QTimer::timeout, this, [this] {
+        if (!m_startupNotice.isEmpty())
+            m_services.dialogs->warning(this, QStringLiteral("记录标签"),
+                                        std::exchange(m_startupNotice, QString()));
+    });
 }
 
 bool TFRecord::attaching() const {
@@ -263,7 +270,12 @@ void TFRecord::contextMenuEvent(QContextMenuEvent* event) {
 // The record tabs of the record window: loading, switching, adding and deleting tabs.
 
 void TFRecord::loadTabs(const QString& group) {
-    m_tabs = RecordTabModel(TabSet::namesFromGroup(group));
+    QStringList names = TabSet::namesFromGroup(group);
+    if (names.size() > TabSet::kMaxNamedTabs) {
+        m_startupNotice = TabSet::tooManyTabsMessage(names.size());
+        names = names.mid(0, TabSet::kMaxNamedTabs);
+    }
+    m_tabs = RecordTabModel(names);
     m_switchingTabs = true;
     while (m_randomtab->count() > 0)
         m_randomtab->removeTab(0);

@@ -125,6 +125,7 @@ private:
     RecordEditor* m_randrecord = nullptr;
     QAbstractButton* m_stopautorand = nullptr;
     QTimer* m_setonload = nullptr;
+    QString m_startupNotice;  // shown by the deferred start-up step
     bool m_showGeneration = true;
     bool m_showRecord = true;
     bool m_firstShown = false;

@@ -7,6 +7,14 @@ QStringList namesFromGroup(const QString& group) {
     return group.split(u' ', Qt::SkipEmptyParts);
 }
 
+QString tooManyTabsMessage(qsizetype count) {
+    return QStringLiteral(
+               "recordoption.ini "
+               "中有%1个记录标签，超过了%2个的上限，只载入了前%2个。\r其余的标签在下次保存标签时不再保留。")
+        .arg(count)
+        .arg(kMaxNamedTabs);
+}
+
 QString groupText(const QStringList& names) {
     return names.join(u' ');
 }

@@ -14,8 +14,14 @@ inline QString firstTabCaption() {
     return QStringLiteral("默认");
 }
 
+// The named tabs loaded at start-up at most: the tab strip lays itself out again for every tab added, so
+// thousands of them would keep the program from starting for minutes.
+inline constexpr int kMaxNamedTabs = 500;
+
 // recordoption.ini main/group: the named tabs' captions joined by single spaces.
 QStringList namesFromGroup(const QString& group);
+// The start-up warning when the group names `count` tabs, more than kMaxNamedTabs.
+QString tooManyTabsMessage(qsizetype count);
 QString groupText(const QStringList& names);
 
 // The per-tab files removed at close: randrecord/richtext/<position>.rtf for every named position.

@@ -109,6 +109,21 @@ private Q_SLOTS:
         QCOMPARE(window.randrecord()->y() - window.randomtab()->y(), 37);
     }
 
+    // Thousands of tab names would keep the program from starting: the first 500 load, and the window
+    // says so once it shows.
+    void tooManyTabsAreCutWithANotice() {
+        QStringList names{"默认"};
+        for (int i = 1; i <= 600; ++i)
+            names << QString::number(i);
+        ShellFixture::writeFile("recordoption.ini", ("[main]\r\ngroup=" + names.join(' ') + "\r\n").toUtf8());
+        TFRecord& window = fixture.open();
+        QCOMPARE(window.randomtab()->count(), 501);
+        QCOMPARE(window.randomtab()->tabText(499), QStringLiteral("499"));
+        QTRY_COMPARE(fixture.dialogs().messages().size(), 1);
+        QVERIFY(
+            fixture.dialogs().messages().first().startsWith("记录标签|recordoption.ini 中有601个记录标签"));
+    }
+
     void menusHoldEveryItem() {
         TFRecord& window = fixture.open();
         QStringList mainItems;
