@@ -120,6 +120,13 @@ std::shared_ptr<const IniDocument> load(const QString& path, QString* error) {
 
 }  // namespace
 
+QString IniFile::readProblem() const {
+    QString error;
+    if (load(path_, &error))
+        return {};
+    return error;
+}
+
 QString IniFile::readString(QStringView section, QStringView key, const QString& defaultValue) const {
     const auto document = load(path_, nullptr);
     if (!document)

@@ -26,6 +26,10 @@ public:
     // anything else gives the default.
     bool readBool(QStringView section, QStringView key, bool defaultValue) const;
 
+    // Why the file cannot be read (its values then read as their defaults); empty when it can be, or when
+    // it does not exist.
+    QString readProblem() const;
+
     SafeFile::Result writeString(QStringView section, QStringView key, const QString& value) const;
     SafeFile::Result writeInteger(QStringView section, QStringView key, int value) const;
     // Written as "1" or "0".

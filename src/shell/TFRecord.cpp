@@ -154,9 +154,11 @@ void TFRecord::createTimers() {
     connect(m_setonload, &QTimer::timeout, this, &TFRecord::startupDeferred);
     // What start-up had to leave out is said once the window shows.
     connect(m_setonload, &QTimer::timeout, this, [this] {
-        if (!m_startupNotice.isEmpty())
-            m_services.dialogs->warning(this, QStringLiteral("记录标签"),
+        if (!m_startupNotice.isEmpty()) {
+            m_startupNotice.chop(1);  // the last line's break
+            m_services.dialogs->warning(this, QStringLiteral("设置"),
                                         std::exchange(m_startupNotice, QString()));
+        }
     });
 }
 
@@ -167,6 +169,14 @@ bool TFRecord::attaching() const {
 void TFRecord::readSettings(const QStringList& arguments) {
     m_signalling->setTimeoutInterval(JobMessages::timeoutInterval(readTimepass()));
 
+    // A settings file that cannot be read leaves its values at their defaults; the user is told which file
+    // and why once the window shows.
+    for (const char16_t* name : {u"recordoption.ini", u"randarea.ini", u"helper.ini", u"floatwindow.ini"}) {
+        const IniFile file = ini(name);
+        if (const QString problem = file.readProblem(); !problem.isEmpty())
+            m_startupNotice +=
+                QStringLiteral("设置文件“%1”无法读取，已使用默认设置：%2\r").arg(file.path(), problem);
+    }
     const IniFile recordOption = ini(u"recordoption.ini");
     m_signalling->waitPages.Making = recordOption.readBool(u"waitpage", u"making", false);
     m_signalling->waitPages.Dealing = recordOption.readBool(u"waitpage", u"dealing", false);
@@ -272,7 +282,7 @@ void TFRecord::contextMenuEvent(QContextMenuEvent* event) {
 void TFRecord::loadTabs(const QString& group) {
     QStringList names = TabSet::namesFromGroup(group);
     if (names.size() > TabSet::kMaxNamedTabs) {
-        m_startupNotice = TabSet::tooManyTabsMessage(names.size());
+        m_startupNotice += TabSet::tooManyTabsMessage(names.size()) + u'\r';
         names = names.mid(0, TabSet::kMaxNamedTabs);
     }
     m_tabs = RecordTabModel(names);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/stat.h>
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,6 +17,7 @@
 
 #include "ShellFixture.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramFolder.h"
 #include "shell/FormType.h"
 #include "shell/JobSignalling.h"
 #include "shell/RecordEditor.h"
@@ -120,8 +124,24 @@ private Q_SLOTS:
         QCOMPARE(window.randomtab()->count(), 501);
         QCOMPARE(window.randomtab()->tabText(499), QStringLiteral("499"));
         QTRY_COMPARE(fixture.dialogs().messages().size(), 1);
-        QVERIFY(
-            fixture.dialogs().messages().first().startsWith("记录标签|recordoption.ini 中有601个记录标签"));
+        QVERIFY(fixture.dialogs().messages().first().startsWith("设置|recordoption.ini 中有601个记录标签"));
+    }
+
+    // A settings file that is a pipe or a folder neither blocks nor stops the start: its values are the
+    // defaults, and the window names the file once it shows.
+    void unreadableSettingsAreNamed() {
+        QVERIFY(::mkfifo(QFile::encodeName(ProgramFolder::filePath(u"randarea.ini")).constData(), 0600) == 0);
+        QVERIFY(QDir().mkdir(ProgramFolder::filePath(u"helper.ini")));
+        TFRecord& window = fixture.open();
+        QVERIFY(window.randomvalue()->isVisible());
+        QTRY_COMPARE(fixture.dialogs().messages().size(), 1);
+        const QString message = fixture.dialogs().messages().first();
+        QVERIFY2(
+            message.startsWith("设置|设置文件“" + ProgramFolder::filePath(u"randarea.ini") + "”无法读取"),
+            qPrintable(message));
+        QVERIFY2(message.contains("helper.ini"), qPrintable(message));
+        QFile::remove(ProgramFolder::filePath(u"randarea.ini"));
+        QDir().rmdir(ProgramFolder::filePath(u"helper.ini"));
     }
 
     void menusHoldEveryItem() {
