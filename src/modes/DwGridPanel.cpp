@@ -2,9 +2,11 @@
 #include "DwGridPanel.h"
 
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "DwGridView.h"
+#include "InputLimit.h"
 #include "forms/DwGridModel.h"
 #include "shell/TFInput.h"
 
@@ -61,4 +63,10 @@ void DwGridPanel::writeDetail(const QString& detail) {
     const QModelIndex current = m_view->currentIndex();
     if (current.isValid())
         m_model->setDetail(current.row(), detail);
+}
+
+void DwGridPanel::writeRows(QLineEdit* countEdit, const DwArray& rows) {
+    countEdit->setText(QString::number(rows.size()));
+    InputLimit::setPromptColour(countEdit, false);
+    m_model->setRows(rows);
 }

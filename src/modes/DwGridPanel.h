@@ -5,9 +5,11 @@
 #include <QString>
 
 #include "TFDwQuery.h"
+#include "engine/multidimension/MultiDimensionTypes.h"
 
 class DwGridModel;
 class DwGridView;
+class QLineEdit;
 class QModelIndex;
 class QWidget;
 class TFInput;
@@ -29,6 +31,8 @@ public:
     // Selecting a cell (mouse or keyboard): the detail column opens the dialog of the row's type, then
     // the repeat rule runs on every row.
     void select(const QModelIndex& index);
+    // Writes stored rows into the grid and their number into the window's count edit, in black.
+    void writeRows(QLineEdit* countEdit, const DwArray& rows);
 
     // DwDetailTarget
     bool detailTargetShowing() const override;

@@ -175,4 +175,11 @@ SwitchRow switchRow(QWidget* content, QPushButton* generate, std::function<void(
     return row;
 }
 
+void writeCountAndSwitches(QLineEdit* count, const SwitchRow& switches, const GenerationRequest& request) {
+    count->setText(request.count);
+    InputLimit::setPromptColour(count, false);
+    switches.randomrepeat->setChecked(request.allowRepeat);
+    switches.randomnewline->setChecked(request.newlineRecord);
+}
+
 }  // namespace ModeWidgets

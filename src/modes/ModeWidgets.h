@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "engine/GenerationRequest.h"
+
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -54,5 +56,7 @@ struct SwitchRow {
 // Makes the switches and the link in `content` (in this order, which is their tab order) and lays
 // them out with `generate`; `advancedClicked` runs on the link's click.
 SwitchRow switchRow(QWidget* content, QPushButton* generate, std::function<void()> advancedClicked);
+// Writes a stored request's count (in black, never taken for the prompt) and its two switches.
+void writeCountAndSwitches(QLineEdit* count, const SwitchRow& switches, const GenerationRequest& request);
 
 }  // namespace ModeWidgets

@@ -73,14 +73,8 @@ CpModeForm::Inputs TFCpMode::inputs() const {
 }
 
 void TFCpMode::writeRequest(const GenerationRequest& request) {
-    const DwArray& rows = request.dimensions.rows;
-    m_count.edit->setText(QString::number(rows.size()));
-    InputLimit::setPromptColour(m_count.edit, false);
-    m_grid->model().setRows(rows);
-    m_randomcount->setText(request.count);
-    InputLimit::setPromptColour(m_randomcount, false);
-    m_switches.randomrepeat->setChecked(request.allowRepeat);
-    m_switches.randomnewline->setChecked(request.newlineRecord);
+    m_grid->writeRows(m_count.edit, request.dimensions.rows);
+    ModeWidgets::writeCountAndSwitches(m_randomcount, m_switches, request);
 }
 
 int TFCpMode::advancedContext() const {

@@ -157,10 +157,7 @@ DwModeForm::Inputs TFDwMode::inputs() const {
 }
 
 void TFDwMode::writeRequest(const GenerationRequest& request, bool formatChosen) {
-    const DwArray& rows = request.dimensions.rows;
-    m_count.edit->setText(QString::number(rows.size()));
-    InputLimit::setPromptColour(m_count.edit, false);
-    m_grid->model().setRows(rows);
+    m_grid->writeRows(m_count.edit, request.dimensions.rows);
     if (formatChosen) {
         const DwType& format = request.dimensions.format;
         const int choice = std::clamp(format.XType, 1, 3);
@@ -172,10 +169,7 @@ void TFDwMode::writeRequest(const GenerationRequest& request, bool formatChosen)
             m_rantype3query[3]->setText(format.Type3Query.Suffix);
         }
     }
-    m_randomcount->setText(request.count);
-    InputLimit::setPromptColour(m_randomcount, false);
-    m_switches.randomrepeat->setChecked(request.allowRepeat);
-    m_switches.randomnewline->setChecked(request.newlineRecord);
+    ModeWidgets::writeCountAndSwitches(m_randomcount, m_switches, request);
 }
 
 int TFDwMode::advancedContext() const {

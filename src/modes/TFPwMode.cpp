@@ -88,10 +88,7 @@ void TFPwMode::writeRequest(const GenerationRequest& request) {
     m_optionupper->setChecked(request.passwordOptions.Upper);
     m_optionnumber->setChecked(request.passwordOptions.Digits);
     m_optionsign->setChecked(request.passwordOptions.Signs);
-    m_randomcount->setText(request.count);
-    InputLimit::setPromptColour(m_randomcount, false);
-    m_switches.randomrepeat->setChecked(request.allowRepeat);
-    m_switches.randomnewline->setChecked(request.newlineRecord);
+    ModeWidgets::writeCountAndSwitches(m_randomcount, m_switches, request);
 }
 
 GenerationRequest TFPwMode::readRequest() {
