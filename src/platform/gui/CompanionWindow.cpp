@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QTimer>
 #include <QtMath>
 
@@ -205,6 +206,10 @@ CompanionWindow::CompanionWindow(QWidget* parent)
     setProperty(kKeepWhenMinimisedToTray, true);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(kWidth, kHeight);
+    // Rounded corners without a compositor: the window's shape is the card's.
+    QPainterPath card;
+    card.addRoundedRect(QRectF(rect()), 12, 12);
+    setMask(QRegion(card.toFillPolygon().toPolygon()));
     m_timer->setInterval(kFrameMs);
     connect(m_timer, &QTimer::timeout, this, &CompanionWindow::tick);
 }
