@@ -314,6 +314,11 @@ private Q_SLOTS:
         // The character reacts only where it was loaded at start; the setting itself waits for the next.
         QCOMPARE(helper().calls.count("play:Confused"), start ? 2 : 0);
         QCOMPARE(record().help().UseHelper, start);
+        // The character goes with the record window.
+        made.clear();
+        windows.reset();
+        fixture.window.reset();
+        QCOMPARE(helper().calls.endsWith("unload:Peedy"), start);
     }
 
     void unsavedSettingKeepsItsMarks_data() {
