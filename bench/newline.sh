@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The newline conversion on a big text: zorvane-cli newline against tr on the same 50 MB of LF lines
-# (median of 5 runs each), and the conversion kernel the window runs on its worker.
+# (median of 5 runs each); then the window (built with -DZORVANE_BENCH=ON, offscreen): pasting that much
+# text and converting it, with the longest time the window went unanswered.
 # Usage: bench/newline.sh [build-dir] [megabytes]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,3 +38,6 @@ peer=$(run tr '\n' ' ' | awk '{print $1}' | median)
 echo "text: $(du -m "$work/text" | cut -f1) MB, $(wc -l <"$work/text") lines"
 echo "zorvane-cli newline --double: ${ours} s (peak ${peak} kB)"
 echo "tr '\\n' ' ':                  ${peer} s"
+cmake -S . -B "$build" -DZORVANE_BENCH=ON >/dev/null
+cmake --build "$build" -j2 --target bench_newline_window >/dev/null
+QT_QPA_PLATFORM=offscreen "$build/bin/bench_newline_window" "$mb"

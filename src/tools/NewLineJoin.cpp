@@ -1,74 +1,69 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NewLineJoin.h"
 
+#include <algorithm>
+
 namespace NewLineJoin {
 
 namespace {
 
-// One pass over a piece: every CR, and every LF not right after a CR, gives the separator.
-// `afterCr` carries a CR at the end of one piece over to the next.
-template <typename Char, typename Out>
-void convert(const Char* begin, const Char* end, Blank blank, bool& afterCr, Out& out) {
-    const int width = blank == Blank::Two ? 2 : 1;
-    for (const Char* p = begin; p != end; ++p) {
+// One pass over a piece into `out`, which has room for the worst case (each character giving two);
+// returns the end of what was written. Every CR, and every LF not right after a CR, gives the
+// separator; `afterCr` carries a CR at the end of one piece over to the next.
+template <typename Char>
+Char* convert(const Char* p, const Char* end, Blank blank, bool& afterCr, Char* out) {
+    const bool two = blank == Blank::Two;
+    while (p != end) {
         const Char c = *p;
-        if (c == Char('\r')) {
-            out.append(width, Char(' '));
-            afterCr = true;
-        } else if (c == Char('\n')) {
-            if (!afterCr)
-                out.append(width, Char(' '));
-            afterCr = false;
-        } else {
-            // Runs without line breaks are copied whole rather than character by character.
-            const Char* run = p;
-            while (p != end && *p != Char('\r') && *p != Char('\n'))
-                ++p;
-            out.append(run, p - run);
-            --p;
-            afterCr = false;
+        if (c == Char('\r') || c == Char('\n')) {
+            if (c == Char('\r') || !afterCr) {
+                *out++ = Char(' ');
+                if (two)
+                    *out++ = Char(' ');
+            }
+            afterCr = c == Char('\r');
+            ++p;
+            continue;
         }
+        // A run without line breaks is copied whole.
+        const Char* run = p;
+        while (p != end && *p != Char('\r') && *p != Char('\n'))
+            ++p;
+        out = std::copy(run, p, out);
+        afterCr = false;
     }
+    return out;
 }
 
-struct StringOut {
-    QString& text;
-    void append(int count, char16_t c) {
-        for (int i = 0; i < count; ++i)
-            text.append(QChar(c));
-    }
-    void append(const char16_t* data, qsizetype size) {
-        text.append(reinterpret_cast<const QChar*>(data), size);
-    }
-};
-
-struct BytesOut {
-    QByteArray& bytes;
-    void append(int count, char c) { bytes.append(count, c); }
-    void append(const char* data, qsizetype size) { bytes.append(data, size); }
-};
+// How long the converted text can get: two spaces for a lone LF or CR add one character each.
+template <typename Char>
+qsizetype bound(const Char* p, qsizetype size, Blank blank) {
+    if (blank == Blank::One)
+        return size;
+    return size + std::count_if(p, p + size, [](Char c) { return c == Char('\r') || c == Char('\n'); });
+}
 
 }  // namespace
 
 QString join(QStringView text, Blank blank) {
-    QString result;
-    // Two spaces for a lone LF or CR add one character each; one space never adds any.
-    result.reserve(blank == Blank::Two ? text.size() + text.count(u'\n') + text.count(u'\r') + 2
-                                       : text.size());
-    StringOut out{result};
-    bool afterCr = false;
     const auto* begin = reinterpret_cast<const char16_t*>(text.utf16());
-    convert(begin, begin + text.size(), blank, afterCr, out);
-    if (blank == Blank::Two)
-        result.append(QStringLiteral("  "));
+    QString result(bound(begin, text.size(), blank) + (blank == Blank::Two ? 2 : 0), Qt::Uninitialized);
+    auto* out = reinterpret_cast<char16_t*>(result.data());
+    bool afterCr = false;
+    char16_t* written = convert(begin, begin + text.size(), blank, afterCr, out);
+    if (blank == Blank::Two) {
+        *written++ = u' ';
+        *written++ = u' ';
+    }
+    result.truncate(written - out);
     return result;
 }
 
 QByteArray ByteJoiner::feed(QByteArrayView piece) {
-    QByteArray converted;
-    converted.reserve(piece.size());
-    BytesOut out{converted};
-    convert(piece.data(), piece.data() + piece.size(), m_blank, m_afterCr, out);
+    QByteArray converted(bound(piece.data(), piece.size(), m_blank), Qt::Uninitialized);
+    char* out = converted.data();
+    char* written = convert(piece.data(), piece.data() + piece.size(), m_blank, m_afterCr, out);
+    converted.truncate(written - out);
     return converted;
 }
 
