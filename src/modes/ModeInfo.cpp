@@ -16,8 +16,6 @@ struct Row {
     bool startsJobCaption = false;  // "生成随机数" rather than "开始"
     bool configAdding = false;
     bool animateMenu = false;
-    bool swappedHelpAbout = false;
-    bool swappedColours = false;
     bool configT = false;   // "配置(&T)"
     bool helperS = false;   // "显示助手(&S)"
     bool mathM = false;     // "出题模式(&M)"
@@ -67,26 +65,15 @@ QList<ModeInfo> build() {
          .startsJobCaption = true,
          .configAdding = true,
          .animateMenu = true,
-         .swappedColours = true,
          .helperS = true,
          .contexts = {Combination}},
-        {.kind = ModeKind::Image,
-         .captionMode = u"图片模式",
-         .menuName = ModeTag::image(),
-         .swappedHelpAbout = true},
-        {.kind = ModeKind::Audio,
-         .captionMode = u"音频模式",
-         .menuName = ModeTag::audio(),
-         .swappedHelpAbout = true},
-        {.kind = ModeKind::File,
-         .captionMode = u"文件模式",
-         .menuName = ModeTag::file(),
-         .swappedHelpAbout = true},
+        {.kind = ModeKind::Image, .captionMode = u"图片模式", .menuName = ModeTag::image()},
+        {.kind = ModeKind::Audio, .captionMode = u"音频模式", .menuName = ModeTag::audio()},
+        {.kind = ModeKind::File, .captionMode = u"文件模式", .menuName = ModeTag::file()},
         {.kind = ModeKind::Arithmetic,
          .captionMode = u"四则运算模式",
          .tag = ModeTag::arithmetic(),
          .configAdding = true,
-         .swappedHelpAbout = true,
          .configT = true,
          .mathM = true,
          .mathCalc = true},
@@ -108,8 +95,6 @@ QList<ModeInfo> build() {
         info.generateCaption = row.startsJobCaption ? QStringLiteral("生成随机数") : QStringLiteral("开始");
         info.hasConfigAdding = row.configAdding;
         info.hasAnimateMenu = row.animateMenu;
-        info.swappedHelpAbout = row.swappedHelpAbout;
-        info.swappedColourItems = row.swappedColours;
         info.configCaption = row.configT ? QStringLiteral("配置(&T)") : QStringLiteral("配置(&C)");
         info.helperCaption = row.helperS ? QStringLiteral("显示助手(&S)") : QStringLiteral("显示助手(&H)");
         info.mathCaption = row.mathM ? QStringLiteral("出题模式(&M)") : QStringLiteral("出题模式(&T)");

@@ -26,15 +26,13 @@ struct ModeInfo {
     QString tag;              // mode tag of the job ("fwmode"); empty for windows that start no job
     QString menuName;         // objectName of the window's own item in the mode menu ("fwmode", "imgmode")
     QString generateCaption;  // "生成随机数" or "开始"
-    bool hasConfigAdding = true;      // "添加当前配置(&A)" and the separator before it
-    bool hasAnimateMenu = true;       // "动画(&D)"
-    bool swappedHelpAbout = false;    // F11 opens the help file, F12 the about box
-    bool swappedColourItems = false;  // font-colour items open the background setting and back
-    QString configCaption;            // "配置(&C)" / "配置(&T)"
-    QString helperCaption;            // "显示助手(&H)" / "显示助手(&S)"
-    QString mathCaption;              // "出题模式(&T)" / "出题模式(&M)"
-    QString mathMenuName;             // "mathtesting" / "mathcalculating"
-    QList<int> advancedContexts;      // the contexts its "高级" link opens; empty when it has none
+    bool hasConfigAdding = true;  // "添加当前配置(&A)" and the separator before it
+    bool hasAnimateMenu = true;   // "动画(&D)"
+    QString configCaption;        // "配置(&C)" / "配置(&T)"
+    QString helperCaption;        // "显示助手(&H)" / "显示助手(&S)"
+    QString mathCaption;          // "出题模式(&T)" / "出题模式(&M)"
+    QString mathMenuName;         // "mathtesting" / "mathcalculating"
+    QList<int> advancedContexts;  // the contexts its "高级" link opens; empty when it has none
     bool startsJob() const { return !tag.isEmpty(); }
     // F1 everywhere, F3 in the linear-equation window.
     int generateKey() const;

@@ -126,25 +126,18 @@ QList<QAction*> ModeMenus::modeItems() const {
     return items;
 }
 
-QString ModeMenus::colourSetting(const ModeInfo& info, const QString& item) {
+QString ModeMenus::colourSetting(const QString& item) {
     static const QHash<QString, QString> settings = {
         {QStringLiteral("pertimesetsfontcolor"), QStringLiteral("RandomValueFontColor")},
         {QStringLiteral("pertimesetsbgcolor"), QStringLiteral("RandomValueBgColor")},
         {QStringLiteral("pertimesetrfontcolor"), QStringLiteral("RandRecordFontColor")},
         {QStringLiteral("pertimesetrbgcolor"), QStringLiteral("RandRecordBgColor")},
     };
-    static const QHash<QString, QString> partner = {
-        {QStringLiteral("pertimesetsfontcolor"), QStringLiteral("pertimesetsbgcolor")},
-        {QStringLiteral("pertimesetsbgcolor"), QStringLiteral("pertimesetsfontcolor")},
-        {QStringLiteral("pertimesetrfontcolor"), QStringLiteral("pertimesetrbgcolor")},
-        {QStringLiteral("pertimesetrbgcolor"), QStringLiteral("pertimesetrfontcolor")},
-    };
-    return settings.value(info.swappedColourItems ? partner.value(item) : item);
+    return settings.value(item);
 }
 
-QString ModeMenus::helpCommand(const ModeInfo& info, const QString& item) {
-    const bool about = item == QLatin1String("about");
-    if (!about && item != QLatin1String("helping"))
-        return {};
-    return (about != info.swappedHelpAbout) ? QStringLiteral("about") : QStringLiteral("help");
+QString ModeMenus::helpCommand(const QString& item) {
+    if (item == QLatin1String("about"))
+        return QStringLiteral("about");
+    return item == QLatin1String("helping") ? QStringLiteral("help") : QString();
 }

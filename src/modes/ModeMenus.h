@@ -31,10 +31,10 @@ public:
     QAction* configStart() const { return action(QStringLiteral("newline5")); }
     QAction* configEnd() const { return action(QStringLiteral("newline6")); }
 
-    // What an item does in this window, where windows differ: the colour setting a colour item opens,
-    // and "help" or "about" for the two help items.
-    static QString colourSetting(const ModeInfo& info, const QString& item);
-    static QString helpCommand(const ModeInfo& info, const QString& item);
+    // The colour setting a colour item opens, and "help" or "about" for the two help items: the same in
+    // every window, so that each item does what its caption says.
+    static QString colourSetting(const QString& item);
+    static QString helpCommand(const QString& item);
 
 private:
     QMenu* addMenu(QMenu* parent, const QString& name, const QString& caption);

@@ -290,14 +290,14 @@ void ModeWindows::wire(ModeWindow* window) {
     }
     for (const QString& item : colourItems()) {
         if (QAction* action = menus.action(item)) {
-            const QString setting = ModeMenus::colourSetting(info, item);
+            const QString setting = ModeMenus::colourSetting(item);
             connect(action, &QAction::triggered, this, [this, window, setting] {
                 Q_EMIT commandRequested(window, QStringLiteral("colourAnimation"), setting);
             });
         }
     }
     for (const QString& item : {QStringLiteral("about"), QStringLiteral("helping")}) {
-        const QString command = ModeMenus::helpCommand(info, item);
+        const QString command = ModeMenus::helpCommand(item);
         connect(menus.action(item), &QAction::triggered, this,
                 [this, window, command] { Q_EMIT commandRequested(window, command, QString()); });
     }

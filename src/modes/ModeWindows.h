@@ -79,10 +79,10 @@ public:
     TFRecord& record() const { return m_record; }
 
 Q_SIGNALS:
-    // A menu command whose target lives elsewhere. `command` is the item's name, resolved where windows
-    // differ: "colourAnimation" (argument: the setting name), "help" and "about" (after the swap of
-    // four windows; the registry itself answers them with the help file and the about box), "configEntry"
-    // (argument: the entry's caption); otherwise the item's own name
+    // A menu command whose target lives elsewhere. `command` is the item's name, or for some items a
+    // shared one: "colourAnimation" (argument: the setting name), "help" and "about" (the registry itself
+    // answers them with the help file and the about box), "configEntry" (argument: the entry's caption);
+    // otherwise the item's own name
     // ("configmanaging", "configadding", "inmakinganimate", "passtimesetting", ...).
     void commandRequested(ModeWindow* window, const QString& command, const QString& argument);
 

@@ -376,16 +376,16 @@ private Q_SLOTS:
         QCOMPARE(fixture.dialogs().shown.size(), opens ? 0 : 1);
     }
 
-    // The arithmetic window's "关于" and "使用帮助" carry each other's commands.
-    void helpAndAboutOfSwappedWindow() {
+    // The arithmetic window's "关于" and "使用帮助" do what their captions say, as in every window.
+    void helpAndAboutOfTheArithmeticWindow() {
         open();
         ModeWindow* arithmetic = windows->window(ModeKind::Arithmetic);
         arithmetic->menus().action("about")->trigger();
         arithmetic->menus().action("helping")->trigger();
         const QStringList messages = fixture.dialogs().messages();
         QCOMPARE(messages.size(), 2);
-        QVERIFY(messages.at(0).startsWith("提示信息|帮助文件"));
-        QVERIFY(messages.at(1).startsWith("关于本软件|软件名称：Zorvane\r"));
+        QVERIFY(messages.at(0).startsWith("关于本软件|软件名称：Zorvane\r"));
+        QVERIFY(messages.at(1).startsWith("提示信息|帮助文件"));
     }
 
     void aboutText() {

@@ -296,7 +296,7 @@ private Q_SLOTS:
         QVERIFY(own->isChecked());
     }
 
-    // Items resolved per window: the swapped help items and the combination window's colour items.
+    // Items resolve alike in every window: each help and colour item does what its caption says.
     void resolvedCommands_data() {
         QTest::addColumn<ModeKind>("kind");
         QTest::addColumn<QString>("item");
@@ -309,10 +309,10 @@ private Q_SLOTS:
                                        << "help"
                                        << "";
         QTest::newRow("arithmetic about") << ModeKind::Arithmetic << "about"
-                                          << "help"
+                                          << "about"
                                           << "";
         QTest::newRow("file helping") << ModeKind::File << "helping"
-                                      << "about"
+                                      << "help"
                                       << "";
         QTest::newRow("equation about") << ModeKind::Equation << "about"
                                         << "about"
@@ -322,10 +322,10 @@ private Q_SLOTS:
                                            << "RandomValueFontColor";
         QTest::newRow("combination font colour") << ModeKind::Combination << "pertimesetsfontcolor"
                                                  << "colourAnimation"
-                                                 << "RandomValueBgColor";
+                                                 << "RandomValueFontColor";
         QTest::newRow("combination record background") << ModeKind::Combination << "pertimesetrbgcolor"
                                                        << "colourAnimation"
-                                                       << "RandRecordFontColor";
+                                                       << "RandRecordBgColor";
         QTest::newRow("configuration center") << ModeKind::List << "configmanaging"
                                               << "configmanaging"
                                               << "";

@@ -192,12 +192,12 @@ private Q_SLOTS:
             QCOMPARE(button->text(), QString(text));
             QCOMPARE(button->accessibleName(), QString(text));
         }
-        // No configuration adding, no animation menu, help and about swapped.
+        // No configuration adding, no animation menu; "关于" shows the about box as everywhere.
         const ModeMenus& menus = window->menus();
         QVERIFY(menus.action("configadding") == nullptr);
         QVERIFY(menus.menu("xanimate") == nullptr);
         QCOMPARE(menus.action("about")->shortcut(), QKeySequence(Qt::Key_F11));
-        QCOMPARE(ModeMenus::helpCommand(window->info(), "about"), QString("help"));
+        QCOMPARE(ModeMenus::helpCommand("about"), QString("about"));
         QVERIFY(menus.action(window->info().menuName)->isChecked());
 
         // Shown with its result window below it in place of the record window.
