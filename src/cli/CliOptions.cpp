@@ -6,6 +6,7 @@
 #include "CliConfigCommand.h"
 #include "cli/CliMode.h"
 #include "cli/CliRecord.h"
+#include "cli/CliUpgrade.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ QString cliUsage() {
         usage += mode.usage;
     usage += recordUsage();
     usage += configUsage();
+    usage += upgradeUsage();
     usage += QStringLiteral(
         "\n"
         "Common options:\n"

@@ -6,6 +6,7 @@
 #include "CliJob.h"
 #include "CliOptions.h"
 #include "CliRecord.h"
+#include "CliUpgrade.h"
 #include "platform/TextCodec.h"
 
 int main(int argc, char* argv[]) {
@@ -19,6 +20,10 @@ int main(int argc, char* argv[]) {
 
     if (!arguments.isEmpty() && arguments.constFirst() == u"config")
         return runConfigCommand(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments.constFirst() == u"upgrade-config")
+        return runUpgradeConfig(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments.constFirst() == u"upgrade-rand")
+        return runUpgradeRand(arguments.mid(1));
 
     const CliParse parse = parseCliArguments(arguments);
     if (!parse.ok()) {
