@@ -9,10 +9,12 @@
 #include <QTest>
 
 #include "documents/ConfigFile.h"
+#include "documents/gui/TFConfig.h"
 #include "modes/FileListPanel.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/IHelp.h"
 #include "shell/JobSignalling.h"
+#include "shell/TFInput.h"
 #include "support/RecordingDialogs.h"
 #include "support/TestFiles.h"
 #include "tools/gui/FileConvert.h"
@@ -148,6 +150,24 @@ private Q_SLOTS:
         QCOMPARE(u.signalling.lastSignal(), 1);
         QCOMPARE(u.reloads, 1);
         QCOMPARE(fileBytes(ProgramFolder::filePath(u"config.~xml")), "<previous/>");
+        QVERIFY(fileBytes(ConfigFile::path()).contains(R"(<Configs Count="2">)"));
+    }
+
+    // After the upgrade the center holds the new document, so its save keeps the upgrade instead of
+    // writing the old configurations back over it.
+    void centerFollowsTheUpgrade() {
+        Upgrade u;
+        TFInput input(u.dialogs);
+        TFConfig center(u.dialogs, input, u.help);
+        center.open(ConfigFile::path());  // a missing file: an empty document
+        u.convert.configUpgraded = [&center] { center.open(ConfigFile::path()); };
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("config.ini"), kOldConfig);
+        u.chooseConfig(dir.filePath("config.ini"));
+        u.config.upgradeClick();
+        u.waitIdle();
+        QCOMPARE(center.document().names(), (QStringList{"a", "b"}));
+        center.save();
         QVERIFY(fileBytes(ConfigFile::path()).contains(R"(<Configs Count="2">)"));
     }
 
