@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include "OldConfigConverter.h"
 #include "OldRandConverter.h"
@@ -89,10 +90,15 @@ Outcome upgradeConfig(const ConfigRequest& request, std::stop_token stop, const 
 
 QStringList existingOutputs(const RandRequest& request) {
     QStringList existing;
+    QHash<QString, QString> writtenFrom;  // output path → the input an earlier row converts into it
     for (const RandFile& file : request.files) {
         const QString path = outputPath(request, file);
-        if (QFileInfo::exists(path) && !existing.contains(path))
+        // Two different inputs of the same name would write one output: the second replaces the first.
+        const auto earlier = writtenFrom.constFind(path);
+        const bool replacedInRun = earlier != writtenFrom.cend() && !sameFile(*earlier, file.path);
+        if ((QFileInfo::exists(path) || replacedInRun) && !existing.contains(path))
             existing.append(path);
+        writtenFrom.insert(path, file.path);
     }
     return existing;
 }

@@ -52,7 +52,8 @@ struct RandRequest {
     QList<RandFile> files;
 };
 
-// The output files of the request that exist already and would be replaced.
+// The output files of the request that would be replaced: those that exist already and those that two
+// different inputs of the same name would both write.
 QStringList existingOutputs(const RandRequest& request);
 
 Outcome upgradeRand(const RandRequest& request, std::stop_token stop = {}, const Progress& progress = {});

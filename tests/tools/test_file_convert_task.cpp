@@ -163,6 +163,29 @@ private Q_SLOTS:
                  (QStringList{folder.path("out/a.rand"), folder.path("out/b.rand")}));
     }
 
+    void replacedOutputs_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("existing");
+        QTest::newRow("none") << QStringList{"in/a.rand"} << QStringList{};
+        QTest::newRow("already in the folder") << QStringList{"in/old.rand"} << QStringList{"out/old.rand"};
+        QTest::newRow("two inputs of one name")
+            << QStringList{"in/a.rand", "in2/a.rand"} << QStringList{"out/a.rand"};
+        QTest::newRow("the same input twice") << QStringList{"in/a.rand", "in/a.rand"} << QStringList{};
+    }
+    void replacedOutputs() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, existing);
+        Folder folder;
+        writeBytes(folder.path("out/old.rand"), "old");
+        FileConvertTask::RandRequest request{"V1.4", folder.path("out"), {}};
+        for (const QString& input : inputs)
+            request.files.append({QFileInfo(input).fileName(), folder.path(input)});
+        QStringList expected;
+        for (const QString& path : existing)
+            expected << folder.path(path);
+        QCOMPARE(FileConvertTask::existingOutputs(request), expected);
+    }
+
     // A stop after the first file: it is whole, the second was never begun, no temporary file is left.
     void randStopBetweenFiles() {
         Folder folder;
