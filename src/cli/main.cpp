@@ -4,6 +4,7 @@
 
 #include "CliConfigCommand.h"
 #include "CliJob.h"
+#include "CliNewLine.h"
 #include "CliOptions.h"
 #include "CliRecord.h"
 #include "CliUpgrade.h"
@@ -24,6 +25,9 @@ int main(int argc, char* argv[]) {
         return runUpgradeConfig(arguments.mid(1));
     if (!arguments.isEmpty() && arguments.constFirst() == u"upgrade-rand")
         return runUpgradeRand(arguments.mid(1));
+
+    if (!arguments.isEmpty() && arguments.constFirst() == u"newline")
+        return runNewLineCommand(arguments.mid(1));
 
     const CliParse parse = parseCliArguments(arguments);
     if (!parse.ok()) {

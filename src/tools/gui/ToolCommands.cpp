@@ -72,6 +72,8 @@ void ToolCommands::command(ModeWindow*, const QString& command) {
         showConfigUpgrade();
     else if (command == u"randversionx" && showRandUpgrade)
         showRandUpgrade();
+    else if (command == u"newlineconverting" && showNewLineTool)
+        showNewLineTool();
 }
 
 void ToolCommands::backup(Kind kind, const QString& folder) {

@@ -37,6 +37,8 @@ public:
     // "旧版本配置升级(&C)" and "旧版本rand文件升级(&R)": show the upgrade windows.
     std::function<void()> showConfigUpgrade;
     std::function<void()> showRandUpgrade;
+    // Shows the newline conversion tool ("newlineconverting").
+    std::function<void()> showNewLineTool;
 
 private:
     void command(ModeWindow* window, const QString& command);
