@@ -7,6 +7,7 @@
 #include "CliNewLine.h"
 #include "cli/CliMode.h"
 #include "cli/CliRecord.h"
+#include "cli/CliUpgrade.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ QString cliUsage() {
         usage += mode.usage;
     usage += recordUsage();
     usage += configUsage();
+    usage += upgradeUsage();
     usage += newLineUsage();
     usage += QStringLiteral(
         "\n"

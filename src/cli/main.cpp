@@ -7,6 +7,7 @@
 #include "CliNewLine.h"
 #include "CliOptions.h"
 #include "CliRecord.h"
+#include "CliUpgrade.h"
 #include "platform/TextCodec.h"
 
 int main(int argc, char* argv[]) {
@@ -20,6 +21,10 @@ int main(int argc, char* argv[]) {
 
     if (!arguments.isEmpty() && arguments.constFirst() == u"config")
         return runConfigCommand(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments.constFirst() == u"upgrade-config")
+        return runUpgradeConfig(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments.constFirst() == u"upgrade-rand")
+        return runUpgradeRand(arguments.mid(1));
 
     if (!arguments.isEmpty() && arguments.constFirst() == u"newline")
         return runNewLineCommand(arguments.mid(1));

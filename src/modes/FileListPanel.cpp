@@ -41,6 +41,10 @@ void fixCells(QTableWidget* grid) {
 
 FileListPanel::FileListPanel(const QString& gridName, const QString& label, FileDialogRequest dialog,
                              DialogService& dialogs, QWidget* parent)
+    : FileListPanel(gridName, label, std::move(dialog), dialogs, Look{}, parent) {}
+
+FileListPanel::FileListPanel(const QString& gridName, const QString& label, FileDialogRequest dialog,
+                             DialogService& dialogs, const Look& look, QWidget* parent)
     : QWidget(parent), m_dialogs(dialogs), m_dialog(std::move(dialog)) {
     auto* caption = new QLabel(label, this);
     m_grid = new QTableWidget(1, 3, this);
@@ -59,18 +63,15 @@ FileListPanel::FileListPanel(const QString& gridName, const QString& label, File
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setTabKeyNavigation(false);
     m_grid->setWordWrap(false);
-    m_grid->setColumnWidth(0, 36);
-    m_grid->setColumnWidth(1, 130);
+    m_grid->setColumnWidth(0, look.numberWidth);
+    m_grid->setColumnWidth(1, look.nameWidth);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setMinimumSize(420, 150);
     fixCells(m_grid);
 
-    auto* add =
-        listButton(this, QStringLiteral("addfile"), QStringLiteral("添加"), QStringLiteral("add.bmp"));
-    auto* remove =
-        listButton(this, QStringLiteral("delfile"), QStringLiteral("删除"), QStringLiteral("delete.bmp"));
-    auto* empty =
-        listButton(this, QStringLiteral("clearfile"), QStringLiteral("清除"), QStringLiteral("clear.bmp"));
+    auto* add = listButton(this, look.add, QStringLiteral("添加"), look.addImage);
+    auto* remove = listButton(this, look.remove, QStringLiteral("删除"), QStringLiteral("delete.bmp"));
+    auto* empty = listButton(this, look.clear, QStringLiteral("清除"), QStringLiteral("clear.bmp"));
     connect(add, &QPushButton::clicked, this, &FileListPanel::addFiles);
     connect(remove, &QPushButton::clicked, this, &FileListPanel::deleteCurrent);
     connect(empty, &QPushButton::clicked, this, &FileListPanel::clear);

@@ -16,10 +16,22 @@ class QTableWidget;
 class FileListPanel final : public QWidget {
     Q_OBJECT
 public:
+    // The objectNames and images of the three buttons and the widths of the first two columns.
+    struct Look {
+        QString add = QStringLiteral("addfile");
+        QString addImage = QStringLiteral("add.bmp");
+        QString remove = QStringLiteral("delfile");
+        QString clear = QStringLiteral("clearfile");
+        int numberWidth = 36;
+        int nameWidth = 130;
+    };
+
     // `gridName`: the grid's objectName ("fileitem"); `label`: its caption ("文件列表："); `dialog`: the
     // open dialog's title, filters and default suffix.
     FileListPanel(const QString& gridName, const QString& label, FileDialogRequest dialog,
                   DialogService& dialogs, QWidget* parent = nullptr);
+    FileListPanel(const QString& gridName, const QString& label, FileDialogRequest dialog,
+                  DialogService& dialogs, const Look& look, QWidget* parent = nullptr);
 
     QTableWidget* grid() const { return m_grid; }
     // True while the list holds only its blank row.

@@ -159,3 +159,28 @@ QString IniDocument::toText() const {
         text += lineBreak_;
     return text;
 }
+
+QHash<QString, IniDocument::Section> IniDocument::allValues() const {
+    QHash<QString, Section> all;
+    // Empty before the first header and in a repeated section: such keys are never looked up.
+    QString current;
+    bool active = false;
+    for (const QString& line : lines_) {
+        if (const auto name = headerName(line)) {
+            current = name->toString().toLower();
+            active = !all.contains(current);
+            if (active)
+                all.insert(current, {});
+            continue;
+        }
+        if (!active)
+            continue;
+        if (const auto key = keyLine(line)) {
+            Section& section = all[current];
+            const QString folded = key->key.toString().toLower();
+            if (!section.contains(folded))
+                section.insert(folded, unquote(key->value));
+        }
+    }
+    return all;
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -25,6 +26,11 @@ public:
     bool setValue(QStringView section, QStringView key, const QString& value);
 
     QString toText() const;
+
+    // Every value of the file in one pass, by section and key names folded to lower case, with the
+    // lookup rules of value(): the first section of a name and its first key of a name count.
+    using Section = QHash<QString, QString>;
+    QHash<QString, Section> allValues() const;
 
 private:
     // Line index of the header of the first section named so, or -1.

@@ -331,6 +331,24 @@ private Q_SLOTS:
         QCOMPARE(chooser.selectedFolder(), QString("/"));
     }
 
+    // The two upgrade commands of the menu open their windows; the chooser's OK for "randsavepath"
+    // hands the folder to the rand upgrade window.
+    void upgradeCommands() {
+        Program program;
+        QStringList shown;
+        program.tools->showConfigUpgrade = [&shown] { shown << "config"; };
+        program.tools->showRandUpgrade = [&shown] { shown << "rand"; };
+        QString folder;
+        program.tools->randPathChosen = [&folder](const QString& chosen) { folder = chosen; };
+        program.menu("configupgrading");
+        program.menu("randversionx");
+        QCOMPARE(shown, (QStringList{"config", "rand"}));
+        program.chooser->showFor("randsavepath");
+        program.chooser->setRoot("/");
+        program.chooser->okClick();
+        QCOMPARE(folder, QString("/"));
+    }
+
     // A backup holds the documents as they stand in memory; restoring it puts the same bytes back in
     // the program's file and the lists and menus follow at once.
     void backupThenRestore() {

@@ -68,6 +68,10 @@ void ToolCommands::command(ModeWindow*, const QString& command) {
         restore(Kind::Config);
     else if (command == u"stylerestoring")
         restore(Kind::Style);
+    else if (command == u"configupgrading" && showConfigUpgrade)
+        showConfigUpgrade();
+    else if (command == u"randversionx" && showRandUpgrade)
+        showRandUpgrade();
     else if (command == u"newlineconverting" && showNewLineTool)
         showNewLineTool();
 }

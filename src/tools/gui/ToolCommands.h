@@ -16,7 +16,8 @@ class TFStyle;
 struct IHelp;
 
 // The settings and backup commands of the mode windows' "设置(&S)" and "工具(&T)" menus: the settings
-// dialog for its four purposes, the backups through the folder chooser and the two restores.
+// dialog for its four purposes, the backups through the folder chooser, the two restores and the
+// old-version upgrade windows.
 class ToolCommands final : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +34,9 @@ public:
 
     // The upgrade window's output folder ("randsavepath"); unset until that window exists.
     std::function<void(const QString&)> randPathChosen;
+    // "旧版本配置升级(&C)" and "旧版本rand文件升级(&R)": show the upgrade windows.
+    std::function<void()> showConfigUpgrade;
+    std::function<void()> showRandUpgrade;
     // Shows the newline conversion tool ("newlineconverting").
     std::function<void()> showNewLineTool;
 

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FileConvertTask.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include "OldConfigConverter.h"
+#include "OldRandConverter.h"
+#include "UpgradeProgress.h"
+#include "platform/BoundedFile.h"
+#include "platform/SafeFile.h"
+
+namespace FileConvertTask {
+
+namespace {
+
+using Status = Outcome::Status;
+
+Outcome failure(QString message) {
+    Outcome outcome;
+    outcome.status = Status::Failure;
+    outcome.message = std::move(message);
+    return outcome;
+}
+
+QString cannotRead(const QString& path, const QString& error) {
+    return QStringLiteral("无法读取“%1”：%2！").arg(QDir::toNativeSeparators(path), error);
+}
+
+QString cannotWrite(const QString& path, const QString& error) {
+    return QStringLiteral("无法写入“%1”：%2！").arg(QDir::toNativeSeparators(path), error);
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+QString outputPath(const RandRequest& request, const RandFile& file) {
+    return QDir(request.outputFolder).filePath(file.name);
+}
+
+}  // namespace
+
+Outcome upgradeConfig(const ConfigRequest& request, std::stop_token stop, const Progress& progress) {
+    if (request.version != u"V1.5")
+        return {};
+    const BoundedFile::Result old = BoundedFile::read(request.oldPath);
+    if (!old.ok)
+        return failure(cannotRead(request.oldPath, old.error));
+    const OldConfigConverter::Outcome converted =
+        OldConfigConverter::convert(old.bytes, stop, [&progress](const QString& text) {
+            if (progress)
+                progress(text, -1);
+        });
+    if (converted.status == OldConfigConverter::Outcome::Status::Stopped)
+        return {Status::Stopped, {}, {}, {}, false};
+    if (converted.status == OldConfigConverter::Outcome::Status::Empty)
+        return failure(QStringLiteral("配置文件内没有任何内容，升级失败！"));
+    // The last point at which a stop is honoured: from here on files are replaced.
+    if (stop.stop_requested())
+        return {Status::Stopped, {}, {}, {}, false};
+
+    // The previous document is copied aside and config.xml replaced in one atomic step, so that it is
+    // never missing; a kept copy from an earlier upgrade is replaced by the newer one.
+    if (!request.deleteCurrent && QFileInfo::exists(request.configPath)) {
+        const BoundedFile::Result current = BoundedFile::read(request.configPath);
+        if (!current.ok)
+            return failure(cannotRead(request.configPath, current.error));
+        const SafeFile::Result kept = SafeFile::write(request.keptPath, current.bytes);
+        if (!kept.ok)
+            return failure(cannotWrite(request.keptPath, kept.error));
+    }
+    const SafeFile::Result written = SafeFile::write(request.configPath, converted.document);
+    if (!written.ok)
+        return failure(cannotWrite(request.configPath, written.error));
+    Outcome outcome;
+    outcome.status = Status::Success;
+    outcome.written = true;
+    // The old file goes only once the new document is safely written.
+    if (request.deleteOld && !sameFile(request.oldPath, request.configPath)) {
+        QFile oldFile(request.oldPath);
+        if (!oldFile.remove())
+            outcome.notes.append(QStringLiteral("未能删除旧版本配置文件“%1”：%2")
+                                     .arg(QDir::toNativeSeparators(request.oldPath), oldFile.errorString()));
+    }
+    return outcome;
+}
+
+QStringList existingOutputs(const RandRequest& request) {
+    QStringList existing;
+    QHash<QString, QString> writtenFrom;  // output path → the input an earlier row converts into it
+    for (const RandFile& file : request.files) {
+        const QString path = outputPath(request, file);
+        // Two different inputs of the same name would write one output: the second replaces the first.
+        const auto earlier = writtenFrom.constFind(path);
+        const bool replacedInRun = earlier != writtenFrom.cend() && !sameFile(*earlier, file.path);
+        if ((QFileInfo::exists(path) || replacedInRun) && !existing.contains(path))
+            existing.append(path);
+        writtenFrom.insert(path, file.path);
+    }
+    return existing;
+}
+
+Outcome upgradeRand(const RandRequest& request, std::stop_token stop, const Progress& progress) {
+    const std::optional<OldRandConverter::Version> version = OldRandConverter::versionOf(request.version);
+    if (!version)
+        return {};
+    Outcome outcome;
+    const qsizetype total = request.files.size();
+    for (qsizetype row = 0; row < total; ++row) {
+        if (stop.stop_requested()) {
+            outcome.status = Status::Stopped;
+            return outcome;
+        }
+        const RandFile& file = request.files.at(row);
+        if (!QFileInfo(file.path).isFile()) {
+            outcome.missing.append(file.path);
+            continue;
+        }
+        const BoundedFile::Result old = BoundedFile::read(file.path);
+        if (!old.ok) {
+            outcome.status = Status::Failure;
+            outcome.message = cannotRead(file.path, old.error);
+            return outcome;
+        }
+        const QString target = outputPath(request, file);
+        const SafeFile::Result written =
+            SafeFile::write(target, OldRandConverter::convert(old.bytes, *version));
+        if (!written.ok) {
+            outcome.status = Status::Failure;
+            outcome.message = cannotWrite(target, written.error);
+            return outcome;
+        }
+        outcome.written = true;
+        if (progress)
+            progress(UpgradeProgress::randText(UpgradeProgress::figure(row + 1, total)),
+                     static_cast<int>(row));
+    }
+    outcome.status = Status::Success;
+    return outcome;
+}
+
+QString missingText(const QStringList& missing) {
+    QStringList lines;
+    for (const QString& path : missing)
+        lines.append(QDir::toNativeSeparators(path));
+    return QStringLiteral("以下文件不存在，未能升级：\r") + lines.join(u'\r');
+}
+
+}  // namespace FileConvertTask

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <thread>
+
+#include "tools/FileConvertTask.h"
+
+class DialogService;
+class JobSignalling;
+class QWidget;
+struct IHelp;
+
+// The old-version converter job ("FileConvert", tasks "ConfigUpgrade" and "RandUpgrade"): the start
+// and end steps through the record window's job signalling, the task on a worker thread, its status
+// texts handed to the UI thread in order, and the end messages. One job of any kind at a time.
+class FileConvert final : public QObject {
+    Q_OBJECT
+public:
+    FileConvert(JobSignalling& signalling, DialogService& dialogs, IHelp& help, QObject* parent = nullptr);
+    ~FileConvert() override;
+
+    static QString configTask() { return QStringLiteral("ConfigUpgrade"); }
+    static QString randTask() { return QStringLiteral("RandUpgrade"); }
+
+    // The running task; empty when idle.
+    QString task() const { return m_task; }
+    bool isRunning() const { return !m_task.isEmpty(); }
+
+    // Each returns false (and starts nothing) while any job runs. `owner` parents the end messages.
+    bool startConfig(const FileConvertTask::ConfigRequest& request, QWidget* owner);
+    bool startRand(const FileConvertTask::RandRequest& request, QWidget* owner);
+
+    // Cancel: the job is asked to stop, the windows are idle at once and nothing of the job is shown
+    // any more. The worker finishes the file it is replacing, if any.
+    void cancel();
+
+    // Waits for a cancelled worker to finish its step (tests; the next start also waits).
+    void waitForWorker();
+
+    // Called after config.xml was replaced, also when that happened after a cancel: the program
+    // reloads the new document, so that it never saves its old one over the upgrade.
+    std::function<void()> configUpgraded;
+
+Q_SIGNALS:
+    // A status text of the running task, with the list row it concerns (-1: none).
+    void status(const QString& task, const QString& text, int row);
+    // The task ended (not sent after a cancel); the windows return to idle.
+    void taskEnded(const QString& task);
+
+private:
+    using Work = std::function<FileConvertTask::Outcome(std::stop_token, const FileConvertTask::Progress&)>;
+    bool start(const QString& task, Work work, QWidget* owner);
+    void finish(quint64 job, const QString& task, const FileConvertTask::Outcome& outcome);
+
+    JobSignalling& m_signalling;
+    DialogService& m_dialogs;
+    IHelp& m_help;
+    QPointer<QWidget> m_owner;
+    QString m_task;
+    quint64 m_job = 0;
+    std::jthread m_worker;
+};
