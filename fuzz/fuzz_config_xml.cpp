@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "FuzzCheck.h"
 #include "documents/ConfigDetails.h"
 #include "documents/ConfigDocument.h"
 #include "documents/ConfigMapping.h"
@@ -36,11 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     const XmlFile::Loaded again = XmlFile::parse(XmlFile::serialize(document.document()));
-    if (!again.ok)
-        std::abort();
+    requireEqual("the saved document reads back", again.error, QString());
     const ConfigDocument reread(again.document);
-    if (reread.names() != document.names())
-        std::abort();
+    requireEqual("names survive a save", reread.names(), document.names());
 
     // The center's edits keep the list consistent.
     if (count > 0) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "FuzzCheck.h"
 #include "FuzzTempFile.h"
 #include "platform/IniDocument.h"
 #include "platform/IniFile.h"
@@ -33,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString absent = QStringLiteral("\x01absent");
 
     const std::optional<QString> stored = expected.value(section, key);
-    if (file.readString(section, key, absent) != stored.value_or(absent))
-        std::abort();
+    requireEqual("a key reads as parsed", file.readString(section, key, absent), stored.value_or(absent));
     const std::optional<int> number = stored ? IniValue::toInteger(*stored) : std::nullopt;
     if (file.readInteger(section, key, -7) != number.value_or(-7))
         std::abort();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "FuzzCheck.h"
 #include "documents/StyleDocument.h"
 #include "documents/StyleText.h"
 #include "platform/XmlFile.h"
@@ -41,12 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     const XmlFile::Loaded saved = XmlFile::parse(XmlFile::serialize(document.document()));
-    if (!saved.ok)
-        std::abort();
+    requireEqual("the saved document reads back", saved.error, QString());
     const StyleDocument reread(saved.document);
     for (const StyleFrame frame : {StyleFrame::Generation, StyleFrame::Record}) {
-        if (reread.names(frame) != document.names(frame))
-            std::abort();
+        requireEqual("names survive a save", reread.names(frame), document.names(frame));
         for (int n = 1; n <= document.count(frame) && n <= 16; ++n)
             if (!(reread.entry(frame, n) == document.entry(frame, n)))
                 std::abort();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "FuzzCheck.h"
 #include "FuzzTempFile.h"
 #include "platform/TextCodec.h"
 
@@ -31,8 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     file.close();
     const TextCodec::FileText read = TextCodec::readFile(path);
-    if (!read.ok || read.text != decoded.text || read.encoding != decoded.encoding)
-        std::abort();
+    require("the file is read", read.ok);
+    requireEqual("read as decoded", read.text, decoded.text);
+    require("the same encoding", read.encoding == decoded.encoding);
     // A file above the limit is refused, never cut short.
     if (size > 0 && TextCodec::readFile(path, qint64(size) - 1).ok)
         std::abort();

@@ -53,12 +53,14 @@ bool endsInsideUtf8Sequence(QByteArrayView bytes) {
     return false;
 }
 
-// Decodes the rest of the file into `text`, piece by piece; false when reading failed.
+// Decodes the rest of the file into `text`, piece by piece; false when reading failed. `bytes` counts
+// the bytes decoded.
 bool decodePieces(BoundedFile::Reader& reader, QByteArray& piece, QStringDecoder& decoder, QString& text,
-                  QByteArray* tail) {
+                  QByteArray* tail, qint64& bytes) {
     for (;;) {
         if (piece.isEmpty())
             return true;
+        bytes += piece.size();
         const qsizetype old = text.size();
         // A few units more for bytes a previous piece left waiting.
         text.resize(old + decoder.requiredSpace(piece.size()) + 4);
@@ -105,7 +107,8 @@ FileText readFile(const QString& path, qint64 limit) {
     text.reserve(static_cast<qsizetype>(reader.sizeHint()) + 4);
     QStringDecoder decoder(converter);
     QByteArray tail;
-    if (!decodePieces(reader, piece, decoder, text, encoding == Encoding::Utf8 ? &tail : nullptr)) {
+    qint64 bytes = 0;
+    if (!decodePieces(reader, piece, decoder, text, encoding == Encoding::Utf8 ? &tail : nullptr, bytes)) {
         result.error = reader.error();
         return result;
     }
@@ -113,12 +116,17 @@ FileText readFile(const QString& path, qint64 limit) {
         // No valid UTF-8: read again as GBK into the same buffer.
         text.resize(0);
         QStringDecoder gbk("GB18030");
-        if (!reader.restart() || !reader.next(piece) || !decodePieces(reader, piece, gbk, text, nullptr)) {
+        if (!reader.restart() || !reader.next(piece) ||
+            !decodePieces(reader, piece, gbk, text, nullptr, bytes)) {
             result.error = reader.error();
             return result;
         }
         encoding = Encoding::Gbk;
     }
+    // A stateful decoder keeps a last odd byte of UTF-16 waiting; decoding at once shows it as a
+    // replacement character, and so does the file.
+    if ((encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE) && bytes % 2 != 0)
+        text += QChar(QChar::ReplacementCharacter);
     result.ok = true;
     result.text = std::move(text);
     result.encoding = encoding;
