@@ -127,15 +127,16 @@ private Q_SLOTS:
         QVERIFY2(saved.contains(hex("d6d0") + "&#38229;&#8364;&#134071;"), saved.constData());
     }
 
-    // A reference stands for a character only in text and attribute values: a name or comment that the
-    // declared encoding cannot hold makes the saved document UTF-8, which reads back unchanged.
+    // A reference stands for a character only in text and attribute values: a name, comment or processing
+    // instruction that the declared encoding cannot hold makes the saved document UTF-8, which reads back
+    // unchanged.
     void markupTheEncodingCannotHoldIsSavedAsUtf8_data() {
         QTest::addColumn<QByteArray>("bytes");
         // FF is no GBK byte: it reads as U+FFFD, a name character that gb2312 has no bytes for.
         QTest::newRow("attribute name")
             << QByteArray("<?xml version=\"1.0\" encoding=\"gb2312\"?><R V=\"\xD6\xD0\" W\xFF=\"1\"/>");
-        QTest::newRow("element name")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"gb2312\"?><R V=\"\xD6\xD0\"><E\xFF/></R>");
+        QTest::newRow("processing instruction")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"gb2312\"?><R V=\"\xD6\xD0\"><?p \xFF?></R>");
         QTest::newRow("comment") << QByteArray(
             "<?xml version=\"1.0\" encoding=\"gb2312\"?><R V=\"\xD6\xD0\"><!-- \xFF --></R>");
     }
