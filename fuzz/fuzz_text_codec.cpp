@@ -20,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (decoded.encoding == TextCodec::Encoding::Utf8 && decoded.text.toUtf8() != bytes)
         std::abort();
 
+    // A lone surrogate (kept from UTF-16) has no UTF-8 form, and a leading U+FEFF is read as a BOM.
     const QByteArray written = TextCodec::encodeUtf8(decoded.text);
-    if (!decoded.text.startsWith(QChar(0xFEFF))) {
+    if (decoded.text.isValidUtf16() && !decoded.text.startsWith(QChar(0xFEFF))) {
         const TextCodec::Decoded again = TextCodec::decode(written);
         if (again.text != decoded.text || again.encoding != TextCodec::Encoding::Utf8)
             std::abort();

@@ -37,7 +37,12 @@ if [ ${#harnesses[@]} -eq 0 ]; then
     done
 fi
 
-work=$(mktemp -d)
+# In memory when the system has a tmpfs: the settings harness saves a file (with its sync) per input.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    work=$(mktemp -d -p /dev/shm)
+else
+    work=$(mktemp -d)
+fi
 trap 'rm -rf "$work"' EXIT
 # The harnesses' own temporary files go there too.
 export TMPDIR=$work
