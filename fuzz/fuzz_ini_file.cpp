@@ -45,14 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     IniDocument changed = expected;
     const bool writable = changed.setValue(section, key, value);
-    if (file.writeString(section, key, value).ok != writable)
-        std::abort();
+    requireEqual("a key is written when the document takes it", file.writeString(section, key, value).ok,
+                 writable);
     if (writable) {
-        if (file.readString(section, key, absent) != value)
-            std::abort();
-        if (other.trimmed().compare(key.trimmed(), Qt::CaseInsensitive) != 0 &&
-            file.readString(section, other, absent) != expected.value(section, other).value_or(absent))
-            std::abort();
+        requireEqual("a written key reads back", file.readString(section, key, absent), value);
+        if (other.trimmed().compare(key.trimmed(), Qt::CaseInsensitive) != 0)
+            requireEqual("another key keeps its value", file.readString(section, other, absent),
+                         expected.value(section, other).value_or(absent));
     }
     return 0;
 }
