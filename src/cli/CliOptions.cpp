@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "CliConfigCommand.h"
+#include "CliNewLine.h"
 #include "cli/CliMode.h"
 #include "cli/CliRecord.h"
 
@@ -77,6 +78,7 @@ QString cliUsage() {
         usage += mode.usage;
     usage += recordUsage();
     usage += configUsage();
+    usage += newLineUsage();
     usage += QStringLiteral(
         "\n"
         "Common options:\n"
@@ -94,6 +96,7 @@ QString cliUsage() {
         "  dropped) and writes the new record to stdout with CR LF line breaks, no final newline. A refused\n"
         "  condition exits 1 with its message, before anything is written. record stat writes the\n"
         "  statistics lines instead, each followed by a newline.\n"
+        "newline: writes the joined text exactly, without a final newline; other bytes pass unchanged.\n"
         "Exit codes: 0 done, 1 the input cannot be generated (message on stderr), 2 usage, 3 stopped by "
         "--timeout.\n");
     return usage;

@@ -4,6 +4,7 @@
 
 #include "CliConfigCommand.h"
 #include "CliJob.h"
+#include "CliNewLine.h"
 #include "CliOptions.h"
 #include "CliRecord.h"
 #include "platform/TextCodec.h"
@@ -19,6 +20,9 @@ int main(int argc, char* argv[]) {
 
     if (!arguments.isEmpty() && arguments.constFirst() == u"config")
         return runConfigCommand(arguments.mid(1));
+
+    if (!arguments.isEmpty() && arguments.constFirst() == u"newline")
+        return runNewLineCommand(arguments.mid(1));
 
     const CliParse parse = parseCliArguments(arguments);
     if (!parse.ok()) {

@@ -8,11 +8,14 @@
 #include <QEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QUrl>
 
 #include "ModeMenus.h"
 #include "ModeWindow.h"
+#include "PairPlacement.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/DialogService.h"
@@ -60,6 +63,19 @@ ModeWindows::ModeWindows(TFRecord& record, PlatformServices& services, QObject* 
                 target->setWindowEnabled(enabled);
         }
     });
+
+    // Moves and resizes arrive in bursts while a window is dragged: one placement per burst, once the
+    // window system has settled the frame.
+    m_timemoving = new QTimer(&record);
+    m_timemoving->setObjectName(QStringLiteral("timemoving"));
+    m_timemoving->setInterval(1);
+    m_timemoving->setSingleShot(true);
+    connect(m_timemoving, &QTimer::timeout, this, &ModeWindows::attach);
+    connect(record.menus().adhere, &QAction::triggered, this, [this](bool on) {
+        if (on && m_record.attaching())
+            m_timemoving->start();
+    });
+    connect(record.menus().dock, &QAction::triggered, this, &ModeWindows::dock);
     record.installEventFilter(this);
 }
 
@@ -71,12 +87,21 @@ void ModeWindows::attach() {
         ModeWindow* showing = window(kind);
         if (showing == nullptr || !showing->isVisible())
             continue;
-        const QRect record = m_record.frameGeometry();
-        const QRect mode = showing->frameGeometry();
-        const int spare = record.width() - mode.width();
-        // Half of an odd spare rounds to the even neighbour.
-        const int half = spare / 2 + ((spare % 2 != 0 && (spare / 2) % 2 != 0) ? (spare > 0 ? 1 : -1) : 0);
-        showing->move(record.left() + half, record.top() - mode.height());
+        showing->move(placeAbove(m_record.frameGeometry(), showing->frameGeometry().size()));
+        return;
+    }
+}
+
+void ModeWindows::dock() {
+    for (const ModeKind kind :
+         {ModeKind::Range, ModeKind::List, ModeKind::MultiDimension, ModeKind::Password}) {
+        ModeWindow* showing = window(kind);
+        if (showing == nullptr || !showing->isVisible())
+            continue;
+        const PairPlacement placed = placePair(m_record.screen()->geometry(), showing->frameGeometry().size(),
+                                               m_record.frameGeometry().size());
+        showing->move(placed.mode);
+        m_record.move(placed.companion);
         return;
     }
 }
@@ -86,7 +111,7 @@ bool ModeWindows::eventFilter(QObject* watched, QEvent* event) {
     const bool record = watched == &m_record && (type == QEvent::Move || type == QEvent::Resize);
     const bool mode = watched != &m_record && (type == QEvent::Move || type == QEvent::Show);
     if ((record || mode) && m_record.attaching())
-        attach();
+        m_timemoving->start();
     return QObject::eventFilter(watched, event);
 }
 

@@ -10,6 +10,7 @@
 #include "shell/WaitPageSwitches.h"
 
 class ModeWindow;
+class QTimer;
 class TFRecord;
 struct PlatformServices;
 
@@ -52,9 +53,12 @@ public:
 
     // While "粘附" is on: moves the first showing of the range, list, multi-dimension, password,
     // arithmetic and equation windows so that it sits on the record window, centred (halves to even).
-    // Runs on the move and resize events of the record window and the move and show events of those
-    // windows: no polling.
+    // Runs by the single-shot timer `timemoving`, started by the move and resize events of the record
+    // window and the move and show events of those windows: no polling.
     void attach();
+    // "对接": the first showing of the range, list, multi-dimension and password windows and the record
+    // window, stacked in the middle of the screen, the mode window on top. Nothing when none shows.
+    void dock();
 
     // Hooks for what is built elsewhere. toggleHelper / toggleFloat return the new state.
     std::function<bool()> toggleHelper;
@@ -92,6 +96,7 @@ private:
     PlatformServices& m_services;
     QList<ModeWindow*> m_windows;  // indexed by ModeKind; nullptr where none
     ModeWindow* m_current = nullptr;
+    QTimer* m_timemoving = nullptr;
     bool m_helperShown = false;
     bool m_floatShown = false;
 };

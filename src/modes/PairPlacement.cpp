@@ -20,3 +20,7 @@ PairPlacement placePair(const QRect& screen, const QSize& mode, const QSize& com
                                                     roundEven(blockTop + mode.height()));
     return placement;
 }
+
+QPoint placeAbove(const QRect& below, const QSize& size) {
+    return {below.left() + roundEven((below.width() - size.width()) / 2.0), below.top() - size.height()};
+}

@@ -13,3 +13,7 @@ struct PairPlacement {
 };
 
 PairPlacement placePair(const QRect& screen, const QSize& mode, const QSize& companion);
+
+// Where a window of `size` goes to sit on top of `below`: its bottom edge on the other's top edge, centred
+// horizontally (halves to even).
+QPoint placeAbove(const QRect& below, const QSize& size);

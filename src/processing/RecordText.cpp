@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordText.h"
 
+#include <algorithm>
+
 namespace RecordText {
 
 namespace {
@@ -40,18 +42,26 @@ QString toEditor(QStringView record) {
 }
 
 QString fromCrLfOrLf(QStringView text) {
-    QString record;
-    record.reserve(text.size() + text.size() / 8);
+    // Lone LFs are the only change: count them to size the result once, then copy the runs between
+    // them whole (a pasted text of tens of megabytes is converted on the UI thread).
+    const auto loneLf = [&text](qsizetype i) { return text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r'); };
+    qsizetype lone = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        lone += loneLf(i) ? 1 : 0;
+    if (lone == 0)
+        return text.toString();
+    QString record(text.size() + lone, Qt::Uninitialized);
+    QChar* out = record.data();
+    qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (crLfAt(text, i)) {
-            record.append(kLineBreak);
-            ++i;
-        } else if (text[i] == u'\n') {
-            record.append(kLineBreak);
-        } else {
-            record.append(text[i]);
-        }
+        if (!loneLf(i))
+            continue;
+        out = std::copy(text.data() + start, text.data() + i, out);
+        *out++ = u'\r';
+        *out++ = u'\n';
+        start = i + 1;
     }
+    std::copy(text.data() + start, text.data() + text.size(), out);
     return record;
 }
 

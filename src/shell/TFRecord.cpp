@@ -47,6 +47,8 @@ constexpr int kFrameHeight = 39;
 constexpr int kTabLeft = 8;
 constexpr int kTabTop = 4;
 constexpr int kBoxLeft = 9;
+// The window's height (frame included) when the record box is shown again under the generation box.
+constexpr int kShownAgainHeight = 289;
 
 IniFile ini(QStringView name) {
     return IniFile(ProgramFolder::filePath(name));
@@ -214,6 +216,17 @@ void TFRecord::setRecordText(const QString& text) {
 
 bool TFRecord::startGeneration(GenerationClient& client, std::unique_ptr<RandomSource> rng) {
     return m_generation->start(client, std::move(rng));
+}
+
+bool TFRecord::saveAreaSwitch(QAction* item, QStringView key, bool on) {
+    const IniFile area = ini(u"randarea.ini");
+    const SafeFile::Result saved = area.writeBool(u"main", key, on);
+    if (saved.ok)
+        return true;
+    item->setChecked(!on);
+    m_services.dialogs->warning(this, QStringLiteral("警告"),
+                                QStringLiteral("设置未能保存到“%1”：%2").arg(area.path(), saved.error));
+    return false;
 }
 
 void TFRecord::setBoxesShown(bool generation, bool record) {
@@ -466,10 +479,21 @@ void TFRecord::connectMenus() {
     connect(m_menus.deleteTab, &QAction::triggered, this, &TFRecord::deleteCurrentTab);
     connect(m_menus.deleteAllTabs, &QAction::triggered, this, &TFRecord::deleteAllTabs);
 
-    connect(m_menus.showGeneration, &QAction::triggered, this,
-            [this](bool shown) { setBoxesShown(shown, m_showRecord); });
-    connect(m_menus.showRecord, &QAction::triggered, this,
-            [this](bool shown) { setBoxesShown(m_showGeneration, shown); });
+    // Each switch is saved first; one that cannot be saved keeps its old state.
+    connect(m_menus.showGeneration, &QAction::triggered, this, [this](bool shown) {
+        if (saveAreaSwitch(m_menus.showGeneration, u"makingframe", shown))
+            setBoxesShown(shown, m_showRecord);
+    });
+    connect(m_menus.showRecord, &QAction::triggered, this, [this](bool shown) {
+        if (!saveAreaSwitch(m_menus.showRecord, u"recordingframe", shown))
+            return;
+        // The record box comes back at the window's usual height under the generation box.
+        if (shown && m_showGeneration && !isMaximized() && !isFullScreen())
+            resize(width(), kShownAgainHeight - kFrameHeight);
+        setBoxesShown(m_showGeneration, shown);
+    });
+    connect(m_menus.adhere, &QAction::triggered, this,
+            [this](bool on) { saveAreaSwitch(m_menus.adhere, u"adhering", on); });
 
     m_keys->claim(m_randomtab, m_menus.tabMenu->actions());
     m_keys->claim(this, m_menus.formMenu->actions());

@@ -96,6 +96,9 @@ private:
     void readSettings(const QStringList& arguments);
     // `generationFont`: the generation box's font command with only that box shown (its own strip height).
     void relayout(bool generationFont = false);
+    // Writes a randarea.ini switch; when it cannot be saved, `item` gets its old check mark back, the
+    // user is told why, and the result is false.
+    bool saveAreaSwitch(QAction* item, QStringView key, bool on);
 
     // Menus (TFRecordMenus.cpp).
     void connectMenus();

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -435,6 +436,61 @@ private Q_SLOTS:
         QCOMPARE(placed.companion, companionAt);
         // A screen that does not start at the origin shifts the pair with it.
         QCOMPARE(placePair(QRect(1280, 0, 1280, 900), mode, companion).mode, modeAt + QPoint(1280, 0));
+    }
+
+    void placeAboveCentresHalvesToEven_data() {
+        QTest::addColumn<QRect>("below");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("even spare") << QRect(100, 400, 500, 300) << QSize(400, 200) << QPoint(150, 200);
+        QTest::newRow("2.5 rounds to 2") << QRect(100, 400, 505, 300) << QSize(500, 200) << QPoint(102, 200);
+        QTest::newRow("3.5 rounds to 4") << QRect(100, 400, 507, 300) << QSize(500, 200) << QPoint(104, 200);
+        QTest::newRow("wider window, -3.5 to -4")
+            << QRect(100, 400, 500, 300) << QSize(507, 200) << QPoint(96, 200);
+    }
+    void placeAboveCentresHalvesToEven() {
+        QFETCH(QRect, below);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, at);
+        QCOMPARE(placeAbove(below, size), at);
+    }
+
+    // "对接" stacks the first showing range, list, multi-dimension or password window over the record
+    // window in the middle of the screen; with the combination window alone nothing moves.
+    void dockingStacksThePair() {
+        TFRecord& record = *fixture.window;
+        ModeWindow* combination = make(ModeKind::Combination);
+        windows->show(combination);
+        record.move(10, 500);
+        combination->move(30, 20);
+        QTest::qWait(10);
+        record.menus().dock->trigger();
+        QCOMPARE(record.pos(), QPoint(10, 500));
+        QCOMPARE(combination->pos(), QPoint(30, 20));
+
+        ModeWindow* password = make(ModeKind::Password);
+        windows->switchTo("pwmode");
+        record.move(10, 500);
+        password->move(30, 20);
+        QTest::qWait(10);
+        record.menus().dock->trigger();
+        const PairPlacement expected = placePair(
+            record.screen()->geometry(), password->frameGeometry().size(), record.frameGeometry().size());
+        QCOMPARE(password->pos(), expected.mode);
+        QCOMPARE(record.pos(), expected.companion);
+    }
+
+    void attachingLeavesTheCombinationWindow() {
+        TFRecord& record = *fixture.window;
+        ModeWindow* combination = make(ModeKind::Combination);
+        windows->show(combination);
+        combination->move(30, 20);
+        record.menus().adhere->trigger();
+        QVERIFY(record.attaching());
+        record.move(200, 450);
+        QTest::qWait(20);
+        QCOMPARE(combination->pos(), QPoint(30, 20));
+        record.menus().adhere->trigger();
     }
 
     void showPlacesThePair() {

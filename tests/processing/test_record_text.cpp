@@ -68,6 +68,8 @@ private Q_SLOTS:
                  QStringLiteral("1  \r\n2  \r\n3"));
         QCOMPARE(RecordText::toEditor(u"1  \r\n2\r3"), QStringLiteral("1  \n2\r3"));
         QCOMPARE(RecordText::fromCrLfOrLf(u"1\n2\r\n3\r4"), QStringLiteral("1\r\n2\r\n3\r4"));
+        QCOMPARE(RecordText::fromCrLfOrLf(u"\nx\r\r\n\n"), QStringLiteral("\r\nx\r\r\n\r\n"));
+        QCOMPARE(RecordText::fromCrLfOrLf(u"no break"), QStringLiteral("no break"));
     }
 
     void positionsCountALineBreakAsTwo_data() {

@@ -249,14 +249,41 @@ private Q_SLOTS:
         QCOMPARE(layout.recordBox ? layout.recordBox->height.value_or(-1) : -1, recordHeight);
     }
 
-    void hidingABoxThroughTheMenu() {
+    // The box switches and 粘附 are saved in randarea.ini; the record box comes back at the usual height.
+    void boxAndAttachSwitchesAreSaved() {
         TFRecord& window = fixture.open();
+        const IniFile area(ProgramFolder::filePath(u"randarea.ini"));
+        window.resize(600, 500);
         window.menus().showRecord->trigger();
         QVERIFY(!window.randrecord()->isVisible());
+        QVERIFY(!area.readBool(u"main", u"recordingframe", true));
         QCOMPARE(window.randomvalue()->y() - window.randomtab()->y(), 37);
         window.menus().showRecord->trigger();
         QVERIFY(window.randrecord()->isVisible());
+        QVERIFY(area.readBool(u"main", u"recordingframe", false));
+        QCOMPARE(window.height(), 289 - 39);
         QCOMPARE(window.randrecord()->y() - window.randomtab()->y(), 64);
+
+        window.menus().showGeneration->trigger();
+        QVERIFY(!area.readBool(u"main", u"makingframe", true));
+        window.menus().adhere->trigger();
+        QVERIFY(area.readBool(u"main", u"adhering", false));
+        window.menus().adhere->trigger();
+        QVERIFY(!area.readBool(u"main", u"adhering", true));
+        QVERIFY(fixture.dialogs().messages().isEmpty());
+    }
+
+    // A switch that cannot be saved keeps its old state and says why.
+    void unsavedSwitchKeepsItsState() {
+        TFRecord& window = fixture.open();
+        QVERIFY(QDir().mkpath(ProgramFolder::filePath(u"randarea.ini")));
+        window.menus().adhere->trigger();
+        QVERIFY(!window.menus().adhere->isChecked());
+        window.menus().showGeneration->trigger();
+        QVERIFY(window.menus().showGeneration->isChecked());
+        QVERIFY(window.randomvalue()->isVisible());
+        QCOMPARE(fixture.dialogs().messages().size(), 2);
+        QVERIFY(fixture.dialogs().messages().first().startsWith("警告|设置未能保存到“"));
     }
 
     void fontAndBackgroundCommands() {

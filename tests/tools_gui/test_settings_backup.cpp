@@ -419,6 +419,15 @@ private Q_SLOTS:
                  QString("请打开要还原的样式备份文件StyleBackup.xml"));
         QCOMPARE(ShellFixture::readFile("style.xml"), kStyles);
     }
+
+    // "换行转换(&N)" of a mode window's "工具(&T)" menu asks for the newline tool.
+    void newLineToolFromMenu() {
+        Program program;
+        int shown = 0;
+        program.tools->showNewLineTool = [&shown] { ++shown; };
+        program.menu("newlineconverting");
+        QCOMPARE(shown, 1);
+    }
 };
 
 QTEST_MAIN(TestSettingsBackup)

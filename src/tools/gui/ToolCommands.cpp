@@ -68,6 +68,8 @@ void ToolCommands::command(ModeWindow*, const QString& command) {
         restore(Kind::Config);
     else if (command == u"stylerestoring")
         restore(Kind::Style);
+    else if (command == u"newlineconverting" && showNewLineTool)
+        showNewLineTool();
 }
 
 void ToolCommands::backup(Kind kind, const QString& folder) {

@@ -33,6 +33,8 @@ public:
 
     // The upgrade window's output folder ("randsavepath"); unset until that window exists.
     std::function<void(const QString&)> randPathChosen;
+    // Shows the newline conversion tool ("newlineconverting").
+    std::function<void()> showNewLineTool;
 
 private:
     void command(ModeWindow* window, const QString& command);
