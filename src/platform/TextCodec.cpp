@@ -125,12 +125,13 @@ FileText readFile(const QString& path, qint64 limit) {
     }
     // Bytes a stateful decoder keeps waiting at the end are shown as decoding the file at once shows them:
     // an unfinished UTF-8 sequence after a BOM as its replacement characters, a lone last byte of UTF-16
-    // as one.
+    // after at least one whole unit as one (a BOM and one byte decode to nothing at once).
     if (encoding == Encoding::Utf8Bom) {
         if (const qsizetype waiting = unfinishedUtf8Bytes(tail); waiting > 0)
             text += QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless)
                         .decode(QByteArrayView(tail).last(waiting));
-    } else if ((encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE) && bytes % 2 != 0) {
+    } else if ((encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE) && bytes % 2 != 0 &&
+               bytes > 1) {
         text += QChar(QChar::ReplacementCharacter);
     }
     result.ok = true;

@@ -41,6 +41,8 @@ private Q_SLOTS:
                                        << QString::fromUtf8("中\uFFFD") << int(TextCodec::Encoding::Utf16LE);
         QTest::newRow("utf-16 be cut") << QByteArray("\xFE\xFF\x4E\x2D\x41", 5)
                                        << QString::fromUtf8("中\uFFFD") << int(TextCodec::Encoding::Utf16BE);
+        QTest::newRow("utf-16 bom and one byte")
+            << QByteArray("\xFE\xFF\x00", 3) << QString() << int(TextCodec::Encoding::Utf16BE);
         // A file with a BOM cut inside a UTF-8 sequence: the unfinished bytes show as replacement characters.
         QTest::newRow("utf-8 bom cut")
             << QByteArray("\xEF\xBB\xBF\xE4\xB8\xAD\xE6\x8A") << QString::fromUtf8("中\uFFFD\uFFFD")
