@@ -16,11 +16,13 @@
 #include "ModeMenus.h"
 #include "ModeWindow.h"
 #include "PairPlacement.h"
+#include "common/ProductInfo.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/PlatformServices.h"
 #include "shell/JobSignalling.h"
+#include "shell/SoftInfo.h"
 #include "shell/TFRecord.h"
 
 namespace {
@@ -52,6 +54,20 @@ ModeWindows::ModeWindows(TFRecord& record, PlatformServices& services, QObject* 
       m_services(services),
       m_windows(int(ModeInfos::all().size()), nullptr) {
     quit = [] { QCoreApplication::quit(); };
+    microblogAddress = ProductInfo::microblogAddress();
+    blogAddress = ProductInfo::blogAddress();
+    videoAddress = ProductInfo::videoAddress();
+    toggleHelper = [this] { return m_record.HelperShowSet(items(QStringLiteral("showinghelper"))); };
+    toggleFloat = [this] { return m_record.FloatShowSet(items(QStringLiteral("showingfloat"))); };
+    m_helperShown = record.helperSetting();
+    m_floatShown = record.floatShown();
+    connect(this, &ModeWindows::commandRequested, this,
+            [this](ModeWindow* window, const QString& command, const QString&) {
+                if (command == u"help" && m_services.dialogs && m_services.shell)
+                    SoftInfo::Help(window, *m_services.dialogs, *m_services.shell);
+                else if (command == u"about" && m_services.dialogs)
+                    SoftInfo::About(window, *m_services.dialogs);
+            });
     // F1 in the record window, from whichever of its controls, presses the showing window's button.
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &record);
     key->setContext(Qt::WindowShortcut);
@@ -178,6 +194,15 @@ WPMenu ModeWindows::waitPageMenu() const {
         menu.Dealing.append(window->menus().action(QStringLiteral("showwaitpageasdealing")));
     }
     return menu;
+}
+
+QList<QAction*> ModeWindows::items(const QString& name) const {
+    QList<QAction*> found;
+    for (ModeWindow* window : m_windows) {
+        if (window != nullptr)
+            found.append(window->menus().action(name));
+    }
+    return found;
 }
 
 void ModeWindows::setHelperChecked(bool shown) {

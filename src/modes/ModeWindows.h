@@ -10,6 +10,7 @@
 #include "shell/WaitPageSwitches.h"
 
 class ModeWindow;
+class QAction;
 class QTimer;
 class TFRecord;
 struct PlatformServices;
@@ -60,24 +61,28 @@ public:
     // window, stacked in the middle of the screen, the mode window on top. Nothing when none shows.
     void dock();
 
-    // Hooks for what is built elsewhere. toggleHelper / toggleFloat return the new state.
+    // Hooks for what is built elsewhere. toggleHelper / toggleFloat return the new state; by default the
+    // record window's HelperShowSet / FloatShowSet.
     std::function<bool()> toggleHelper;
     std::function<bool()> toggleFloat;
     // The record window's animation check before a job (range … combination windows).
     std::function<void(ModeWindow&)> animateCheck;
     // QApplication::quit unless replaced (tests).
     std::function<void()> quit;
-    // The addresses behind the three web items.
-    QString microblogAddress = QStringLiteral("https://zorvane.example.org/microblog");
-    QString blogAddress = QStringLiteral("https://zorvane.example.org/blog");
-    QString videoAddress = QStringLiteral("https://zorvane.example.org/videos");
+    // The addresses behind the three web items (the product's own, unless replaced).
+    QString microblogAddress;
+    QString blogAddress;
+    QString videoAddress;
+    // The item named `name` ("showinghelper", ...) of every registered window.
+    QList<QAction*> items(const QString& name) const;
 
     TFRecord& record() const { return m_record; }
 
 Q_SIGNALS:
     // A menu command whose target lives elsewhere. `command` is the item's name, resolved where windows
     // differ: "colourAnimation" (argument: the setting name), "help" and "about" (after the swap of
-    // four windows), "configEntry" (argument: the entry's caption); otherwise the item's own name
+    // four windows; the registry itself answers them with the help file and the about box), "configEntry"
+    // (argument: the entry's caption); otherwise the item's own name
     // ("configmanaging", "configadding", "inmakinganimate", "passtimesetting", ...).
     void commandRequested(ModeWindow* window, const QString& command, const QString& argument);
 

@@ -26,7 +26,9 @@
 #include "RecordProcessing.h"
 #include "RecordSearchCommands.h"
 #include "RecordTabStrip.h"
+#include "TFFloatWindow.h"
 #include "TFInput.h"
+#include "TrayMenu.h"
 #include "common/RandomSource.h"
 #include "platform/BoundedFile.h"
 #include "platform/IniFile.h"
@@ -91,6 +93,9 @@ TFRecord::~TFRecord() {
     m_generation.reset();
     if (m_help.UseHelper && m_help.ICCE != nullptr)
         m_help.ICCE->unload(QStringLiteral("Peedy"));
+    // The tray icon belongs to the services, which outlive this window and its menu.
+    m_services.tray->onClicked = nullptr;
+    m_services.tray->setMenu(nullptr);
 }
 
 DialogService& TFRecord::dialogs() {
@@ -190,7 +195,8 @@ void TFRecord::readSettings(const QStringList& arguments) {
 
     loadTabs(recordOption.readString(u"main", u"group", TabSet::firstTabCaption()));
 
-    if (ini(u"helper.ini").readBool(u"main", u"use", false) && m_services.helper->isAvailable()) {
+    m_helperSetting = ini(u"helper.ini").readBool(u"main", u"use", false);
+    if (m_helperSetting && m_services.helper->isAvailable()) {
         m_help.UseHelper = true;
         m_help.ICCE = m_services.helper.get();
         m_help.ICCE->load(QStringLiteral("Peedy"), QStringLiteral("Peedy.acs"));
@@ -198,8 +204,17 @@ void TFRecord::readSettings(const QStringList& arguments) {
         Helper::gesture(m_help, QStringLiteral("Wave"));
     }
     m_floatWindow = ini(u"floatwindow.ini").readBool(u"main", u"use", false);
-    if (m_services.tray->isAvailable())
+    m_trayMenu = new TrayMenu(*this, m_services, this);
+    m_floatwin = std::make_unique<TFFloatWindow>();
+    m_floatwin->setMenu(m_trayMenu->menu());
+    connect(m_floatwin.get(), &TFFloatWindow::clicked, m_trayMenu, &TrayMenu::restoreApplication);
+    if (m_floatWindow)
+        m_floatwin->show();
+    if (m_services.tray->isAvailable()) {
+        m_services.tray->setMenu(m_trayMenu->menu());
+        m_services.tray->onClicked = [this] { m_trayMenu->restoreApplication(); };
         m_services.tray->show(QStringLiteral("Zorvane"));
+    }
 
     // Only a record file named exactly "*.rand" opens from the command line.
     if (!arguments.isEmpty() && arguments.constFirst().endsWith(u".rand"))
@@ -628,4 +643,58 @@ void TFRecord::openRecordFile(const QString& fileName) {
         auto opened = std::make_shared<OpenedRecord>(readRecordFile(fileName, kind));
         return [apply, opened] { apply(*opened); };
     });
+}
+
+// The helper and float-window settings of every mode window's menu.
+
+namespace {
+// Writes one companion setting; the failure, naming the file, goes to the user.
+bool saveUse(QStringView file, bool value, DialogService& dialogs, QWidget* parent) {
+    const IniFile settings = ini(file);
+    const SafeFile::Result saved = settings.writeBool(u"main", u"use", value);
+    if (!saved.ok)
+        dialogs.warning(parent, QStringLiteral("警告"),
+                        QStringLiteral("设置未能保存到“%1”：%2").arg(settings.path(), saved.error));
+    return saved.ok;
+}
+
+QWidget* messageParent(QWidget* fallback) {
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : fallback;
+}
+}  // namespace
+
+bool TFRecord::HelperShowSet(const QList<QAction*>& items) {
+    const bool use = !ini(u"helper.ini").readBool(u"main", u"use", false);
+    QWidget* parent = messageParent(this);
+    if (!saveUse(u"helper.ini", use, *m_services.dialogs, parent)) {
+        for (QAction* item : items)
+            item->setChecked(m_helperSetting);
+        return m_helperSetting;
+    }
+    m_helperSetting = use;
+    for (QAction* item : items)
+        item->setChecked(use);
+    Helper::gesture(m_help, QStringLiteral("Confused"));
+    m_services.dialogs->information(parent, QStringLiteral("助手设置成功"),
+                                    QStringLiteral("助手设置成功！重启软件后生效。"));
+    return use;
+}
+
+bool TFRecord::FloatShowSet(const QList<QAction*>& items) {
+    const bool use = !ini(u"floatwindow.ini").readBool(u"main", u"use", false);
+    QWidget* parent = messageParent(this);
+    if (!saveUse(u"floatwindow.ini", use, *m_services.dialogs, parent)) {
+        for (QAction* item : items)
+            item->setChecked(m_floatWindow);
+        return m_floatWindow;
+    }
+    m_floatWindow = use;
+    m_floatwin->setVisible(use);
+    for (QAction* item : items)
+        item->setChecked(use);
+    Helper::gesture(m_help, QStringLiteral("Confused"));
+    m_services.dialogs->information(parent, QStringLiteral("悬浮窗设置成功"),
+                                    QStringLiteral("悬浮窗设置成功！"));
+    return use;
 }

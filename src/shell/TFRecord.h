@@ -28,6 +28,9 @@ class RecordSearchCommands;
 class RecordProcessing;
 class DialogService;
 class TFInput;
+class TFFloatWindow;
+class TrayMenu;
+class QAction;
 struct PlatformServices;
 
 // The record window: the program's main window with the tab strip, the generation box and the record
@@ -77,6 +80,19 @@ public:
     bool isOpeningFile() const;
     void saverecClick();
     void openrecClick();
+
+    // Companions: the tray menu (also the float window's menu) and the float window.
+    TrayMenu& trayMenu() const { return *m_trayMenu; }
+    TFFloatWindow& floatWindow() const { return *m_floatwin; }
+    // The saved settings: helper.ini and floatwindow.ini `use`, as read at start and changed since.
+    bool helperSetting() const { return m_helperSetting; }
+    bool floatShown() const { return m_floatWindow; }
+    // "显示助手": flips helper.ini `use` (the helper follows from the next start) and checks `items` to
+    // match. "显示悬浮窗": flips floatwindow.ini `use`, shows or hides the float window at once and checks
+    // `items`. Both return the setting now in force; a setting that cannot be saved stays as it was and
+    // the failure is reported.
+    bool HelperShowSet(const QList<QAction*>& items);
+    bool FloatShowSet(const QList<QAction*>& items);
 
 Q_SIGNALS:
     void closed();
@@ -133,6 +149,9 @@ private:
     bool m_showRecord = true;
     bool m_firstShown = false;
     bool m_floatWindow = false;
+    bool m_helperSetting = false;
+    TrayMenu* m_trayMenu = nullptr;
+    std::unique_ptr<TFFloatWindow> m_floatwin;
     bool m_switchingTabs = false;
     RecordTabModel m_tabs;
     std::unique_ptr<LineEditGenerationBox> m_generationBox;

@@ -594,7 +594,8 @@ private Q_SLOTS:
         QVERIFY(range->menus().action("showinghelper")->isChecked());
         range->menus().action("showinghelper")->trigger();
         QVERIFY(!list->menus().action("showinghelper")->isChecked());
-        // Without a float window yet the item stays unchecked.
+        // A setting that stays off (it could not be saved) leaves the item unchecked.
+        windows->toggleFloat = [] { return false; };
         range->menus().action("showingfloat")->trigger();
         QVERIFY(!range->menus().action("showingfloat")->isChecked());
     }

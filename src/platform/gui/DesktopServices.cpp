@@ -54,6 +54,7 @@ void QtMediaPlayer::rewind() {
 QtTrayIcon::QtTrayIcon() {
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         m_icon = std::make_unique<QSystemTrayIcon>();
+        m_icon->setObjectName(QStringLiteral("softicon"));
         m_icon->setIcon(QApplication::windowIcon().isNull()
                             ? QApplication::style()->standardIcon(QStyle::SP_ComputerIcon)
                             : QApplication::windowIcon());

@@ -55,6 +55,10 @@ private:
     std::unique_ptr<QMediaPlayer> m_player;
 };
 
+// A window with this property set to true stays on the desktop when the program goes to the tray (the
+// float window, the helper companion): it is no taskbar window and may be the way back.
+inline constexpr char kKeepWhenMinimisedToTray[] = "keepWhenMinimisedToTray";
+
 // The tray icon, where the desktop has a tray.
 class TrayIcon {
 public:
@@ -68,6 +72,7 @@ public:
     std::function<void()> onClicked;
 };
 
+// The tray icon `softicon` with the program's window icon.
 class QtTrayIcon final : public TrayIcon {
 public:
     QtTrayIcon();

@@ -18,7 +18,7 @@ public:
     virtual void unload(const QString& name) = 0;
 };
 
-// The companion as it stands: none on this desktop yet.
+// No companion: where the program runs without a desktop to show one on.
 class NoHelperCharacter final : public HelperCharacter {
 public:
     bool isAvailable() const override { return false; }
