@@ -40,32 +40,34 @@ QByteArray encodeUtf8(const QString& text) {
 
 namespace {
 
-// True when the bytes end inside a UTF-8 sequence: a stateful decoder keeps such bytes waiting instead
-// of reporting them, while the text must count as no valid UTF-8.
-bool endsInsideUtf8Sequence(QByteArrayView bytes) {
+// How many bytes at the end form an unfinished UTF-8 sequence (0 when the bytes end complete): a stateful
+// decoder keeps such bytes waiting instead of reporting them.
+qsizetype unfinishedUtf8Bytes(QByteArrayView bytes) {
     for (qsizetype back = 1; back <= 4 && back <= bytes.size(); ++back) {
         const auto c = static_cast<unsigned char>(bytes[bytes.size() - back]);
         if ((c & 0xC0) == 0x80)
             continue;  // a continuation byte: look further back for the lead
         const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        return length > back;
+        return length > back ? back : 0;
     }
-    return false;
+    return 0;
 }
 
-// Decodes the rest of the file into `text`, piece by piece; false when reading failed.
+// Decodes the rest of the file into `text`, piece by piece; false when reading failed. `bytes` counts
+// the bytes decoded.
 bool decodePieces(BoundedFile::Reader& reader, QByteArray& piece, QStringDecoder& decoder, QString& text,
-                  QByteArray* tail) {
+                  QByteArray* tail, qint64& bytes) {
     for (;;) {
         if (piece.isEmpty())
             return true;
+        bytes += piece.size();
         const qsizetype old = text.size();
         // A few units more for bytes a previous piece left waiting.
         text.resize(old + decoder.requiredSpace(piece.size()) + 4);
         QChar* const end = decoder.appendToBuffer(text.data() + old, piece);
         text.resize(end - text.constData());
         if (tail)
-            *tail = piece.right(4);
+            *tail = (*tail + piece.right(4)).right(4);
         if (!reader.next(piece))
             return false;
     }
@@ -105,19 +107,32 @@ FileText readFile(const QString& path, qint64 limit) {
     text.reserve(static_cast<qsizetype>(reader.sizeHint()) + 4);
     QStringDecoder decoder(converter);
     QByteArray tail;
-    if (!decodePieces(reader, piece, decoder, text, encoding == Encoding::Utf8 ? &tail : nullptr)) {
+    qint64 bytes = 0;
+    if (!decodePieces(reader, piece, decoder, text, &tail, bytes)) {
         result.error = reader.error();
         return result;
     }
-    if (encoding == Encoding::Utf8 && (decoder.hasError() || endsInsideUtf8Sequence(tail))) {
+    if (encoding == Encoding::Utf8 && (decoder.hasError() || unfinishedUtf8Bytes(tail) > 0)) {
         // No valid UTF-8: read again as GBK into the same buffer.
         text.resize(0);
         QStringDecoder gbk("GB18030");
-        if (!reader.restart() || !reader.next(piece) || !decodePieces(reader, piece, gbk, text, nullptr)) {
+        if (!reader.restart() || !reader.next(piece) ||
+            !decodePieces(reader, piece, gbk, text, nullptr, bytes)) {
             result.error = reader.error();
             return result;
         }
         encoding = Encoding::Gbk;
+    }
+    // Bytes a stateful decoder keeps waiting at the end are shown as decoding the file at once shows them:
+    // an unfinished UTF-8 sequence after a BOM as its replacement characters, a lone last byte of UTF-16
+    // after at least one whole unit as one (a BOM and one byte decode to nothing at once).
+    if (encoding == Encoding::Utf8Bom) {
+        if (const qsizetype waiting = unfinishedUtf8Bytes(tail); waiting > 0)
+            text += QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless)
+                        .decode(QByteArrayView(tail).last(waiting));
+    } else if ((encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE) && bytes % 2 != 0 &&
+               bytes > 1) {
+        text += QChar(QChar::ReplacementCharacter);
     }
     result.ok = true;
     result.text = std::move(text);

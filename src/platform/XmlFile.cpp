@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace XmlFile {
@@ -117,12 +118,17 @@ bool holds(const QString& encoding, QStringView unit, QByteArray& bytes) {
     return !decoder.hasError() && back == unit;
 }
 
+// Whether the encoding can be converted by this system both ways; a document built in memory may declare
+// one that cannot.
+bool convertible(const QString& encoding) {
+    return QStringEncoder(encoding.toLatin1().constData()).isValid() && readerDecoder(encoding).isValid();
+}
+
 // The text in an 8-bit encoding; each code point the encoding cannot hold becomes "&#N;".
 QByteArray encodeChecked(const QString& text, const QString& encoding) {
     // An encoding this system cannot convert (only a document built in memory can declare one): ASCII
     // with references reads the same in every encoding an XML declaration can name.
-    const bool asciiOnly =
-        !QStringEncoder(encoding.toLatin1().constData()).isValid() || !readerDecoder(encoding).isValid();
+    const bool asciiOnly = !convertible(encoding);
     QByteArray out;
     if (!asciiOnly && holds(encoding, text, out))
         return out;
@@ -143,6 +149,39 @@ QByteArray encodeChecked(const QString& text, const QString& encoding) {
         i += length;
     }
     return out;
+}
+
+// Whether every name, comment, processing instruction and CDATA section under `node` can be written in
+// `encoding`. A character reference stands for a character only in text and attribute values: anywhere
+// else a character the encoding cannot hold has no way to be written in it.
+bool markupHolds(const QDomNode& node, const QString& encoding, bool asciiOnly) {
+    QByteArray bytes;
+    const auto fits = [&](const QString& text) {
+        const bool ascii =
+            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        return ascii || (!asciiOnly && holds(encoding, text, bytes));
+    };
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isElement()) {
+            const QDomNamedNodeMap attributes = child.attributes();
+            for (int i = 0; i < attributes.count(); ++i)
+                if (!fits(attributes.item(i).nodeName()))
+                    return false;
+            if (!fits(child.nodeName()) || !markupHolds(child, encoding, asciiOnly))
+                return false;
+        } else if (child.isComment() || child.isCDATASection()) {
+            if (!fits(child.toCharacterData().data()))
+                return false;
+        } else if (child.isProcessingInstruction()) {
+            const QDomProcessingInstruction instruction = child.toProcessingInstruction();
+            if (!fits(instruction.target()) || !fits(instruction.data()))
+                return false;
+        } else if (child.isDocumentType()) {
+            if (!fits(child.nodeName()))
+                return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -244,7 +283,15 @@ QByteArray serialize(const QDomDocument& document) {
     QString text;
     QDomDocument body = document.cloneNode(true).toDocument();
     const QDomProcessingInstruction declaration = declarationOf(body);
-    const QString encoding = declaredEncoding(document);
+    QString encoding = declaredEncoding(document);
+    if (!declaration.isNull())
+        body.removeChild(declaration);
+    // A name or comment the declared 8-bit encoding cannot hold would be lost or make the file unreadable
+    // (references are no markup): such a document is saved as UTF-8, and declared so.
+    const Family family = familyOf(encoding);
+    if ((family == Family::Gb || family == Family::Other) &&
+        !markupHolds(body, encoding, !convertible(encoding)))
+        encoding = QStringLiteral("UTF-8");
     if (!declaration.isNull()) {
         const QString data = declaration.data();
         const QString version = pseudoAttribute(data, QStringLiteral("version"));
@@ -256,7 +303,6 @@ QByteArray serialize(const QDomDocument& document) {
         if (!standalone.isEmpty())
             text += QStringLiteral(" standalone=\"%1\"").arg(standalone);
         text += QStringLiteral("?>\n");
-        body.removeChild(declaration);
     }
     text += XmlWriter::toText(body);
     switch (familyOf(encoding)) {

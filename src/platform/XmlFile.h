@@ -34,7 +34,9 @@ Loaded read(const QString& path);
 QDomDocument create(const QString& rootName);
 
 // The document's text encoded as its declaration says; characters the encoding cannot hold become
-// "&#N;". UTF-16 is written little-endian with a byte-order mark; no declaration means UTF-8.
+// "&#N;". UTF-16 is written little-endian with a byte-order mark; no declaration means UTF-8. A name,
+// comment or CDATA section the declared 8-bit encoding cannot hold (a reference there is no character)
+// makes the document UTF-8, declared so.
 QByteArray serialize(const QDomDocument& document);
 
 // The encoding the document declares, empty when it declares none.

@@ -36,6 +36,17 @@ private Q_SLOTS:
         // 81 40 is U+4E02 in GBK, outside GB2312: a strict GB2312 decoder would reject it.
         QTest::newRow("gbk beyond gb2312")
             << QByteArray("\x81\x40") << QString(QChar(0x4E02)) << int(TextCodec::Encoding::Gbk);
+        // A file cut inside a UTF-16 unit: the lone last byte shows as a replacement character.
+        QTest::newRow("utf-16 le cut") << QByteArray("\xFF\xFE\x2D\x4E\x41", 5)
+                                       << QString::fromUtf8("中\uFFFD") << int(TextCodec::Encoding::Utf16LE);
+        QTest::newRow("utf-16 be cut") << QByteArray("\xFE\xFF\x4E\x2D\x41", 5)
+                                       << QString::fromUtf8("中\uFFFD") << int(TextCodec::Encoding::Utf16BE);
+        QTest::newRow("utf-16 bom and one byte")
+            << QByteArray("\xFE\xFF\x00", 3) << QString() << int(TextCodec::Encoding::Utf16BE);
+        // A file with a BOM cut inside a UTF-8 sequence: the unfinished bytes show as replacement characters.
+        QTest::newRow("utf-8 bom cut")
+            << QByteArray("\xEF\xBB\xBF\xE4\xB8\xAD\xE6\x8A") << QString::fromUtf8("中\uFFFD\uFFFD")
+            << int(TextCodec::Encoding::Utf8Bom);
         QTest::newRow("empty") << QByteArray() << QString() << int(TextCodec::Encoding::Utf8);
     }
     void decode() {
@@ -45,6 +56,24 @@ private Q_SLOTS:
         const TextCodec::Decoded decoded = TextCodec::decode(bytes);
         QCOMPARE(decoded.text, text);
         QCOMPARE(int(decoded.encoding), encoding);
+    }
+
+    // A file reads as its bytes decode at once, although it is decoded piece by piece while read.
+    void readFileDecodesAsDecode_data() { decode_data(); }
+    void readFileDecodesAsDecode() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(int, encoding);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("text.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        const TextCodec::FileText read = TextCodec::readFile(path);
+        QVERIFY2(read.ok, qPrintable(read.error));
+        QCOMPARE(read.text, text);
+        QCOMPARE(int(read.encoding), encoding);
     }
 
     void encodeWritesUtf8WithoutBom() {

@@ -3,6 +3,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 
 #include "../support/TestFiles.h"
 #include "platform/XmlFile.h"
@@ -24,6 +25,14 @@ QByteArray utf16(const QString& text, bool bigEndian, bool bom) {
     if (bom)
         bytes.prepend(bigEndian ? QByteArray("\xFE\xFF", 2) : QByteArray("\xFF\xFE", 2));
     return bytes;
+}
+
+// The document element as markup, without the declaration.
+QString markupOf(const QDomDocument& document) {
+    QString text;
+    QTextStream out(&text);
+    document.documentElement().save(out, -1);
+    return text;
 }
 
 QString valueOf(const QDomDocument& document) {
@@ -116,6 +125,31 @@ private Q_SLOTS:
         loaded.document.documentElement().setAttribute(QStringLiteral("V"), QStringLiteral("中镕€𠮷"));
         const QByteArray saved = XmlFile::serialize(loaded.document);
         QVERIFY2(saved.contains(hex("d6d0") + "&#38229;&#8364;&#134071;"), saved.constData());
+    }
+
+    // A reference stands for a character only in text and attribute values: a name, comment or processing
+    // instruction that the declared encoding cannot hold makes the saved document UTF-8, which reads back
+    // unchanged.
+    void markupTheEncodingCannotHoldIsSavedAsUtf8_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        // FF is no GBK byte: it reads as U+FFFD, a name character that gb2312 has no bytes for.
+        QTest::newRow("attribute name")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"gb2312\"?><R V=\"\xD6\xD0\" W\xFF=\"1\"/>");
+        QTest::newRow("processing instruction")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"gb2312\"?><R V=\"\xD6\xD0\"><?p \xFF?></R>");
+        QTest::newRow("comment") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"gb2312\"?><R V=\"\xD6\xD0\"><!-- \xFF --></R>");
+    }
+    void markupTheEncodingCannotHoldIsSavedAsUtf8() {
+        QFETCH(QByteArray, bytes);
+        const XmlFile::Loaded loaded = XmlFile::parse(bytes);
+        QVERIFY2(loaded.ok, qPrintable(loaded.error));
+        const QByteArray saved = XmlFile::serialize(loaded.document);
+        QVERIFY2(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), saved.constData());
+        const XmlFile::Loaded again = XmlFile::parse(saved);
+        QVERIFY2(again.ok, qPrintable(again.error));
+        QCOMPARE(markupOf(again.document), markupOf(loaded.document));
+        QCOMPARE(valueOf(again.document), QStringLiteral("中"));
     }
 
     void newDocumentDeclaresGb2312() {

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the libFuzzer harnesses of fuzz/ (clang, at the lowest priority) and runs each for SECONDS
+# seconds, one after another, on a temporary copy of its seed corpus in fuzz/corpus/<harness>/ (the
+# repository's corpus is never flooded). Prints the executions per harness; exits non-zero when any
+# harness finds a crash, a leak, an out-of-memory or a time-out (its reproducer is kept and named).
+#   scripts/fuzz.sh SECONDS [HARNESS...]     e.g. scripts/fuzz.sh 60 fuzz_ini_file
+set -euo pipefail
+if [ $# -lt 1 ] || ! [[ $1 =~ ^[0-9]+$ ]]; then
+    echo "usage: $0 SECONDS [HARNESS...]" >&2
+    exit 2
+fi
+seconds=$1
+shift
+cd "$(dirname "$0")/.."
+source scripts/ensure-packages.sh
+# clang with its sanitizer and libFuzzer runtimes.
+ZORVANE_PACKAGES+=(clang libclang-rt-dev)
+ensure_packages
+
+build=build-fuzz
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+fi
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    nice -n 19 cmake -S fuzz -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        "${launcher[@]}" >/dev/null
+fi
+nice -n 19 cmake --build "$build" -j"$(nproc)"
+
+harnesses=("$@")
+if [ ${#harnesses[@]} -eq 0 ]; then
+    for corpus in fuzz/corpus/*/; do
+        harnesses+=("$(basename "$corpus")")
+    done
+fi
+
+# In memory when the system has a tmpfs: the settings harness saves a file (with its sync) per input.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    work=$(mktemp -d -p /dev/shm)
+else
+    work=$(mktemp -d)
+fi
+trap 'rm -rf "$work"' EXIT
+# The harnesses' own temporary files go there too.
+export TMPDIR=$work
+artifacts=$PWD/$build/artifacts
+mkdir -p "$artifacts"
+
+failed=0
+summary=()
+for harness in "${harnesses[@]}"; do
+    binary=$build/bin/$harness
+    if [ ! -x "$binary" ]; then
+        echo "no harness $harness" >&2
+        failed=1
+        continue
+    fi
+    mkdir -p "$work/$harness"
+    if [ -d "fuzz/corpus/$harness" ]; then
+        cp -r "fuzz/corpus/$harness/." "$work/$harness/"
+    fi
+    log=$work/$harness.log
+    echo "== $harness: $seconds s"
+    status=0
+    # -timeout: one input taking longer than 10 s is a hang; -rss_limit_mb: an out-of-memory.
+    nice -n 19 "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$artifacts/$harness-" "$work/$harness" >"$log" 2>&1 || status=$?
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    took=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -n 1)
+    if [ "$status" -eq 0 ]; then
+        result=ok
+    else
+        result="FAILED (exit $status)"
+        failed=1
+        grep -E '^==[0-9]+==ERROR|^SUMMARY|deadly signal|Test unit written to|ALARM|out-of-memory' "$log" || tail -n 30 "$log"
+    fi
+    summary+=("$(printf '%-18s %12s executions %6s s  %s' "$harness" "${runs:-?}" "${took:-$seconds}" "$result")")
+done
+
+echo
+printf '%s\n' "${summary[@]}"
+exit "$failed"
