@@ -9,17 +9,10 @@
 #include <QTableWidget>
 
 #include "GridSet.h"
+#include "ModeLook.h"
 #include "ModeWindow.h"
 
 namespace {
-
-QPushButton* listButton(QWidget* parent, const QString& name, const QString& caption, const QString& image) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAccessibleName(caption);
-    ModeWindow::setButtonImage(button, image);
-    return button;
-}
 
 // Every cell of the grid is read-only; the number column is right-aligned.
 void fixCells(QTableWidget* grid) {
@@ -69,9 +62,11 @@ FileListPanel::FileListPanel(const QString& gridName, const QString& label, File
     m_grid->setMinimumSize(420, 150);
     fixCells(m_grid);
 
-    auto* add = listButton(this, look.add, QStringLiteral("添加"), look.addImage);
-    auto* remove = listButton(this, look.remove, QStringLiteral("删除"), QStringLiteral("delete.bmp"));
-    auto* empty = listButton(this, look.clear, QStringLiteral("清除"), QStringLiteral("clear.bmp"));
+    auto* add = ModeLook::imageButton(this, look.add, QStringLiteral("添加"), look.addImage);
+    auto* remove =
+        ModeLook::imageButton(this, look.remove, QStringLiteral("删除"), QStringLiteral("delete.bmp"));
+    auto* empty =
+        ModeLook::imageButton(this, look.clear, QStringLiteral("清除"), QStringLiteral("clear.bmp"));
     connect(add, &QPushButton::clicked, this, &FileListPanel::addFiles);
     connect(remove, &QPushButton::clicked, this, &FileListPanel::deleteCurrent);
     connect(empty, &QPushButton::clicked, this, &FileListPanel::clear);

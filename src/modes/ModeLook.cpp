@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModeLook.h"
 
+#include <QPushButton>
+
 #include <QColor>
 #include <QLabel>
 #include <QPalette>
@@ -37,6 +39,19 @@ QLabel* banner(QWidget* parent) {
 
 QPixmap buttonImage(const QString& file) {
     return QPixmap(ProgramFolder::filePath(QString(QStringLiteral("images/imgbutton/") + file)));
+}
+
+QPushButton* imageButton(QWidget* parent, const QString& name, const QString& caption, const QString& image) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(QString(caption).remove(u'&'));
+    // A missing picture leaves the caption alone.
+    const QPixmap picture = buttonImage(image);
+    if (!picture.isNull()) {
+        button->setIcon(picture);
+        button->setIconSize(picture.size());
+    }
+    return button;
 }
 
 }  // namespace ModeLook

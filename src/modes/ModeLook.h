@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 // The look every mode window, dialog and result window of the generation modes shares.
@@ -16,5 +17,8 @@ void applyBackground(QWidget* widget);
 QLabel* banner(QWidget* parent);
 // A picture of images/imgbutton; null when the file is missing or unreadable.
 QPixmap buttonImage(const QString& file);
+// A push button named `name` with `caption` (also its accessible name, without the mnemonic) and, when
+// the file exists, the picture `image` of images/imgbutton beside it.
+QPushButton* imageButton(QWidget* parent, const QString& name, const QString& caption, const QString& image);
 
 }  // namespace ModeLook

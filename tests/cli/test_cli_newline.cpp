@@ -7,16 +7,7 @@
 namespace {
 
 CliRun runNewLine(const QStringList& arguments, const QByteArray& input) {
-    QProcess process;
-    process.start(QStringLiteral(ZORVANE_BIN_DIR "/zorvane-cli"),
-                  QStringList{QStringLiteral("newline")} + arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(120000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return runCli(QStringList{QStringLiteral("newline")} + arguments, input);
 }
 
 }  // namespace

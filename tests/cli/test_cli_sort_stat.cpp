@@ -7,19 +7,7 @@
 namespace {
 
 CliRun runRecord(const QStringList& arguments, const QByteArray& input) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ZORVANE_BIN_DIR "/zorvane-cli"),
-                  QStringList{QStringLiteral("record")} + arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(120000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return runCli(QStringList{QStringLiteral("record")} + arguments, input, true);
 }
 
 }  // namespace

@@ -13,10 +13,18 @@ struct CliRun {
     QString err;
 };
 
-// Runs zorvane-cli with the given arguments and waits (generously) for it to end.
-inline CliRun runCli(const QStringList& arguments) {
+// Runs zorvane-cli with the given arguments and `input` on its stdin, and waits (generously) for it to
+// end. `cLocale`: under the C.UTF-8 locale, for results that follow the locale's collation.
+inline CliRun runCli(const QStringList& arguments, const QByteArray& input = {}, bool cLocale = false) {
     QProcess process;
+    if (cLocale) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        process.setProcessEnvironment(environment);
+    }
     process.start(QStringLiteral(ZORVANE_BIN_DIR "/zorvane-cli"), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     if (!process.waitForFinished(120000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,

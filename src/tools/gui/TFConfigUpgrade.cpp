@@ -12,9 +12,9 @@
 #include <QPushButton>
 
 #include "FileConvert.h"
-#include "UpgradeButtons.h"
 #include "documents/ConfigFile.h"
 #include "modes/InputLimit.h"
+#include "modes/ModeLook.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
@@ -32,10 +32,10 @@ TFConfigUpgrade::TFConfigUpgrade(FileConvert& convert, DialogService& dialogs, I
       m_deloldconfig(new QCheckBox(QStringLiteral("删除旧版本配置文件"), this)),
       m_delnowconfig(new QCheckBox(QStringLiteral("删除当前版本配置文件"), this)),
       m_waitinfo(new QLabel(this)),
-      m_goupgrade(UpgradeButtons::make(this, QStringLiteral("goupgrade"), QStringLiteral("升级"),
-                                       QStringLiteral("upgrade.bmp"))),
-      m_cancel(UpgradeButtons::make(this, QStringLiteral("cancel"), QStringLiteral("取消"),
-                                    QStringLiteral("stopping.bmp"))) {
+      m_goupgrade(ModeLook::imageButton(this, QStringLiteral("goupgrade"), QStringLiteral("升级"),
+                                        QStringLiteral("upgrade.bmp"))),
+      m_cancel(ModeLook::imageButton(this, QStringLiteral("cancel"), QStringLiteral("取消"),
+                                     QStringLiteral("stopping.bmp"))) {
     setObjectName(QStringLiteral("TFConfigUpgrade"));
     setWindowTitle(QStringLiteral("旧版本配置升级"));
     RecordLook::applyWindowBackground(this);

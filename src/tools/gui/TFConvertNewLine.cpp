@@ -25,20 +25,6 @@ QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent) {
     return label;
 }
 
-QPushButton* imageButton(const QString& caption, const QString& objectName, const QString& image,
-                         QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
-    button->setAccessibleName(QString(caption).remove(u'&'));
-    // A missing image leaves the caption alone.
-    const QPixmap picture = ModeLook::buttonImage(image);
-    if (!picture.isNull()) {
-        button->setIcon(picture);
-        button->setIconSize(picture.size());
-    }
-    return button;
-}
-
 }  // namespace
 
 TFConvertNewLine::TFConvertNewLine(QWidget* parent)
@@ -48,10 +34,10 @@ TFConvertNewLine::TFConvertNewLine(QWidget* parent)
       m_convertresult(new RecordEditor(this)),
       m_oneblank(new QRadioButton(QStringLiteral("单空格"), this)),
       m_twoblank(new QRadioButton(QStringLiteral("双空格"), this)),
-      m_goconvert(imageButton(QStringLiteral("转换"), QStringLiteral("goconvert"),
-                              QStringLiteral("convert.bmp"), this)),
-      m_clear(
-          imageButton(QStringLiteral("清除"), QStringLiteral("clear"), QStringLiteral("clear.bmp"), this)) {
+      m_goconvert(ModeLook::imageButton(this, QStringLiteral("goconvert"), QStringLiteral("转换"),
+                                        QStringLiteral("convert.bmp"))),
+      m_clear(ModeLook::imageButton(this, QStringLiteral("clear"), QStringLiteral("清除"),
+                                    QStringLiteral("clear.bmp"))) {
     setObjectName(QStringLiteral("TFConvertNewLine"));
     setWindowTitle(QStringLiteral("换行转换工具"));
     RecordLook::applyWindowBackground(this);

@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 #include "FileConvert.h"
-#include "UpgradeButtons.h"
 #include "modes/FileListPanel.h"
 #include "modes/InputLimit.h"
+#include "modes/ModeLook.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
 #include "shell/RecordLook.h"
@@ -54,10 +54,10 @@ TFRandUpgrade::TFRandUpgrade(FileConvert& convert, DialogService& dialogs, IHelp
       m_randfpath(new QPushButton(QStringLiteral("浏览"), this)),
       m_list(new FileListPanel(QStringLiteral("randfileitem"), QStringLiteral("文件列表："), randDialog(),
                                dialogs, listLook(), this)),
-      m_goupgrade(UpgradeButtons::make(this, QStringLiteral("goupgrade"), QStringLiteral("升级"),
-                                       QStringLiteral("upgrade.bmp"))),
-      m_cancel(UpgradeButtons::make(this, QStringLiteral("cancel"), QStringLiteral("取消"),
-                                    QStringLiteral("stopping.bmp"))),
+      m_goupgrade(ModeLook::imageButton(this, QStringLiteral("goupgrade"), QStringLiteral("升级"),
+                                        QStringLiteral("upgrade.bmp"))),
+      m_cancel(ModeLook::imageButton(this, QStringLiteral("cancel"), QStringLiteral("取消"),
+                                     QStringLiteral("stopping.bmp"))),
       m_waitinfo(new QStatusBar(this)),
       m_status(new QLabel(kIdleStatus, m_waitinfo)) {
     setObjectName(QStringLiteral("TFRandUpgrade"));
