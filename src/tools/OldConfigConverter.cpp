@@ -163,9 +163,23 @@ std::optional<QDomDocument> build(const QList<CInfo>& configs, std::stop_token s
     return document;
 }
 
+namespace {
+// The text without the characters an XML 1.0 document cannot hold in any form (control characters other
+// than tab and line breaks, U+FFFE, U+FFFF): written into config.xml they would make it unreadable, and
+// the configurations would be set aside at the next start.
+QString xmlCharacters(QString text) {
+    text.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF;
+    });
+    return text;
+}
+}  // namespace
+
 Outcome convert(const QByteArray& iniBytes, std::stop_token stop, const Progress& progress) {
     Outcome outcome;
-    const std::optional<QList<CInfo>> configs = read(TextCodec::decode(iniBytes).text, stop, progress);
+    const std::optional<QList<CInfo>> configs =
+        read(xmlCharacters(TextCodec::decode(iniBytes).text), stop, progress);
     if (!configs) {
         outcome.status = Outcome::Status::Stopped;
         return outcome;

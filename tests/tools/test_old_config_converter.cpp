@@ -195,6 +195,18 @@ private Q_SLOTS:
         QVERIFY(outcome.document.isEmpty());
     }
 
+    // Control characters in an old file (a damaged one) cannot stand in XML: the upgraded config.xml must
+    // still read back.
+    void controlCharactersAreLeftOut() {
+        const auto outcome = OldConfigConverter::convert(
+            oldIni({{QString("甲\x01乙"), "多维模式",
+                     QString("(1)%(<x*范围") + QChar(0) + QString("类型*[1;9;1]*允许>)%(3)%()")}}));
+        QCOMPARE(outcome.status, Status::Converted);
+        const QDomElement config = firstConfig(outcome.document);
+        QCOMPARE(config.attribute("Name"), "甲乙");
+        QCOMPARE(config.firstChildElement("BaseInfo").firstChildElement("Ws").attribute("Type"), "范围类型");
+    }
+
     // A count far beyond what the file holds is bounded by its lines, not turned into millions of entries.
     void damagedCountIsBounded() {
         const auto outcome = OldConfigConverter::convert("[main]\nconfigcount=999999999\n[1]\nname=a\n");
