@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "common/RandomSource.h"
+#include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
 #include "engine/GenerationKernel.h"
 #include "engine/GenerationSteps.h"
@@ -35,7 +36,8 @@ private:
 // result to stdout.
 class CliSteps final : public GenerationSteps {
 public:
-    explicit CliSteps(GenerationRequest request) : m_request(std::move(request)) {}
+    CliSteps(GenerationRequest request, bool printAnswers, ExerciseList* exercises)
+        : m_request(std::move(request)), m_printAnswers(printAnswers), m_exercises(exercises) {}
 
     bool begin() override { return true; }
     std::optional<GenerationRequest> takeRequest() override { return m_request; }
@@ -54,6 +56,20 @@ public:
         }
         return true;
     }
+    // The answer line follows the value line: the same exercises in the same order, blanks filled.
+    bool keepExercises(const ExerciseList& exercises) override {
+        if (m_exitCode != CliExit::Done)
+            return true;
+        if (m_printAnswers) {
+            QString line;
+            for (const Exercise& exercise : exercises)
+                ValueList::append(line, exercise.filled);
+            writeTo(stdout, line + u'\n');
+        }
+        if (m_exercises)
+            *m_exercises = exercises;
+        return true;
+    }
     bool addToExclusion(int, const QString& values) override {
         const QString content = appendToRemoveContent(m_request.advanced.RemoveContent, values);
         writeTo(stderr, QStringLiteral("exclusion: ") + content + u'\n');
@@ -67,6 +83,8 @@ public:
 
 private:
     GenerationRequest m_request;
+    bool m_printAnswers = false;
+    ExerciseList* m_exercises = nullptr;
     StdoutSink m_sink;
     int m_exitCode = CliExit::Done;
     bool m_finished = false;
@@ -111,7 +129,7 @@ void printMessage(const QString& text) {
 }
 
 int runCliRequest(const GenerationRequest& request, const std::optional<QByteArray>& seed,
-                  std::optional<int> timeoutMs) {
+                  std::optional<int> timeoutMs, bool printAnswers, ExerciseList* exercises) {
     std::unique_ptr<RandomSource> rng;
     if (seed)
         rng = ChaChaRandom::fromSeedText(*seed);
@@ -119,7 +137,7 @@ int runCliRequest(const GenerationRequest& request, const std::optional<QByteArr
         rng = ChaChaRandom::fromSystem();
 
     std::stop_source stop;
-    CliSteps steps(request);
+    CliSteps steps(request, printAnswers, exercises);
     {
         std::optional<Watchdog> watchdog;
         if (timeoutMs)

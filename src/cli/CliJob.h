@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/Exercise.h"
 #include "engine/GenerationRequest.h"
 
 namespace CliExit {
@@ -17,6 +18,7 @@ void writeTo(std::FILE* stream, const QString& text);
 void printMessage(const QString& text);
 
 // Runs one request through the generation job: the result on stdout, messages on stderr. Returns the
-// exit code.
+// exit code. In the exercise modes `printAnswers` adds a second line, the same exercises with every
+// blank filled, and `exercises` (when given) receives them with their answers.
 int runCliRequest(const GenerationRequest& request, const std::optional<QByteArray>& seed,
-                  std::optional<int> timeoutMs);
+                  std::optional<int> timeoutMs, bool printAnswers = false, ExerciseList* exercises = nullptr);

@@ -15,6 +15,11 @@ struct CliOptions {
     std::optional<int> timeoutMs;
     std::optional<QByteArray> seed;
     QString linesFile;  // list mode: read the items from this file, one per line
+    // Exercise modes: print the answer line after the values; write a worksheet PDF.
+    bool answers = false;
+    QString worksheetFile;
+    int worksheetColumns = 3;
+    QString worksheetTitle;
 };
 
 // The options, or a one-line usage error when the arguments cannot be used.
