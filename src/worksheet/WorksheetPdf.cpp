@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "common/ProductInfo.h"
@@ -26,13 +27,25 @@ constexpr qreal kTitlePoints = 18;
 constexpr qreal kInfoPoints = 11;
 constexpr qreal kFooterPoints = 9;
 
-const QString kFontFamily = QStringLiteral("Noto Sans CJK SC");
+// Chinese from Noto Sans CJK. Latin letters come from DejaVu Sans: drawn with the CJK font, digits
+// beside a letter (3x) are shaped to glyphs that the PDF's text layer cannot name, so copying or
+// searching the sheet would lose them. Exercises without letters keep the CJK font's narrower digits.
+const QString kCjkFamily = QStringLiteral("Noto Sans CJK SC");
+const QStringList kLatinFirst = {QStringLiteral("DejaVu Sans"), kCjkFamily};
 const QString kInfoLine = QStringLiteral("姓名：__________　　班级：__________　　日期：__________");
 
 QFont font(qreal points, bool bold = false) {
-    QFont f(kFontFamily);
+    QFont f;
+    f.setFamilies(kLatinFirst);
     f.setPointSizeF(points);
     f.setBold(bold);
+    return f;
+}
+
+QFont bodyFont(Worksheet::Kind kind) {
+    QFont f = font(kBodyPoints);
+    if (kind == Worksheet::Kind::Arithmetic)
+        f.setFamilies({kCjkFamily});
     return f;
 }
 
@@ -62,10 +75,10 @@ qreal braceIndent(qreal line) {
     return line * 0.6;
 }
 
-// Room to write: the exercise's blanks widened to three ideographic spaces.
-QString withRoom(const QString& text) {
+// Room to write: the exercise's blanks widened to `spaces` ideographic spaces.
+QString withRoom(const QString& text, int spaces) {
     QString widened = text;
-    widened.replace(Arithmetic::blank(), QStringLiteral("(\u3000\u3000\u3000)"));
+    widened.replace(Arithmetic::blank(), u'(' + QString(spaces, QChar(0x3000)) + u')');
     return widened;
 }
 
@@ -75,7 +88,7 @@ public:
         m_width = device.width();
         m_height = device.height();
         m_columns = std::clamp(sheet.columns, Worksheet::kMinColumns, Worksheet::kMaxColumns);
-        const QFontMetricsF body(font(kBodyPoints), &m_device);
+        const QFontMetricsF body(bodyFont(sheet.kind), &m_device);
         m_line = body.lineSpacing();
         m_numberWidth =
             body.horizontalAdvance(QString::number(std::max<qsizetype>(sheet.exercises.size(), 1)) + u'.') +
@@ -95,7 +108,7 @@ public:
                 exercises.append(Cell{number, equations, 0, {}, 0, equations.size() > 1});
                 answers.append(Cell{number, {exercise.key()}, 0, {}, 0});
             } else {
-                exercises.append(Cell{number, {withRoom(exercise.text)}, 0, {}, 0});
+                exercises.append(Cell{number, {roomyExercise(exercise.text)}, 0, {}, 0});
                 answers.append(Cell{number, {exercise.key()}, 0, {}, 0});
             }
         }
@@ -125,8 +138,21 @@ private:
         m_y = 0;
     }
 
+    qreal textWidth() const { return m_width / m_columns - m_numberWidth - m_line * 0.5; }
+
+    // As much room in the blanks as the column allows: three ideographic spaces, else fewer.
+    QString roomyExercise(const QString& text) const {
+        const QFontMetricsF body(bodyFont(m_sheet.kind), &m_device);
+        for (int spaces = 3; spaces > 1; --spaces) {
+            QString widened = withRoom(text, spaces);
+            if (body.horizontalAdvance(widened) <= textWidth())
+                return widened;
+        }
+        return withRoom(text, 1);
+    }
+
     qreal textHeight(const Cell& cell, qreal width) const {
-        const QFontMetricsF body(font(kBodyPoints), &m_device);
+        const QFontMetricsF body(bodyFont(m_sheet.kind), &m_device);
         if (cell.brace)
             width -= braceIndent(m_line);
         qreal height = 0;
@@ -140,13 +166,13 @@ private:
 
     void place(QList<Cell>& cells, int workLines) {
         const qreal columnWidth = m_width / m_columns;
-        const qreal textWidth = columnWidth - m_numberWidth - m_line * 0.5;
+        const qreal width = textWidth();
         const qreal gap = m_line * 0.15;
         for (qsizetype first = 0; first < cells.size(); first += m_columns) {
             const qsizetype last = std::min<qsizetype>(first + m_columns, cells.size());
             qreal rowHeight = 0;
             for (qsizetype i = first; i < last; ++i)
-                rowHeight = std::max(rowHeight, textHeight(cells[i], textWidth));
+                rowHeight = std::max(rowHeight, textHeight(cells[i], width));
             rowHeight += workLines * m_line + gap;
             if (m_y + rowHeight > m_height - m_footer && m_y > 0)
                 continuePage();
@@ -155,7 +181,7 @@ private:
                 const qreal x = columnWidth * static_cast<qreal>(i - first);
                 cell.page = static_cast<int>(m_layout.pages.size()) - 1;
                 cell.numberX = x;
-                cell.box = QRectF(x + m_numberWidth, m_y, textWidth, rowHeight);
+                cell.box = QRectF(x + m_numberWidth, m_y, width, rowHeight);
                 m_layout.cells.append(cell);
             }
             m_y += rowHeight;
@@ -207,10 +233,26 @@ void paintBrace(QPainter& painter, const QRectF& r) {
     painter.restore();
 }
 
-void paintCell(QPainter& painter, const Cell& cell, qreal line) {
-    painter.setFont(font(kBodyPoints));
-    painter.drawText(QRectF(cell.numberX, cell.box.top(), cell.box.left() - cell.numberX, line),
-                     Qt::AlignLeft | Qt::AlignTop, cell.number);
+// The ascent of the first line of `text` as laid out in `width`: where its baseline lies below the top.
+qreal firstAscent(QPaintDevice* device, const QFont& font, const QString& text, qreal width) {
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(width);
+    layout.endLayout();
+    return line.isValid() ? line.ascent() : QFontMetricsF(font, device).ascent();
+}
+
+void paintCell(QPainter& painter, const Cell& cell, qreal line, const QFont& body) {
+    painter.setFont(body);
+    // The number sits on the baseline of the cell's first line, whichever fonts that line mixes.
+    const qreal baseline =
+        cell.box.top() + firstAscent(painter.device(), body, cell.lines.value(0), cell.box.width());
+    painter.drawText(QPointF(cell.numberX, baseline), cell.number);
     const qreal indent = cell.brace ? braceIndent(line) : 0;
     const qreal left = cell.box.left() + indent;
     qreal y = cell.box.top();
@@ -250,7 +292,8 @@ QByteArray render(const Worksheet& sheet) {
         const Layout layout = Composer(writer, sheet).compose();
         const qreal width = writer.width();
         const qreal height = writer.height();
-        const qreal line = QFontMetricsF(font(kBodyPoints), &writer).lineSpacing();
+        const QFont body = bodyFont(sheet.kind);
+        const qreal line = QFontMetricsF(body, &writer).lineSpacing();
         QPainter painter(&writer);
         const int pages = static_cast<int>(layout.pages.size());
         qsizetype next = 0;
@@ -259,7 +302,7 @@ QByteArray render(const Worksheet& sheet) {
                 writer.newPage();
             paintHeader(painter, layout.pages[page], width);
             for (; next < layout.cells.size() && layout.cells[next].page == page; ++next)
-                paintCell(painter, layout.cells[next], line);
+                paintCell(painter, layout.cells[next], line, body);
             paintFooter(painter, page, pages, width, height);
         }
         painter.end();
