@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -38,6 +39,17 @@ void exportThroughMenu(Fixture& fixture, const QString& title, int columns, cons
     QTest::mouseClick(dialog->template findChild<QPushButton*>("exportbutton"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!window->worksheet().isWriting(), 60000);
+}
+
+// The type and the operand rows of the arithmetic window: "a;10;99" per row, precision 1.
+void setExercises(TFFcMode& window, const QString& type, const QStringList& rows) {
+    window.findChild<QComboBox*>("testtype")->setCurrentText(type);
+    auto* grid = window.findChild<QTableWidget*>("valueset");
+    for (int row = 0; row < rows.size(); ++row) {
+        const QStringList f = rows[row].split(u';');
+        GridSet::setCellText(grid, row, 1, f[1]);
+        GridSet::setCellText(grid, row, 2, f[2]);
+    }
 }
 
 // Two unknowns x and y from −9 to 9, coefficients from −5 to 5.
@@ -81,7 +93,8 @@ private Q_SLOTS:
         QCOMPARE(arithmetic.dialogs().messages(), QStringList{kNothingYet});
         QVERIFY(!window.findChild<WorksheetDialog*>("worksheetdialog")->isVisible());
 
-        arithmetic.count()->setText("4");
+        setExercises(window, "加法", {"a;1;9", "b;1;9"});
+        window.findChild<QLineEdit*>("testcount")->setText("4");
         QVERIFY(window.generate());
         arithmetic.waitForJob();
         command->trigger();
@@ -103,10 +116,8 @@ private Q_SLOTS:
     // writes nothing and says nothing.
     void writesTheLastGeneration() {
         TFFcMode& window = arithmetic.open();
-        arithmetic.choose("除法（余数）");
-        arithmetic.setRow(0, "10", "99");
-        arithmetic.setRow(1, "2", "9");
-        arithmetic.count()->setText("30");
+        setExercises(window, "除法（余数）", {"a;10;99", "b;2;9"});
+        window.findChild<QLineEdit*>("testcount")->setText("30");
         QVERIFY(window.generate());
         arithmetic.waitForJob();
         QVERIFY(window.generate());  // the second generation is the one exported
