@@ -205,7 +205,10 @@ void paintHeader(QPainter& painter, const PageHeader& header, qreal width) {
         return;
     painter.setFont(font(kTitlePoints, true));
     const qreal titleHeight = painter.fontMetrics().lineSpacing() * 1.4;
-    painter.drawText(QRectF(0, 0, width, titleHeight), Qt::AlignHCenter | Qt::AlignTop, header.title);
+    // A title longer than the line is shortened with "…" rather than running off the page.
+    const QString title =
+        QFontMetricsF(painter.font(), painter.device()).elidedText(header.title, Qt::ElideRight, width);
+    painter.drawText(QRectF(0, 0, width, titleHeight), Qt::AlignHCenter | Qt::AlignTop, title);
     if (header.infoLine) {
         painter.setFont(font(kInfoPoints));
         painter.drawText(QRectF(0, titleHeight, width, painter.fontMetrics().lineSpacing() * 1.5),
