@@ -41,13 +41,16 @@ QByteArray encodeUtf8(const QString& text) {
 namespace {
 
 // How many bytes at the end form an unfinished UTF-8 sequence (0 when the bytes end complete): a stateful
-// decoder keeps such bytes waiting instead of reporting them.
+// decoder keeps such bytes waiting instead of reporting them. They are a lead byte (C2 … F4) followed only
+// by continuation bytes, fewer than the lead asks for; anything else was already reported as invalid.
 qsizetype unfinishedUtf8Bytes(QByteArrayView bytes) {
-    for (qsizetype back = 1; back <= 4 && back <= bytes.size(); ++back) {
+    for (qsizetype back = 1; back <= 3 && back <= bytes.size(); ++back) {
         const auto c = static_cast<unsigned char>(bytes[bytes.size() - back]);
         if ((c & 0xC0) == 0x80)
             continue;  // a continuation byte: look further back for the lead
-        const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        if (c < 0xC2 || c > 0xF4)
+            return 0;
+        const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
         return length > back ? back : 0;
     }
     return 0;

@@ -47,6 +47,14 @@ private Q_SLOTS:
         QTest::newRow("utf-8 bom cut")
             << QByteArray("\xEF\xBB\xBF\xE4\xB8\xAD\xE6\x8A") << QString::fromUtf8("中\uFFFD\uFFFD")
             << int(TextCodec::Encoding::Utf8Bom);
+        // Invalid bytes at the end of a file with a BOM that only look like the start of a sequence
+        // (FE is never a lead byte) are reported once, where they stand.
+        QTest::newRow("utf-8 bom, invalid bytes at the end")
+            << QByteArray("\xEF\xBB\xBF\xE7\xAC\xE4\xFF\xFE\x8C") << QString(6, QChar::ReplacementCharacter)
+            << int(TextCodec::Encoding::Utf8Bom);
+        QTest::newRow("utf-8 bom, lead byte with too many continuations")
+            << QByteArray("\xEF\xBB\xBF\xE4\xB8\xAD\x8C\xE4") << QString::fromUtf8("中\uFFFD\uFFFD")
+            << int(TextCodec::Encoding::Utf8Bom);
         QTest::newRow("empty") << QByteArray() << QString() << int(TextCodec::Encoding::Utf8);
     }
     void decode() {
