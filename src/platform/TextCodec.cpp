@@ -8,9 +8,27 @@
 namespace TextCodec {
 
 namespace {
+// UTF-16 may hold a surrogate without its other half, which no other encoding can hold: it would turn
+// into something else when the text is saved as UTF-8 (a key then no longer found). Such a unit reads as
+// U+FFFD, as invalid bytes of UTF-8 do.
+void replaceLoneSurrogates(QString& text) {
+    if (QStringView(text).isValidUtf16())
+        return;
+    QChar* const units = text.data();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (units[i].isHighSurrogate() && i + 1 < size && units[i + 1].isLowSurrogate())
+            ++i;
+        else if (units[i].isSurrogate())
+            units[i] = QChar(QChar::ReplacementCharacter);
+    }
+}
+
 QString decodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes, bool* ok) {
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
+    if (encoding != QStringConverter::Utf8)
+        replaceLoneSurrogates(text);
     if (ok)
         *ok = !decoder.hasError();
     return text;
@@ -137,6 +155,8 @@ FileText readFile(const QString& path, qint64 limit) {
                bytes > 1) {
         text += QChar(QChar::ReplacementCharacter);
     }
+    if (encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE)
+        replaceLoneSurrogates(text);
     result.ok = true;
     result.text = std::move(text);
     result.encoding = encoding;
