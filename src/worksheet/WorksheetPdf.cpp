@@ -92,7 +92,7 @@ public:
         m_line = body.lineSpacing();
         m_numberWidth =
             body.horizontalAdvance(QString::number(std::max<qsizetype>(sheet.exercises.size(), 1)) + u'.') +
-            body.horizontalAdvance(u'\u3000') / 2;
+            m_line * 0.4;
         m_footer = QFontMetricsF(font(kFooterPoints), &m_device).lineSpacing() * 1.5;
     }
 

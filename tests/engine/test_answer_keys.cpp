@@ -307,6 +307,10 @@ private Q_SLOTS:
             << "a÷b=()" << QStringList{"a;-22;-22", "b;7;7"} << "-22÷7=(-3.(142857))";
         QTest::newRow("ending quotient") << "除法（小数）"
                                          << "a÷b=()" << QStringList{"a;1;1", "b;8;8"} << "1÷8=(0.125)";
+        QTest::newRow("ending after many digits: every digit")
+            << "除法（小数）"
+            << "a÷b=()" << QStringList{"a;1;1", "b;35184372088832;35184372088832"}
+            << "1÷35184372088832=(0.000000000000028421709430404007434844970703125)";
         QTest::newRow("small quotient in the number rule")
             << "除法（小数）"
             << "a÷b=()" << QStringList{"a;1;1", "b;40000;40000"} << "1÷40000=(2.5E-5)";

@@ -87,6 +87,23 @@ QString roundedQuotient(bool negative, UInt128 dividend, UInt128 divisor) {
     return QStringLiteral("≈") + NumberText::format(negative ? -kept : kept, scale);
 }
 
+// Whether a ÷ b has a finite decimal expansion: b over the common factor has no prime but 2 and 5.
+bool endsInDecimals(UInt128 a, UInt128 b) {
+    UInt128 x = a;
+    UInt128 y = b;
+    while (y != 0) {
+        const UInt128 t = x % y;
+        x = y;
+        y = t;
+    }
+    UInt128 rest = b / x;
+    while (rest % 2 == 0)
+        rest /= 2;
+    while (rest % 5 == 0)
+        rest /= 5;
+    return rest == 1;
+}
+
 }  // namespace
 
 QString quotientText(Int128 dividend, Int128 divisor) {
@@ -97,9 +114,17 @@ QString quotientText(Int128 dividend, Int128 divisor) {
     UInt128 remainder = a % b;
     const int wholeDigits = static_cast<int>(digits.size());
     // Long division; a remainder seen before starts the repetition from where it was first seen.
-    // Remainders are below b < 10^36, so ten times one still fits.
+    // Remainders are below b < 10^36, so ten times one still fits. A quotient that ends is written
+    // whole, however many digits it takes (at most about 120 for divisors of this size).
+    const bool ends = endsInDecimals(a, b);
     QList<UInt128> seen;
-    while (remainder != 0 && seen.size() <= kMaxRepeatingDigits) {
+    while (remainder != 0 && (ends || seen.size() <= kMaxRepeatingDigits)) {
+        if (ends) {
+            remainder *= 10;
+            digits.append(QChar(u'0' + static_cast<int>(remainder / b)));
+            remainder %= b;
+            continue;
+        }
         const qsizetype first = seen.indexOf(remainder);
         if (first >= 0) {
             QString text = negative ? QStringLiteral("-") : QString();
