@@ -112,10 +112,10 @@ public:
                 answers.append(Cell{number, {exercise.key()}, 0, {}, 0});
             }
         }
-        // A system leaves room for the working below it: two lines per equation, at least four.
+        // A system leaves room for the working below it: three lines per equation, at least five.
         int workLines = 0;
         if (systems && !m_sheet.exercises.isEmpty())
-            workLines = std::max<int>(4, 2 * static_cast<int>(exercises.first().lines.size()));
+            workLines = std::max<int>(5, 3 * static_cast<int>(exercises.first().lines.size()));
 
         startPage(PageHeader{m_sheet.title, true});
         place(exercises, workLines);
