@@ -19,7 +19,8 @@
 namespace {
 
 // Writes the values to stdout as UTF-8 while they are drawn, so memory does not grow with the count.
-// With a certificate to write, it also keeps the whole text (up to what a certificate can hold).
+// With a certificate to write, it also keeps the whole text (up to what a certificate can hold), as the
+// UTF-8 bytes it wrote.
 class StdoutSink final : public ValueSink {
 public:
     explicit StdoutSink(bool keep) : m_keep(keep) {}
@@ -27,34 +28,32 @@ public:
     void write(QStringView piece) override {
         m_bytes.resize(m_encoder.requiredSpace(piece.size()));
         char* const end = m_encoder.appendToBuffer(m_bytes.data(), piece);
-        std::fwrite(m_bytes.constData(), 1, static_cast<size_t>(end - m_bytes.constData()), stdout);
-        keep(piece);
+        out(std::string_view(m_bytes.constData(), static_cast<size_t>(end - m_bytes.constData())));
     }
-    void writeAscii(std::string_view piece) override {
-        std::fwrite(piece.data(), 1, piece.size(), stdout);
-        if (m_keep)
-            keep(QString::fromLatin1(piece.data(), static_cast<qsizetype>(piece.size())));
-    }
+    void writeAscii(std::string_view piece) override { out(piece); }
     // The whole text, or nothing when it grew beyond what a certificate holds.
-    std::optional<QString> kept() const { return m_tooLong ? std::nullopt : std::optional<QString>(m_kept); }
+    std::optional<QString> kept() const {
+        return m_tooLong ? std::nullopt : std::optional<QString>(QString::fromUtf8(m_kept));
+    }
 
 private:
-    void keep(QStringView piece) {
+    void out(std::string_view bytes) {
+        std::fwrite(bytes.data(), 1, bytes.size(), stdout);
         if (!m_keep || m_tooLong)
             return;
-        if (m_kept.size() + piece.size() > DrawCertificates::kSizeLimit) {
+        if (m_kept.size() + static_cast<qsizetype>(bytes.size()) > DrawCertificates::kSizeLimit) {
             m_tooLong = true;
-            m_kept = QString();
+            m_kept = QByteArray();
             return;
         }
-        m_kept += piece;
+        m_kept.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
     }
 
     QStringEncoder m_encoder{QStringConverter::Utf8};
     QByteArray m_bytes;
     bool m_keep;
     bool m_tooLong = false;
-    QString m_kept;
+    QByteArray m_kept;
 };
 
 // The job's steps for the shell: the request comes from the arguments, messages go to stderr and the
@@ -175,8 +174,7 @@ int runCliRequest(const GenerationRequest& request, const std::optional<QByteArr
     const std::optional<QString> result = steps.result();
     const Checked<QByteArray> document =
         result ? DrawCertificates::toDocument(DrawCertificates::make(canonical, certificateSeed, *result))
-               : Checked<QByteArray>::failure(QStringLiteral("结果太大，证书将超过 %1 MiB，无法写入！")
-                                                  .arg(DrawCertificates::kSizeLimit / (1024 * 1024)));
+               : Checked<QByteArray>::failure(DrawCertificates::tooLargeMessage());
     const SafeFile::Result written = document.ok() ? SafeFile::write(certificatePath, document.value)
                                                    : SafeFile::Result{false, document.error};
     if (!written.ok) {

@@ -86,7 +86,11 @@ private Q_SLOTS:
     void canonicalText() {
         QFETCH(QByteArray, json);
         QFETCH(QByteArray, canonical);
-        QCOMPARE(CanonicalJson::text(QJsonDocument::fromJson(json).array()), canonical);
+        const QJsonArray value = QJsonDocument::fromJson(json).array();
+        QCOMPARE(CanonicalJson::text(value), canonical);
+        // The layout for reading holds the same value.
+        if (!canonical.isEmpty())
+            QCOMPARE(QJsonDocument::fromJson(CanonicalJson::indented(value, 1)).array(), value);
     }
 
     // SHA-256 over the 32 seed bytes followed by the request's canonical text.

@@ -65,7 +65,14 @@ void appendString(QByteArray& out, const QString& text) {
     out += '"';
 }
 
-bool append(QByteArray& out, const QJsonValue& value) {
+// Appends the value; `level` < 0 writes it without white space, else laid out from that level.
+bool append(QByteArray& out, const QJsonValue& value, int level = -1) {
+    const auto newLine = [&](int depth) {
+        if (level >= 0) {
+            out += '\n';
+            out += QByteArray(4 * depth, ' ');
+        }
+    };
     switch (value.type()) {
         case QJsonValue::Null:
             out += "null";
@@ -89,9 +96,12 @@ bool append(QByteArray& out, const QJsonValue& value) {
             for (qsizetype i = 0; i < array.size(); ++i) {
                 if (i > 0)
                     out += ',';
-                if (!append(out, array.at(i)))
+                newLine(level + 1);
+                if (!append(out, array.at(i), level < 0 ? level : level + 1))
                     return false;
             }
+            if (!array.isEmpty())
+                newLine(level);
             out += ']';
             return true;
         }
@@ -104,11 +114,14 @@ bool append(QByteArray& out, const QJsonValue& value) {
             for (qsizetype i = 0; i < names.size(); ++i) {
                 if (i > 0)
                     out += ',';
+                newLine(level + 1);
                 appendString(out, names[i]);
-                out += ':';
-                if (!append(out, object.value(names[i])))
+                out += level < 0 ? ":" : ": ";
+                if (!append(out, object.value(names[i]), level < 0 ? level : level + 1))
                     return false;
             }
+            if (!names.isEmpty())
+                newLine(level);
             out += '}';
             return true;
         }
@@ -126,6 +139,19 @@ QByteArray text(const QJsonValue& value) {
     QByteArray out;
     if (!append(out, value))
         return {};
+    return out;
+}
+
+QByteArray indented(const QJsonValue& value, int level) {
+    QByteArray out;
+    if (!append(out, value, std::max(level, 0)))
+        return {};
+    return out;
+}
+
+QByteArray quoted(const QString& text) {
+    QByteArray out;
+    appendString(out, text);
     return out;
 }
 

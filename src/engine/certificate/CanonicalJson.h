@@ -15,4 +15,11 @@ namespace CanonicalJson {
 // not a whole number below 2^53, an undefined value).
 QByteArray text(const QJsonValue& value);
 
+// The same value laid out for reading: members in the same order, one to a line, indented by four
+// spaces a level starting at `level`. Parsed, it gives the same value back.
+QByteArray indented(const QJsonValue& value, int level = 0);
+
+// A string as a JSON string literal, escaped as in text().
+QByteArray quoted(const QString& text);
+
 }  // namespace CanonicalJson

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <stdexcept>
 
+#include "CanonicalJson.h"
 #include "CanonicalRequest.h"
 #include "common/ProductInfo.h"
 
@@ -45,6 +46,10 @@ QString streamName() {
     return QStringLiteral("chacha20-libsodium");
 }
 
+QString tooLargeMessage() {
+    return QStringLiteral("结果太大，证书将超过 %1 MiB，无法写入！").arg(kSizeLimit / (1024 * 1024));
+}
+
 ChaChaRandom::Key freshSeed() {
     ensureSodium();
     ChaChaRandom::Key seed{};
@@ -69,22 +74,27 @@ DrawCertificate make(const QJsonObject& request, const ChaChaRandom::Key& seed, 
 }
 
 Checked<QByteArray> toDocument(const DrawCertificate& c) {
-    const QJsonObject document{
-        {QStringLiteral("format"), formatName()},
-        {QStringLiteral("formatVersion"), kFormatVersion},
-        {QStringLiteral("programVersion"), c.programVersion},
-        {QStringLiteral("stream"),
-         QJsonObject{{QStringLiteral("name"), streamName()}, {QStringLiteral("version"), kStreamVersion}}},
-        {QStringLiteral("request"), c.request},
-        {QStringLiteral("seed"), QString::fromLatin1(hexOf(c.seed.data(), c.seed.size()))},
-        {QStringLiteral("commitment"), QString::fromLatin1(c.commitment.toHex())},
-        {QStringLiteral("result"), c.result},
-    };
-    QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Indented);
-    if (bytes.size() > kSizeLimit)
-        return Checked<QByteArray>::failure(
-            QStringLiteral("结果太大，证书将超过 %1 MiB，无法写入！").arg(kSizeLimit / (1024 * 1024)));
-    return {bytes, {}};
+    // Written by hand rather than through QJsonDocument: the members in the order a reader wants them,
+    // and a result of many megabytes escaped in one pass.
+    const QByteArray request = CanonicalJson::indented(c.request, 1);
+    if (request.isEmpty())
+        return Checked<QByteArray>::failure(QStringLiteral("请求中有不能写入证书的值！"));
+    // Every UTF-16 unit of the result takes at least one byte.
+    if (c.result.size() > kSizeLimit)
+        return Checked<QByteArray>::failure(tooLargeMessage());
+    QByteArray out;
+    out += "{\n    \"format\": " + CanonicalJson::quoted(formatName());
+    out += ",\n    \"formatVersion\": " + QByteArray::number(kFormatVersion);
+    out += ",\n    \"programVersion\": " + CanonicalJson::quoted(c.programVersion);
+    out += ",\n    \"stream\": {\n        \"name\": " + CanonicalJson::quoted(streamName()) +
+           ",\n        \"version\": " + QByteArray::number(kStreamVersion) + "\n    }";
+    out += ",\n    \"request\": " + request;
+    out += ",\n    \"seed\": \"" + hexOf(c.seed.data(), c.seed.size()) + '"';
+    out += ",\n    \"commitment\": \"" + c.commitment.toHex() + '"';
+    out += ",\n    \"result\": " + CanonicalJson::quoted(c.result) + "\n}\n";
+    if (out.size() > kSizeLimit)
+        return Checked<QByteArray>::failure(tooLargeMessage());
+    return {out, {}};
 }
 
 Checked<DrawCertificate> fromDocument(const QByteArray& bytes) {

@@ -17,9 +17,9 @@
 // little-endian nonce n, bounded draws by Lemire's method. The result is the value list text the draw
 // printed, without the newline zorvane-cli ends its output with.
 //
-// The file is an indented JSON object with the members "format" ("zorvane-draw-certificate"),
-// "formatVersion" (1), "programVersion", "stream" ({"name", "version"}), "request", "seed" and
-// "commitment" (64 hexadecimal digits each) and "result".
+// The file is an indented JSON object (UTF-8) with the members, in this order, "format"
+// ("zorvane-draw-certificate"), "formatVersion" (1), "programVersion", "stream" ({"name", "version"}),
+// "request", "seed" and "commitment" (64 hexadecimal digits each) and "result".
 struct DrawCertificate {
     QJsonObject request;
     ChaChaRandom::Key seed{};
@@ -38,6 +38,7 @@ QString formatName();
 QString streamName();
 // The largest certificate file read or written: 64 MiB.
 inline constexpr qint64 kSizeLimit = qint64{64} * 1024 * 1024;
+QString tooLargeMessage();
 
 // 32 fresh bytes from the operating system.
 ChaChaRandom::Key freshSeed();
