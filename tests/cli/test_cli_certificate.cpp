@@ -139,6 +139,21 @@ private Q_SLOTS:
         QCOMPARE(run.err.contains(kResultMismatch), resultNamed);
     }
 
+    // A request edited into one that never completes is stopped by --timeout (exit 3).
+    void verifyTimeout() {
+        const QString file = path("endless.json");
+        QJsonObject document = certify({"range", "--min", "1", "--max", "100000", "--count", "5"}, file);
+        QJsonObject request = document["request"].toObject();
+        request["exclusion"] = QJsonObject{{"form", 2}, {"content", "1 100000"}};
+        document["request"] = request;
+        writeDocument(file, document);
+        const CliRun run = runCli({"verify", file, "--timeout", "300"});
+        QCOMPARE(run.err, kCommitmentMismatch +
+                              "承诺不是种子与请求的 SHA-256，种子、请求或承诺被改动过！\n"
+                              "随机数生成超时！\n");
+        QCOMPARE(run.exitCode, 3);
+    }
+
     void unreadableFiles_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
