@@ -18,7 +18,10 @@ void writeTo(std::FILE* stream, const QString& text);
 void printMessage(const QString& text);
 
 // Runs one request through the generation job: the result on stdout, messages on stderr. Returns the
-// exit code. In the exercise modes `printAnswers` adds a second line, the same exercises with every
-// blank filled, and `exercises` (when given) receives them with their answers.
+// exit code. With `certificatePath`, the draw runs on a fresh seed whose commitment is printed on
+// stderr first, and the draw certificate is written there (DrawCertificate.h). In the exercise modes
+// `printAnswers` adds a second line, the same exercises with every blank filled, and `exercises`
+// (when given) receives them with their answers.
 int runCliRequest(const GenerationRequest& request, const std::optional<QByteArray>& seed,
-                  std::optional<int> timeoutMs, bool printAnswers = false, ExerciseList* exercises = nullptr);
+                  std::optional<int> timeoutMs, const QString& certificatePath = {},
+                  bool printAnswers = false, ExerciseList* exercises = nullptr);

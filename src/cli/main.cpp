@@ -11,6 +11,7 @@
 #include "CliOptions.h"
 #include "CliRecord.h"
 #include "CliUpgrade.h"
+#include "CliVerify.h"
 #include "platform/TextCodec.h"
 
 int main(int argc, char* argv[]) {
@@ -40,6 +41,8 @@ int main(int argc, char* argv[]) {
 
     if (!arguments.isEmpty() && arguments.constFirst() == u"newline")
         return runNewLineCommand(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments.constFirst() == u"verify")
+        return runVerifyCommand(arguments.mid(1));
 
     const CliParse parse = parseCliArguments(arguments);
     if (!parse.ok()) {
@@ -61,8 +64,8 @@ int main(int argc, char* argv[]) {
     }
     const bool worksheet = !options.worksheetFile.isEmpty();
     ExerciseList exercises;
-    const int exitCode = runCliRequest(options.request, options.seed, options.timeoutMs, options.answers,
-                                       worksheet ? &exercises : nullptr);
+    const int exitCode = runCliRequest(options.request, options.seed, options.timeoutMs, options.certificate,
+                                       options.answers, worksheet ? &exercises : nullptr);
     if (exitCode != CliExit::Done || !worksheet)
         return exitCode;
     return CliExercises::writeWorksheet(options, exercises);
