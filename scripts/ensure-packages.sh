@@ -4,7 +4,8 @@ ZORVANE_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins
     libsodium-dev
-    fonts-noto-cjk xvfb xauth
+    fonts-noto-cjk fonts-dejavu-core xvfb xauth
+    poppler-utils
     gstreamer1.0-plugins-good
 )
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/CliExercises.h"
 #include "cli/CliMode.h"
 #include "common/Tags.h"
 #include "engine/arithmetic/ArithmeticForms.h"
@@ -12,7 +13,7 @@ QString layoutFromArgument(const QString& text) {
     return layout;
 }
 
-QString fillArithmetic(const CliArguments& arguments, CliOptions& options) {
+QString fillArithmeticRequest(const CliArguments& arguments, CliOptions& options) {
     if (!arguments.has(QStringLiteral("--type")) || !arguments.has(QStringLiteral("--layout")))
         return QStringLiteral("arithmetic needs --type and --layout");
     const QString type = arguments.value(QStringLiteral("--type"));
@@ -46,12 +47,20 @@ QString fillArithmetic(const CliArguments& arguments, CliOptions& options) {
     return {};
 }
 
+QString fillArithmetic(const CliArguments& arguments, CliOptions& options) {
+    const QString problem = fillArithmeticRequest(arguments, options);
+    return problem.isEmpty() ? CliExercises::fill(arguments, options) : problem;
+}
+
 }  // namespace
 
 CliMode arithmeticCliMode() {
     return {.name = QStringLiteral("arithmetic"),
             .modeTag = ModeTag::arithmetic(),
-            .valuedFlags = {QStringLiteral("--type"), QStringLiteral("--layout"), QStringLiteral("--row")},
+            .valuedFlags =
+                QStringList{QStringLiteral("--type"), QStringLiteral("--layout"), QStringLiteral("--row")} +
+                CliExercises::valuedFlags(),
+            .switchFlags = CliExercises::switchFlags(),
             .fill = &fillArithmetic,
             .usage = QStringLiteral(
                 "  zorvane-cli arithmetic --type TYPE --layout LAYOUT --row 'NAME;MIN;MAX;PRECISION' ... "

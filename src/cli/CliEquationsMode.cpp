@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/CliExercises.h"
 #include "cli/CliMode.h"
 #include "common/Tags.h"
 
 namespace {
 
-QString fillEquations(const CliArguments& arguments, CliOptions& options) {
+QString fillEquationsRequest(const CliArguments& arguments, CliOptions& options) {
     const QStringList unknowns = arguments.all(QStringLiteral("--unknown"));
     const QStringList coefficients = arguments.all(QStringLiteral("--coef"));
     if (unknowns.isEmpty())
@@ -31,16 +32,25 @@ QString fillEquations(const CliArguments& arguments, CliOptions& options) {
     return {};
 }
 
+QString fillEquations(const CliArguments& arguments, CliOptions& options) {
+    const QString problem = fillEquationsRequest(arguments, options);
+    return problem.isEmpty() ? CliExercises::fill(arguments, options) : problem;
+}
+
 }  // namespace
 
 CliMode equationsCliMode() {
-    return {.name = QStringLiteral("equations"),
-            .modeTag = ModeTag::equations(),
-            .valuedFlags = {QStringLiteral("--unknown"), QStringLiteral("--coef")},
-            .fill = &fillEquations,
-            .usage = QStringLiteral(
-                "  zorvane-cli equations --unknown 'NAME;MIN;MAX;PRECISION' --coef 'MIN;MAX;PRECISION' "
-                "...\n"
-                "                       (one --unknown and one --coef per unknown, paired in order;\n"
-                "                       the systems are always distinct)\n")};
+    return {
+        .name = QStringLiteral("equations"),
+        .modeTag = ModeTag::equations(),
+        .valuedFlags =
+            QStringList{QStringLiteral("--unknown"), QStringLiteral("--coef")} + CliExercises::valuedFlags(),
+        .switchFlags = CliExercises::switchFlags(),
+        .fill = &fillEquations,
+        .usage = QStringLiteral(
+                     "  zorvane-cli equations --unknown 'NAME;MIN;MAX;PRECISION' --coef 'MIN;MAX;PRECISION' "
+                     "...\n"
+                     "                       (one --unknown and one --coef per unknown, paired in order;\n"
+                     "                       the systems are always distinct)\n") +
+                 CliExercises::usage()};
 }

@@ -8,6 +8,7 @@
 
 #include "CliWatchdog.h"
 #include "common/RandomSource.h"
+#include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
 #include "engine/GenerationKernel.h"
 #include "engine/GenerationSteps.h"
@@ -60,8 +61,11 @@ private:
 // result to stdout.
 class CliSteps final : public GenerationSteps {
 public:
-    CliSteps(GenerationRequest request, bool keepResult)
-        : m_request(std::move(request)), m_sink(keepResult) {}
+    CliSteps(GenerationRequest request, bool keepResult, bool printAnswers, ExerciseList* exercises)
+        : m_request(std::move(request)),
+          m_printAnswers(printAnswers),
+          m_exercises(exercises),
+          m_sink(keepResult) {}
 
     bool begin() override { return true; }
     std::optional<GenerationRequest> takeRequest() override { return m_request; }
@@ -80,6 +84,20 @@ public:
         }
         return true;
     }
+    // The answer line follows the value line: the same exercises in the same order, blanks filled.
+    bool keepExercises(const ExerciseList& exercises) override {
+        if (m_exitCode != CliExit::Done)
+            return true;
+        if (m_printAnswers) {
+            QString line;
+            for (const Exercise& exercise : exercises)
+                ValueList::append(line, exercise.filled);
+            writeTo(stdout, line + u'\n');
+        }
+        if (m_exercises)
+            *m_exercises = exercises;
+        return true;
+    }
     bool addToExclusion(int, const QString& values) override {
         const QString content = appendToRemoveContent(m_request.advanced.RemoveContent, values);
         writeTo(stderr, QStringLiteral("exclusion: ") + content + u'\n');
@@ -94,6 +112,8 @@ public:
 
 private:
     GenerationRequest m_request;
+    bool m_printAnswers = false;
+    ExerciseList* m_exercises = nullptr;
     StdoutSink m_sink;
     int m_exitCode = CliExit::Done;
     bool m_finished = false;
@@ -129,7 +149,8 @@ QString certificateFolderProblem(const QString& path) {
 }  // namespace
 
 int runCliRequest(const GenerationRequest& request, const std::optional<QByteArray>& seed,
-                  std::optional<int> timeoutMs, const QString& certificatePath) {
+                  std::optional<int> timeoutMs, const QString& certificatePath, bool printAnswers,
+                  ExerciseList* exercises) {
     std::unique_ptr<RandomSource> rng;
     const bool certify = !certificatePath.isEmpty();
     QJsonObject canonical;
@@ -156,7 +177,7 @@ int runCliRequest(const GenerationRequest& request, const std::optional<QByteArr
     }
 
     std::stop_source stop;
-    CliSteps steps(request, certify);
+    CliSteps steps(request, certify, printAnswers, exercises);
     {
         std::optional<CliWatchdog> watchdog;
         if (timeoutMs)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "engine/Exercise.h"
 #include "engine/GenerationRequest.h"
 
 namespace CliExit {
@@ -18,6 +19,9 @@ void printMessage(const QString& text);
 
 // Runs one request through the generation job: the result on stdout, messages on stderr. Returns the
 // exit code. With `certificatePath`, the draw runs on a fresh seed whose commitment is printed on
-// stderr first, and the draw certificate is written there (DrawCertificate.h).
+// stderr first, and the draw certificate is written there (DrawCertificate.h). In the exercise modes
+// `printAnswers` adds a second line, the same exercises with every blank filled, and `exercises`
+// (when given) receives them with their answers.
 int runCliRequest(const GenerationRequest& request, const std::optional<QByteArray>& seed,
-                  std::optional<int> timeoutMs, const QString& certificatePath = {});
+                  std::optional<int> timeoutMs, const QString& certificatePath = {},
+                  bool printAnswers = false, ExerciseList* exercises = nullptr);

@@ -16,6 +16,11 @@ struct CliOptions {
     std::optional<QByteArray> seed;
     QString linesFile;    // list mode: read the items from this file, one per line
     QString certificate;  // write a draw certificate there (a fresh seed of its own)
+    // Exercise modes: print the answer line after the values; write a worksheet PDF.
+    bool answers = false;
+    QString worksheetFile;
+    int worksheetColumns = 3;
+    QString worksheetTitle;
 };
 
 // The options, or a one-line usage error when the arguments cannot be used.

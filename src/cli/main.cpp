@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <csignal>
+#include <memory>
 
 #include "CliConfigCommand.h"
+#include "CliExercises.h"
 #include "CliJob.h"
 #include "CliNewLine.h"
 #include "CliOptions.h"
@@ -14,7 +17,16 @@
 int main(int argc, char* argv[]) {
     // Beyond a file-size limit a write must fail with an error we report, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    QCoreApplication app(argc, argv);
+    // A worksheet is drawn with Qt Gui's fonts; the tool never shows a window, so it needs no display.
+    std::unique_ptr<QCoreApplication> app;
+    if (CliExercises::wantsWorksheet(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt's notes about the desktop session (no runtime folder, ...) are no messages of this tool.
+        CliExercises::keepQtQuiet();
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     if (!arguments.isEmpty() && arguments.first() == QStringLiteral("record"))
@@ -50,5 +62,11 @@ int main(int argc, char* argv[]) {
         }
         options.request.rowsItem = file.text;
     }
-    return runCliRequest(options.request, options.seed, options.timeoutMs, options.certificate);
+    const bool worksheet = !options.worksheetFile.isEmpty();
+    ExerciseList exercises;
+    const int exitCode = runCliRequest(options.request, options.seed, options.timeoutMs, options.certificate,
+                                       options.answers, worksheet ? &exercises : nullptr);
+    if (exitCode != CliExit::Done || !worksheet)
+        return exitCode;
+    return CliExercises::writeWorksheet(options, exercises);
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "DrawingLoop.h"
+#include "Exercise.h"
 #include "GenerationRequest.h"
 
 // What one branch of the generation job produced.
@@ -21,6 +23,8 @@ struct BranchResult {
     QString noticeText;
     int context = 0;        // the advanced-parameter context, for the add-after update
     bool streamed = false;  // the values went to the context's sink; `text` is empty
+    // The exercise modes: the values of `text` in order, each with its answer.
+    std::optional<ExerciseList> exercises{};
 
     static BranchResult alert(const QString& text) { return {Kind::GiveUp, {}, {}, text, 0, false}; }
     static BranchResult stopped() { return {Kind::Stopped, {}, {}, {}, 0, false}; }

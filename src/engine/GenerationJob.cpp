@@ -31,6 +31,9 @@ public:
     bool place(const QString& result) override {
         return run([&ui = m_ui, result] { return ui.place(result); });
     }
+    bool keepExercises(const ExerciseList& exercises) override {
+        return run([&ui = m_ui, exercises] { return ui.keepExercises(exercises); });
+    }
     bool addToExclusion(int context, const QString& values) override {
         return run([&ui = m_ui, context, values] { return ui.addToExclusion(context, values); });
     }

@@ -45,6 +45,8 @@ void runGenerationJob(GenerationSteps& steps, RandomSource& rng, std::stop_token
         if (result.kind == BranchResult::Kind::Place) {
             if (!steps.place(result.text) || stop.stop_requested())
                 return;
+            if (result.exercises && (!steps.keepExercises(*result.exercises) || stop.stop_requested()))
+                return;
             // Modes without an advanced-parameter context (arithmetic, equations) have no exclusion to
             // extend.
             const bool anyText = result.streamed ? kept && kept->receivedText() : !result.text.isEmpty();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "Exercise.h"
 #include "GenerationRequest.h"
 
 class ValueSink;
@@ -29,6 +30,11 @@ public:
     // Places the result in the boxes, or in the animation window while an animation runs. After values
     // went to valueSink(), `result` holds only what was not streamed (empty when all was).
     virtual bool place(const QString& result) = 0;
+    // Right after place(), in the exercise modes: the placed exercises in order, each with its answer.
+    virtual bool keepExercises(const ExerciseList& exercises) {
+        Q_UNUSED(exercises);
+        return true;
+    }
     // Appends values (single spaces) to RemoveContent of the context.
     virtual bool addToExclusion(int context, const QString& values) = 0;
     virtual bool enableModeWindow() = 0;

@@ -14,6 +14,7 @@
 #include "GridModeWidgets.h"
 #include "InputLimit.h"
 #include "ModeWidgets.h"
+#include "WorksheetExport.h"
 #include "common/WholeNumber.h"
 #include "engine/equations/EquationSetup.h"
 
@@ -26,6 +27,11 @@ constexpr int kStartTerms = 2;
 TFEqMode::TFEqMode(ModeEnvironment& environment, QWidget* parent)
     : ModeWindow(environment, ModeInfos::of(ModeKind::Equation), parent) {
     setContent(createContent());
+    m_worksheet = new WorksheetExport(*this, Worksheet::Kind::Equations);
+}
+
+void TFEqMode::keepExercises(const ExerciseList& exercises) {
+    m_worksheet->keep(exercises);
 }
 
 QWidget* TFEqMode::createContent() {

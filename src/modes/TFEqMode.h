@@ -6,6 +6,7 @@
 #include "forms/RowLimitMemory.h"
 
 class QCheckBox;
+class WorksheetExport;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -16,6 +17,10 @@ class TFEqMode final : public ModeWindow {
     Q_OBJECT
 public:
     explicit TFEqMode(ModeEnvironment& environment, QWidget* parent = nullptr);
+
+    // The exercises of the last generation, kept for "导出练习卷(&W)…".
+    void keepExercises(const ExerciseList& exercises) override;
+    WorksheetExport& worksheet() const { return *m_worksheet; }
 
     GenerationRequest readRequest() override { return EqModeForm::request(inputs()); }
 
@@ -46,6 +51,7 @@ private:
     QTableWidget* m_elementset2 = nullptr;
     QLineEdit* m_testcount = nullptr;
     QCheckBox* m_randomnewline = nullptr;
+    WorksheetExport* m_worksheet = nullptr;
     RowLimitMemory m_keptK;
     RowLimitMemory m_keptX;
 };

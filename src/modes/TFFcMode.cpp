@@ -16,6 +16,7 @@
 #include "GridModeWidgets.h"
 #include "InputLimit.h"
 #include "ModeWidgets.h"
+#include "WorksheetExport.h"
 
 namespace {
 const QString kCountPrompt = QStringLiteral("请输入题目数量");
@@ -24,6 +25,11 @@ const QString kCountPrompt = QStringLiteral("请输入题目数量");
 TFFcMode::TFFcMode(ModeEnvironment& environment, QWidget* parent)
     : ModeWindow(environment, ModeInfos::of(ModeKind::Arithmetic), parent) {
     setContent(createContent());
+    m_worksheet = new WorksheetExport(*this, Worksheet::Kind::Arithmetic);
+}
+
+void TFFcMode::keepExercises(const ExerciseList& exercises) {
+    m_worksheet->keep(exercises);
 }
 
 QWidget* TFFcMode::createContent() {

@@ -6,6 +6,7 @@
 #include "forms/RowLimitMemory.h"
 
 class QCheckBox;
+class WorksheetExport;
 class QComboBox;
 class QLineEdit;
 class QTableWidget;
@@ -16,6 +17,10 @@ class TFFcMode final : public ModeWindow {
     Q_OBJECT
 public:
     explicit TFFcMode(ModeEnvironment& environment, QWidget* parent = nullptr);
+
+    // The exercises of the last generation, kept for "导出练习卷(&W)…".
+    void keepExercises(const ExerciseList& exercises) override;
+    WorksheetExport& worksheet() const { return *m_worksheet; }
 
     GenerationRequest readRequest() override { return FcModeForm::request(inputs()); }
 
@@ -40,5 +45,6 @@ private:
     QTableWidget* m_valueset = nullptr;
     QLineEdit* m_testcount = nullptr;
     QCheckBox* m_randomnewline = nullptr;
+    WorksheetExport* m_worksheet = nullptr;
     RowLimitMemory m_kept;
 };

@@ -99,6 +99,12 @@ void GenerationDriver::placeAnimated(const QString& result, bool newlineRecord, 
                            newLineUse, result, startAddNewline);
 }
 
+bool GenerationDriver::keepExercises(const ExerciseList& exercises) {
+    if (m_client != nullptr)
+        m_client->keepExercises(exercises);
+    return true;
+}
+
 bool GenerationDriver::addToExclusion(int context, const QString& values) {
     if (m_client != nullptr)
         m_client->addToExclusion(context, values);

@@ -25,6 +25,8 @@ public:
     virtual void setWindowEnabled(bool enabled) = 0;
     virtual GenerationRequest readRequest() = 0;
     virtual void addToExclusion(int context, const QString& values) = 0;
+    // The exercise modes: the exercises just placed, each with its answer.
+    virtual void keepExercises(const ExerciseList& exercises) { Q_UNUSED(exercises); }
 };
 
 // A client over a fixed request, for starting a job without a mode window.
@@ -84,6 +86,7 @@ public:
     bool alert(const QString& text) override;
     bool showError(const QString& title, const QString& text) override;
     bool place(const QString& result) override;
+    bool keepExercises(const ExerciseList& exercises) override;
     bool addToExclusion(int context, const QString& values) override;
     bool enableModeWindow() override;
     void finish() override;

@@ -27,6 +27,12 @@ public:
         m_lines.append(QStringLiteral("place"));
         return true;
     }
+    // Kept without a line of its own, so that the step lines of other modes read the same.
+    bool keepExercises(const ExerciseList& exercises) override {
+        const std::lock_guard lock(m_mutex);
+        kept.append(exercises);
+        return true;
+    }
     bool addToExclusion(int context, const QString& values) override {
         return log(QStringLiteral("addToExclusion:%1:").arg(context) + values);
     }
@@ -38,6 +44,7 @@ public:
         return m_lines;
     }
     QStringList placed;
+    QList<ExerciseList> kept;
 
 private:
     bool log(const QString& line) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
 #include "engine/Branches.h"
 #include "engine/Count.h"
@@ -53,10 +54,12 @@ BranchResult runArithmeticBranch(const GenerationRequest& request, const DrawCon
     }
 
     const Arithmetic::ExerciseDrawer drawer(*form, std::move(*read.operands));
-    const std::optional<QString> exercises = Arithmetic::collectExercises(drawer, context, count.value);
+    std::optional<ExerciseList> exercises = Arithmetic::collectExercises(drawer, context, count.value);
     if (!exercises)
         return BranchResult::stopped();
     BranchResult result;
-    result.text = *exercises;
+    for (const Exercise& exercise : *exercises)
+        ValueList::append(result.text, exercise.text);
+    result.exercises = std::move(exercises);
     return result;
 }

@@ -5,7 +5,7 @@
 
 #include "common/NumberText.h"
 #include "common/RandomSource.h"
-#include "common/ValueList.h"
+#include "engine/arithmetic/ArithmeticAnswer.h"
 
 namespace Arithmetic {
 
@@ -78,7 +78,7 @@ ExerciseDrawer::ExerciseDrawer(const Form& form, Operands operands)
     m_pieces.append(piece);
 }
 
-std::optional<QString> ExerciseDrawer::draw(const DrawContext& context) const {
+std::optional<Exercise> ExerciseDrawer::draw(const DrawContext& context) const {
     const auto& ranges = m_operands.ranges;
     const size_t operandCount = std::min<size_t>(ranges.size(), 3);
     std::array<Int128, 3> candidates{};
@@ -104,27 +104,30 @@ std::optional<QString> ExerciseDrawer::draw(const DrawContext& context) const {
                           m_operands.scale == 0 && ranges[i].exactText);
             text.append(m_pieces.value(static_cast<qsizetype>(i) + 1));
         }
-        return text;
+        const QStringList answers =
+            blankValues(m_form.answer, values, static_cast<int>(operandCount), m_operands.scale);
+        QString filled = fillBlanks(text, answers);
+        return Exercise{std::move(text), std::move(filled), {}};
     }
 }
 
-std::optional<QString> collectExercises(const ExerciseDrawer& drawer, const DrawContext& context,
-                                        std::uint64_t count) {
+std::optional<ExerciseList> collectExercises(const ExerciseDrawer& drawer, const DrawContext& context,
+                                             std::uint64_t count) {
     // Drawing one exercise after another and keeping the first appearance of each gives the same
     // list as drawing batches of `count` and removing repeats; a hash set keeps it linear.
-    QString result;
+    ExerciseList result;
     QSet<QString> seen;
     seen.reserve(static_cast<qsizetype>(std::min<std::uint64_t>(count, std::uint64_t{1} << 20)));
     std::uint64_t accepted = 0;
     while (accepted < count) {
-        std::optional<QString> exercise = drawer.draw(context);
+        std::optional<Exercise> exercise = drawer.draw(context);
         if (!exercise)
             return std::nullopt;
         const qsizetype before = seen.size();
-        seen.insert(*exercise);
+        seen.insert(exercise->text);
         if (seen.size() == before)
             continue;
-        ValueList::append(result, *exercise);
+        result.append(std::move(*exercise));
         ++accepted;
     }
     return result;

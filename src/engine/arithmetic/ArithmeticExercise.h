@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/DrawingLoop.h"
+#include "engine/Exercise.h"
 #include "engine/arithmetic/ArithmeticForms.h"
 #include "engine/arithmetic/ArithmeticOperands.h"
 
@@ -23,8 +24,9 @@ public:
     // `operands` holds one range for each letter of the form's layout.
     ExerciseDrawer(const Form& form, Operands operands);
 
-    // One exercise that meets the form's condition; no value when a stop was requested.
-    std::optional<QString> draw(const DrawContext& context) const;
+    // One exercise that meets the form's condition, with its blanks filled from the operands it shows;
+    // no value when a stop was requested.
+    std::optional<Exercise> draw(const DrawContext& context) const;
 
 private:
     Form m_form;
@@ -32,10 +34,10 @@ private:
     QStringList m_pieces;  // the layout's text around its letters: one more piece than letters
 };
 
-// `count` distinct exercises in order of first appearance, each followed by two spaces; no value when
-// a stop was requested. Runs until stopped when fewer distinct exercises exist than asked for.
-std::optional<QString> collectExercises(const ExerciseDrawer& drawer, const DrawContext& context,
-                                        std::uint64_t count);
+// `count` distinct exercises in order of first appearance; no value when a stop was requested. Runs
+// until stopped when fewer distinct exercises exist than asked for.
+std::optional<ExerciseList> collectExercises(const ExerciseDrawer& drawer, const DrawContext& context,
+                                             std::uint64_t count);
 
 // The alert of the subtraction pre-check: a的最大值不可小于b最小值！
 QString orderMessage(const QString& firstName, const QString& secondName);

@@ -22,32 +22,33 @@ QList<Form> makeForms() {
     const QString remainderDivision = QStringLiteral("除法（余数）");
     const QString decimalDivision = QStringLiteral("除法（小数）");
     using C = Condition;
-    auto form = [](const QString& type, const char16_t* layout, Condition condition, bool division = false,
-                   bool orderCheck = false) {
-        return Form{type, withBlank(layout), condition, division, orderCheck};
+    using A = Answer;
+    auto form = [](const QString& type, const char16_t* layout, Condition condition, Answer answer,
+                   bool division = false, bool orderCheck = false) {
+        return Form{type, withBlank(layout), condition, division, orderCheck, answer};
     };
     return {
-        form(addition, u"a+b=()", C::None),
-        form(addition, u"a+()=c", C::None),
-        form(addition, u"()+b=c", C::None),
-        form(addition, u"a+b+c=()", C::None),
-        form(subtraction, u"a-b=()", C::FirstNotBelowSecond, false, true),
-        form(subtraction, u"a-()=c", C::FirstNotBelowSecond, false, true),
-        form(subtraction, u"()-b=c", C::SumNotNegative),
-        form(signedSubtraction, u"a-b=()", C::None),
-        form(signedSubtraction, u"a-()=c", C::None),
-        form(signedSubtraction, u"()-b=c", C::None),
-        form(mixed, u"a+b-c=()", C::PlusMinus),
-        form(mixed, u"a-b+c=()", C::MinusPlus),
-        form(multiplication, u"a×b=()", C::None),
-        form(multiplication, u"a×b×c=()", C::None),
-        form(wholeDivision, u"a÷b=()", C::WholeQuotient, true),
-        form(wholeDivision, u"a÷()=c", C::WholeQuotient, true),
-        form(wholeDivision, u"()÷b=c", C::WholeProduct, true),
-        form(remainderDivision, u"a÷b=()...()", C::Remainder, true),
-        form(decimalDivision, u"a÷b=()", C::None, true),
-        form(decimalDivision, u"a÷()=c", C::None, true),
-        form(decimalDivision, u"()÷b=c", C::None, true),
+        form(addition, u"a+b=()", C::None, A::Sum),
+        form(addition, u"a+()=c", C::None, A::SecondMinusFirst),
+        form(addition, u"()+b=c", C::None, A::SecondMinusFirst),
+        form(addition, u"a+b+c=()", C::None, A::Sum),
+        form(subtraction, u"a-b=()", C::FirstNotBelowSecond, A::FirstMinusSecond, false, true),
+        form(subtraction, u"a-()=c", C::FirstNotBelowSecond, A::FirstMinusSecond, false, true),
+        form(subtraction, u"()-b=c", C::SumNotNegative, A::Sum),
+        form(signedSubtraction, u"a-b=()", C::None, A::FirstMinusSecond),
+        form(signedSubtraction, u"a-()=c", C::None, A::FirstMinusSecond),
+        form(signedSubtraction, u"()-b=c", C::None, A::Sum),
+        form(mixed, u"a+b-c=()", C::PlusMinus, A::PlusMinus),
+        form(mixed, u"a-b+c=()", C::MinusPlus, A::MinusPlus),
+        form(multiplication, u"a×b=()", C::None, A::Product),
+        form(multiplication, u"a×b×c=()", C::None, A::Product),
+        form(wholeDivision, u"a÷b=()", C::WholeQuotient, A::Quotient, true),
+        form(wholeDivision, u"a÷()=c", C::WholeQuotient, A::Quotient, true),
+        form(wholeDivision, u"()÷b=c", C::WholeProduct, A::Product, true),
+        form(remainderDivision, u"a÷b=()...()", C::Remainder, A::QuotientRemainder, true),
+        form(decimalDivision, u"a÷b=()", C::None, A::Quotient, true),
+        form(decimalDivision, u"a÷()=c", C::None, A::Quotient, true),
+        form(decimalDivision, u"()÷b=c", C::None, A::Product, true),
     };
 }
 

@@ -22,12 +22,25 @@ enum class Condition {
     Remainder,            // second < first and first ÷ second is not a whole number
 };
 
+// How the blanks of a form are filled from its operands in row order (first, second, third).
+enum class Answer {
+    Sum,                // a + b (+ c); also (　)-b=c: b + c
+    FirstMinusSecond,   // a − b; also a-(　)=c: a − c
+    SecondMinusFirst,   // a+(　)=c: c − a; (　)+b=c: c − b
+    PlusMinus,          // a + b − c
+    MinusPlus,          // a − b + c
+    Product,            // a × b (× c); also (　)÷b=c: b × c
+    Quotient,           // a ÷ b; also a÷(　)=c: a ÷ c
+    QuotientRemainder,  // a ÷ b as a whole quotient and the remainder, two blanks
+};
+
 struct Form {
     QString type;
     QString layout;
     Condition condition = Condition::None;
     bool division = false;    // a zero operand is drawn again (the division types)
     bool orderCheck = false;  // before drawing: row 1's maximum may not lie below row 2's minimum
+    Answer answer = Answer::Sum;
 };
 
 // The blank of every exercise: "(", the ideographic space U+3000, ")".

@@ -32,6 +32,7 @@ BranchResult runEquationBranch(const GenerationRequest& request, const DrawConte
 
     QSet<QString> seen;
     QString result;
+    ExerciseList systems;
     EqInfo info;
     while (static_cast<std::uint64_t>(seen.size()) < count.value) {
         if (context.stop.stop_requested() || !drawSystem(*read.setup, context, info))
@@ -39,10 +40,15 @@ BranchResult runEquationBranch(const GenerationRequest& request, const DrawConte
         if (!seen.contains(info.EqXStr)) {
             seen.insert(info.EqXStr);
             ValueList::append(result, info.EqXStr);
+            // The drawn values are the solution: the system was built from them.
+            QString solution = EquationText::writeSolution(info);
+            systems.append(Exercise{
+                info.EqXStr, info.EqXStr + QChar(EquationText::kSolutionSeparator) + solution, solution});
         }
     }
     BranchResult placed;
     placed.text = result;
     placed.context = 0;  // no advanced-parameter context: nothing is added to an exclusion
+    placed.exercises = std::move(systems);
     return placed;
 }

@@ -107,4 +107,16 @@ QString writeSystem(const EqInfo& info) {
     return system;
 }
 
+QString writeSolution(const EqInfo& info) {
+    QString solution;
+    for (int j = 0; j < info.ECount; ++j) {
+        if (j > 0)
+            solution.append(QChar(kEquationSeparator));
+        solution.append(info.kName[j]);
+        solution.append(u'=');
+        solution.append(NumberText::format(info.k[j]));
+    }
+    return solution;
+}
+
 }  // namespace EquationText

@@ -32,4 +32,11 @@ QString rightHandSide(const EqInfo& info, int equation);
 // The system: each equation as its terms, "=" and its right-hand side, joined by full-width commas.
 QString writeSystem(const EqInfo& info);
 
+// The drawn values as the system's solution: each unknown's name, "=" and its value, in row order,
+// joined by full-width commas: x=2，y=-1.
+QString writeSolution(const EqInfo& info);
+
+// What separates a system from its solution when both are written in one value: x-y=3，x+y=1；x=2，y=-1.
+inline constexpr char16_t kSolutionSeparator = u'\uFF1B';
+
 }  // namespace EquationText

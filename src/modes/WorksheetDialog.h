@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QLineEdit;
+class QSpinBox;
+
+// "导出练习卷": the worksheet's title and its number of columns, asked before the file is chosen.
+class WorksheetDialog final : public QDialog {
+    Q_OBJECT
+public:
+    explicit WorksheetDialog(QWidget* parent = nullptr);
+
+    // Runs with the chosen title (never empty) and columns when the user presses "导出".
+    std::function<void(const QString& title, int columns)> chosen;
+
+    // Shows the dialog with these values in its fields.
+    void showDialog(const QString& title, int columns);
+    void exportClick();
+
+private:
+    QLineEdit* m_title;
+    QSpinBox* m_columns;
+    QString m_defaultTitle;
+};
