@@ -14,7 +14,8 @@ struct CliOptions {
     GenerationRequest request;
     std::optional<int> timeoutMs;
     std::optional<QByteArray> seed;
-    QString linesFile;  // list mode: read the items from this file, one per line
+    bool feasibility = false;  // print what the request allows instead of drawing
+    QString linesFile;         // list mode: read the items from this file, one per line
 };
 
 // The options, or a one-line usage error when the arguments cannot be used.

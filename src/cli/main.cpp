@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "CliConfigCommand.h"
+#include "CliFeasibility.h"
 #include "CliJob.h"
 #include "CliNewLine.h"
 #include "CliOptions.h"
@@ -47,5 +48,7 @@ int main(int argc, char* argv[]) {
         }
         options.request.rowsItem = file.text;
     }
+    if (options.feasibility)
+        return runFeasibility(options.request);
     return runCliRequest(options.request, options.seed, options.timeoutMs);
 }
