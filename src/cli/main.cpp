@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <algorithm>
 #include <csignal>
+#include <cstring>
+#include <memory>
 
 #include "CliConfigCommand.h"
 #include "CliFeasibility.h"
@@ -14,7 +18,21 @@
 int main(int argc, char* argv[]) {
     // Beyond a file-size limit a write must fail with an error we report, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    QCoreApplication app(argc, argv);
+    // A picture (record stat --histogram) needs the GUI module's fonts, drawn offscreen: zorvane-cli
+    // never shows a window and works without a display.
+    const bool drawsPictures =
+        std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "--histogram") == 0; });
+    if (drawsPictures)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The platform's start-up notes (a missing runtime folder, for one) are no output of ours.
+    const QtMessageHandler previous =
+        drawsPictures ? qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {})
+                      : nullptr;
+    const std::unique_ptr<QCoreApplication> app = drawsPictures
+                                                      ? std::make_unique<QGuiApplication>(argc, argv)
+                                                      : std::make_unique<QCoreApplication>(argc, argv);
+    if (drawsPictures)
+        qInstallMessageHandler(previous);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     if (!arguments.isEmpty() && arguments.first() == QStringLiteral("record"))
