@@ -2,7 +2,6 @@
 #include "BasicGenerators.h"
 #include "Branches.h"
 #include "Exclusion.h"
-#include "Feasibility.h"
 #include "InputMessages.h"
 #include "engine/Count.h"
 
@@ -17,16 +16,8 @@ BranchResult drawRange(const GenerationRequest& request, const DrawContext& cont
     if (!exclusion.error.isEmpty())
         return BranchResult::alert(exclusion.error);
     if (exclusion.value.isActive()) {
-        // The drawing loop counts what an exclusion leaves only over few candidates; the exact count
-        // settles bigger ranges too, before anything is drawn.
-        const Feasibility feasible = FeasibilityCheck::assess(request);
-        if (feasible.ok() && feasible.exact) {
-            const std::uint64_t left = feasible.count.toULongLong();
-            if (feasible.count == u"0")
-                return resultFromDrawing(DrawOutcome::allExcluded(), advancedContext);
-            if (!request.allowRepeat && feasible.count.size() <= 19 && left < count)
-                return resultFromDrawing(DrawOutcome::unavailable(left, count), advancedContext);
-        }
+        if (std::optional<BranchResult> refused = refusalByCount(request, count, advancedContext))
+            return *refused;
     }
     const DrawOutcome outcome =
         runDrawingLoop(generator, context, count, request.allowRepeat, exclusion.value);
