@@ -4,14 +4,23 @@
 # seconds, one after another, on a temporary copy of its seed corpus in fuzz/corpus/<harness>/ (the
 # repository's corpus is never flooded). Prints the executions per harness; exits non-zero when any
 # harness finds a crash, a leak, an out-of-memory or a time-out (its reproducer is kept and named).
-#   scripts/fuzz.sh SECONDS [HARNESS...]     e.g. scripts/fuzz.sh 60 fuzz_ini_file
+# With --runs N each harness runs until it has executed N inputs instead (no time limit).
+#   scripts/fuzz.sh SECONDS [HARNESS...]          e.g. scripts/fuzz.sh 60 fuzz_ini_file
+#   scripts/fuzz.sh --runs N [HARNESS...]         e.g. scripts/fuzz.sh --runs 10000000 fuzz_rtf
 set -euo pipefail
-if [ $# -lt 1 ] || ! [[ $1 =~ ^[0-9]+$ ]]; then
-    echo "usage: $0 SECONDS [HARNESS...]" >&2
+limit=()
+if [ "${1:-}" = --runs ] && [[ ${2:-} =~ ^[0-9]+$ ]]; then
+    limit=(-runs="$2")
+    seconds=
+    shift 2
+elif [ $# -ge 1 ] && [[ $1 =~ ^[0-9]+$ ]]; then
+    seconds=$1
+    limit=(-max_total_time="$seconds")
+    shift
+else
+    echo "usage: $0 SECONDS [HARNESS...]  or  $0 --runs N [HARNESS...]" >&2
     exit 2
 fi
-seconds=$1
-shift
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
 # clang with its sanitizer and libFuzzer runtimes.
@@ -63,10 +72,10 @@ for harness in "${harnesses[@]}"; do
         cp -r "fuzz/corpus/$harness/." "$work/$harness/"
     fi
     log=$work/$harness.log
-    echo "== $harness: $seconds s"
+    echo "== $harness: ${limit[0]#-}"
     status=0
     # -timeout: one input taking longer than 10 s is a hang; -rss_limit_mb: an out-of-memory.
-    nice -n 19 "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    nice -n 19 "$binary" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$artifacts/$harness-" "$work/$harness" >"$log" 2>&1 || status=$?
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     took=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -n 1)
@@ -77,7 +86,7 @@ for harness in "${harnesses[@]}"; do
         failed=1
         grep -E '^==[0-9]+==ERROR|^SUMMARY|deadly signal|Test unit written to|ALARM|out-of-memory' "$log" || tail -n 30 "$log"
     fi
-    summary+=("$(printf '%-18s %12s executions %6s s  %s' "$harness" "${runs:-?}" "${took:-$seconds}" "$result")")
+    summary+=("$(printf '%-18s %12s executions %6s s  %s' "$harness" "${runs:-?}" "${took:-${seconds:-?}}" "$result")")
 done
 
 echo

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace BoundedFile {
@@ -54,6 +55,9 @@ bool Reader::open(const QString& path, qint64 limit) {
 }
 
 bool Reader::next(QByteArray& piece, qint64 pieceSize) {
+    // A small file gets a small buffer: what is left of it by its size, one byte more to see it grow
+    // (then the next piece reads on), never less than a page.
+    pieceSize = std::min(pieceSize, std::max(m_size - m_read + 1, qint64{4096}));
     piece.resize(static_cast<qsizetype>(pieceSize));
     for (;;) {
         const ssize_t got = ::read(m_fd, piece.data(), static_cast<size_t>(pieceSize));

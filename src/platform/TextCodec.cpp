@@ -8,9 +8,27 @@
 namespace TextCodec {
 
 namespace {
+// UTF-16 may hold a surrogate without its other half, which no other encoding can hold: it would turn
+// into something else when the text is saved as UTF-8 (a key then no longer found). Such a unit reads as
+// U+FFFD, as invalid bytes of UTF-8 do.
+void replaceLoneSurrogates(QString& text) {
+    if (QStringView(text).isValidUtf16())
+        return;
+    QChar* const units = text.data();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (units[i].isHighSurrogate() && i + 1 < size && units[i + 1].isLowSurrogate())
+            ++i;
+        else if (units[i].isSurrogate())
+            units[i] = QChar(QChar::ReplacementCharacter);
+    }
+}
+
 QString decodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes, bool* ok) {
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
+    if (encoding != QStringConverter::Utf8)
+        replaceLoneSurrogates(text);
     if (ok)
         *ok = !decoder.hasError();
     return text;
@@ -41,13 +59,16 @@ QByteArray encodeUtf8(const QString& text) {
 namespace {
 
 // How many bytes at the end form an unfinished UTF-8 sequence (0 when the bytes end complete): a stateful
-// decoder keeps such bytes waiting instead of reporting them.
+// decoder keeps such bytes waiting instead of reporting them. They are a lead byte (C2 … F4) followed only
+// by continuation bytes, fewer than the lead asks for; anything else was already reported as invalid.
 qsizetype unfinishedUtf8Bytes(QByteArrayView bytes) {
-    for (qsizetype back = 1; back <= 4 && back <= bytes.size(); ++back) {
+    for (qsizetype back = 1; back <= 3 && back <= bytes.size(); ++back) {
         const auto c = static_cast<unsigned char>(bytes[bytes.size() - back]);
         if ((c & 0xC0) == 0x80)
             continue;  // a continuation byte: look further back for the lead
-        const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        if (c < 0xC2 || c > 0xF4)
+            return 0;
+        const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
         return length > back ? back : 0;
     }
     return 0;
@@ -134,6 +155,8 @@ FileText readFile(const QString& path, qint64 limit) {
                bytes > 1) {
         text += QChar(QChar::ReplacementCharacter);
     }
+    if (encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE)
+        replaceLoneSurrogates(text);
     result.ok = true;
     result.text = std::move(text);
     result.encoding = encoding;

@@ -263,10 +263,22 @@ QDomProcessingInstruction declarationOf(const QDomDocument& document) {
     return {};
 }
 
-// A pseudo-attribute of the declaration ("version", "encoding", "standalone"); empty when absent.
-QString pseudoAttribute(const QString& data, const QString& name) {
-    const QRegularExpression pattern(QStringLiteral(R"((?:^|\s)%1\s*=\s*(["'])([^"']*)\1)").arg(name));
-    const QRegularExpressionMatch match = pattern.match(data);
+enum class Pseudo { Version, Encoding, Standalone };
+
+// A pseudo-attribute of the declaration; empty when absent. The patterns are compiled once: every save
+// reads the declaration.
+QString pseudoAttribute(const QString& data, Pseudo name) {
+    static const auto pattern = [](const char* attribute) {
+        return QRegularExpression(
+            QStringLiteral(R"((?:^|\s)%1\s*=\s*(["'])([^"']*)\1)").arg(QLatin1StringView(attribute)));
+    };
+    static const QRegularExpression version = pattern("version");
+    static const QRegularExpression encoding = pattern("encoding");
+    static const QRegularExpression standalone = pattern("standalone");
+    const QRegularExpression& chosen = name == Pseudo::Version    ? version
+                                       : name == Pseudo::Encoding ? encoding
+                                                                  : standalone;
+    const QRegularExpressionMatch match = chosen.match(data);
     return match.hasMatch() ? match.captured(2) : QString();
 }
 
@@ -274,7 +286,7 @@ QString pseudoAttribute(const QString& data, const QString& name) {
 
 QString declaredEncoding(const QDomDocument& document) {
     const QDomProcessingInstruction declaration = declarationOf(document);
-    return declaration.isNull() ? QString() : pseudoAttribute(declaration.data(), QStringLiteral("encoding"));
+    return declaration.isNull() ? QString() : pseudoAttribute(declaration.data(), Pseudo::Encoding);
 }
 
 QByteArray serialize(const QDomDocument& document) {
@@ -294,8 +306,8 @@ QByteArray serialize(const QDomDocument& document) {
         encoding = QStringLiteral("UTF-8");
     if (!declaration.isNull()) {
         const QString data = declaration.data();
-        const QString version = pseudoAttribute(data, QStringLiteral("version"));
-        const QString standalone = pseudoAttribute(data, QStringLiteral("standalone"));
+        const QString version = pseudoAttribute(data, Pseudo::Version);
+        const QString standalone = pseudoAttribute(data, Pseudo::Standalone);
         text =
             QStringLiteral("<?xml version=\"%1\"").arg(version.isEmpty() ? QStringLiteral("1.0") : version);
         if (!encoding.isEmpty())

@@ -47,6 +47,26 @@ private Q_SLOTS:
         QTest::newRow("utf-8 bom cut")
             << QByteArray("\xEF\xBB\xBF\xE4\xB8\xAD\xE6\x8A") << QString::fromUtf8("中\uFFFD\uFFFD")
             << int(TextCodec::Encoding::Utf8Bom);
+        // Invalid bytes at the end of a file with a BOM that only look like the start of a sequence
+        // (FE is never a lead byte) are reported once, where they stand.
+        QTest::newRow("utf-8 bom, invalid bytes at the end")
+            << QByteArray("\xEF\xBB\xBF\xE7\xAC\xE4\xFF\xFE\x8C") << QString(6, QChar::ReplacementCharacter)
+            << int(TextCodec::Encoding::Utf8Bom);
+        QTest::newRow("utf-8 bom, lead byte with too many continuations")
+            << QByteArray("\xEF\xBB\xBF\xE4\xB8\xAD\x8C\xE4") << QString::fromUtf8("中\uFFFD\uFFFD")
+            << int(TextCodec::Encoding::Utf8Bom);
+        // Half a surrogate pair has no form in UTF-8: it would change when the text is saved again.
+        QTest::newRow("utf-16 lone high surrogate")
+            << QByteArray("\xFF\xFE\x3D\xD8\x41\x00", 6) << QString::fromUtf8("\uFFFDA")
+            << int(TextCodec::Encoding::Utf16LE);
+        QTest::newRow("utf-16 lone low surrogate at the end")
+            << QByteArray("\xFE\xFF\x00\x41\xDE\x00", 6) << QString::fromUtf8("A\uFFFD")
+            << int(TextCodec::Encoding::Utf16BE);
+        QTest::newRow("utf-16 high surrogate at the end")
+            << QByteArray("\xFF\xFE\x41\x00\x3D\xD8", 6) << QString::fromUtf8("A\uFFFD")
+            << int(TextCodec::Encoding::Utf16LE);
+        QTest::newRow("utf-16 surrogate pair") << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6)
+                                               << QString::fromUtf8("😀") << int(TextCodec::Encoding::Utf16LE);
         QTest::newRow("empty") << QByteArray() << QString() << int(TextCodec::Encoding::Utf8);
     }
     void decode() {
