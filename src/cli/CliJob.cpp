@@ -1,41 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliJob.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringEncoder>
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
-#include <thread>
 
+#include "CliWatchdog.h"
 #include "common/RandomSource.h"
 #include "engine/AdvancedParams.h"
 #include "engine/GenerationKernel.h"
 #include "engine/GenerationSteps.h"
 #include "engine/ValueSink.h"
+#include "engine/certificate/CanonicalRequest.h"
+#include "engine/certificate/DrawCertificate.h"
+#include "platform/SafeFile.h"
 
 namespace {
 
 // Writes the values to stdout as UTF-8 while they are drawn, so memory does not grow with the count.
+// With a certificate to write, it also keeps the whole text (up to what a certificate can hold), as the
+// UTF-8 bytes it wrote.
 class StdoutSink final : public ValueSink {
 public:
+    explicit StdoutSink(bool keep) : m_keep(keep) {}
+
     void write(QStringView piece) override {
         m_bytes.resize(m_encoder.requiredSpace(piece.size()));
         char* const end = m_encoder.appendToBuffer(m_bytes.data(), piece);
-        std::fwrite(m_bytes.constData(), 1, static_cast<size_t>(end - m_bytes.constData()), stdout);
+        out(std::string_view(m_bytes.constData(), static_cast<size_t>(end - m_bytes.constData())));
     }
-    void writeAscii(std::string_view piece) override { std::fwrite(piece.data(), 1, piece.size(), stdout); }
+    void writeAscii(std::string_view piece) override { out(piece); }
+    // The whole text, or nothing when it grew beyond what a certificate holds.
+    std::optional<QString> kept() const {
+        return m_tooLong ? std::nullopt : std::optional<QString>(QString::fromUtf8(m_kept));
+    }
 
 private:
+    void out(std::string_view bytes) {
+        std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+        if (!m_keep || m_tooLong)
+            return;
+        if (m_kept.size() + static_cast<qsizetype>(bytes.size()) > DrawCertificates::kSizeLimit) {
+            m_tooLong = true;
+            m_kept = QByteArray();
+            return;
+        }
+        m_kept.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    }
+
     QStringEncoder m_encoder{QStringConverter::Utf8};
     QByteArray m_bytes;
+    bool m_keep;
+    bool m_tooLong = false;
+    QByteArray m_kept;
 };
 
 // The job's steps for the shell: the request comes from the arguments, messages go to stderr and the
 // result to stdout.
 class CliSteps final : public GenerationSteps {
 public:
-    explicit CliSteps(GenerationRequest request) : m_request(std::move(request)) {}
+    CliSteps(GenerationRequest request, bool keepResult)
+        : m_request(std::move(request)), m_sink(keepResult) {}
 
     bool begin() override { return true; }
     std::optional<GenerationRequest> takeRequest() override { return m_request; }
@@ -49,7 +75,7 @@ public:
     // Ends the output: what was not streamed, then the newline.
     bool place(const QString& result) override {
         if (m_exitCode == CliExit::Done) {
-            writeTo(stdout, result);
+            m_sink.write(result);
             writeTo(stdout, QStringLiteral("\n"));
         }
         return true;
@@ -64,37 +90,13 @@ public:
 
     int exitCode() const { return m_exitCode; }
     bool finished() const { return m_finished; }
+    std::optional<QString> result() const { return m_sink.kept(); }
 
 private:
     GenerationRequest m_request;
     StdoutSink m_sink;
     int m_exitCode = CliExit::Done;
     bool m_finished = false;
-};
-
-// Requests a stop after the time-out unless the job ends first.
-class Watchdog {
-public:
-    Watchdog(std::stop_source stop, int milliseconds)
-        : m_thread([this, stop, milliseconds]() mutable {
-              std::unique_lock lock(m_mutex);
-              if (!m_done.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                                   [this] { return m_finished; }))
-                  stop.request_stop();
-          }) {}
-    ~Watchdog() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_finished = true;
-        }
-        m_done.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_done;
-    bool m_finished = false;
-    std::jthread m_thread;  // last: joined before the members it uses go
 };
 
 }  // namespace
@@ -110,18 +112,53 @@ void printMessage(const QString& text) {
     writeTo(stderr, shown + u'\n');
 }
 
+namespace {
+
+// Where the certificate goes can be written to: checked before the commitment is published and the
+// draw made, so that a draw is not made for nothing.
+QString certificateFolderProblem(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isDir())
+        return QStringLiteral("无法写入证书“%1”：这是一个文件夹！").arg(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir() || !folder.isWritable())
+        return QStringLiteral("无法写入证书“%1”：文件夹“%2”不存在或不可写！").arg(path, folder.filePath());
+    return {};
+}
+
+}  // namespace
+
 int runCliRequest(const GenerationRequest& request, const std::optional<QByteArray>& seed,
-                  std::optional<int> timeoutMs) {
+                  std::optional<int> timeoutMs, const QString& certificatePath) {
     std::unique_ptr<RandomSource> rng;
-    if (seed)
+    const bool certify = !certificatePath.isEmpty();
+    QJsonObject canonical;
+    ChaChaRandom::Key certificateSeed{};
+    if (certify) {
+        const Checked<QJsonObject> object = CanonicalRequest::fromRequest(request);
+        QString problem = object.ok() ? certificateFolderProblem(certificatePath) : object.error;
+        if (!problem.isEmpty()) {
+            printMessage(problem);
+            return CliExit::NotGenerated;
+        }
+        canonical = object.value;
+        // The commitment is public before a single value is drawn.
+        certificateSeed = DrawCertificates::freshSeed();
+        const QByteArray commitment =
+            DrawCertificates::commitment(certificateSeed, CanonicalRequest::text(canonical));
+        writeTo(stderr, QStringLiteral("承诺：") + QString::fromLatin1(commitment.toHex()) + u'\n');
+        std::fflush(stderr);
+        rng = ChaChaRandom::fromKey(certificateSeed);
+    } else if (seed) {
         rng = ChaChaRandom::fromSeedText(*seed);
-    else
+    } else {
         rng = ChaChaRandom::fromSystem();
+    }
 
     std::stop_source stop;
-    CliSteps steps(request);
+    CliSteps steps(request, certify);
     {
-        std::optional<Watchdog> watchdog;
+        std::optional<CliWatchdog> watchdog;
         if (timeoutMs)
             watchdog.emplace(stop, *timeoutMs);
         runGenerationJob(steps, *rng, stop.get_token());
@@ -131,5 +168,18 @@ int runCliRequest(const GenerationRequest& request, const std::optional<QByteArr
         return CliExit::TimedOut;
     }
     std::fflush(stdout);
-    return steps.exitCode();
+    if (!certify || steps.exitCode() != CliExit::Done)
+        return steps.exitCode();
+
+    const std::optional<QString> result = steps.result();
+    const Checked<QByteArray> document =
+        result ? DrawCertificates::toDocument(DrawCertificates::make(canonical, certificateSeed, *result))
+               : Checked<QByteArray>::failure(DrawCertificates::tooLargeMessage());
+    const SafeFile::Result written = document.ok() ? SafeFile::write(certificatePath, document.value)
+                                                   : SafeFile::Result{false, document.error};
+    if (!written.ok) {
+        printMessage(QStringLiteral("无法写入证书“%1”：%2").arg(certificatePath, written.error));
+        return CliExit::NotGenerated;
+    }
+    return CliExit::Done;
 }

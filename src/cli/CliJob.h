@@ -17,6 +17,7 @@ void writeTo(std::FILE* stream, const QString& text);
 void printMessage(const QString& text);
 
 // Runs one request through the generation job: the result on stdout, messages on stderr. Returns the
-// exit code.
+// exit code. With `certificatePath`, the draw runs on a fresh seed whose commitment is printed on
+// stderr first, and the draw certificate is written there (DrawCertificate.h).
 int runCliRequest(const GenerationRequest& request, const std::optional<QByteArray>& seed,
-                  std::optional<int> timeoutMs);
+                  std::optional<int> timeoutMs, const QString& certificatePath = {});

@@ -8,11 +8,12 @@
 #include "cli/CliMode.h"
 #include "cli/CliRecord.h"
 #include "cli/CliUpgrade.h"
+#include "cli/CliVerify.h"
 
 namespace {
 
 const QStringList kCommonValued = {QStringLiteral("--count"), QStringLiteral("--timeout"),
-                                   QStringLiteral("--seed")};
+                                   QStringLiteral("--seed"), QStringLiteral("--certificate")};
 const QStringList kAdvancedValued = {QStringLiteral("--exclude-form"), QStringLiteral("--exclude")};
 const QStringList kCommonSwitches = {QStringLiteral("--no-repeat"), QStringLiteral("--feasibility")};
 const QStringList kAdvancedSwitches = {QStringLiteral("--add-after")};
@@ -69,6 +70,14 @@ QString fillCommon(const CliMode& mode, const CliArguments& arguments, CliOption
     }
     if (arguments.has(QStringLiteral("--seed")))
         options.seed = arguments.value(QStringLiteral("--seed")).toUtf8();
+    if (arguments.has(QStringLiteral("--certificate"))) {
+        // A certificate proves a draw only on a seed nobody could choose.
+        if (options.seed)
+            return QStringLiteral("--certificate draws a fresh seed of its own; it does not go with --seed");
+        options.certificate = arguments.value(QStringLiteral("--certificate"));
+        if (options.certificate.isEmpty())
+            return QStringLiteral("--certificate needs a file name");
+    }
     return {};
 }
 
@@ -82,6 +91,7 @@ QString cliUsage() {
     usage += configUsage();
     usage += upgradeUsage();
     usage += newLineUsage();
+    usage += verifyUsage();
     usage += QStringLiteral(
         "\n"
         "Common options:\n"
@@ -93,6 +103,8 @@ QString cliUsage() {
         "bound),\n"
         "                        不重复抽取：可以|不可以|不确定（需要 COUNT，共有|只有|至多 M）, and for\n"
         "                        passwords 熵：B 位 and 抽取熵：B 位\n"
+        "  --certificate FILE    draw on a fresh seed, print its commitment on stderr first, and write a\n"
+        "                        draw certificate to FILE (check it with zorvane-cli verify FILE)\n"
         "Where the mode has advanced parameters (range, chars, list, password, multi, combo):\n"
         "  --exclude-form 1|2|3  exclusion: 1 one value, 2 a range \"LOW HIGH\", 3 a list \"a b c\"\n"
         "  --exclude TEXT        what the exclusion form excludes\n"

@@ -16,6 +16,7 @@ struct CliOptions {
     std::optional<QByteArray> seed;
     bool feasibility = false;  // print what the request allows instead of drawing
     QString linesFile;         // list mode: read the items from this file, one per line
+    QString certificate;       // write a draw certificate there (a fresh seed of its own)
 };
 
 // The options, or a one-line usage error when the arguments cannot be used.

@@ -13,6 +13,7 @@
 #include "CliOptions.h"
 #include "CliRecord.h"
 #include "CliUpgrade.h"
+#include "CliVerify.h"
 #include "platform/TextCodec.h"
 
 int main(int argc, char* argv[]) {
@@ -47,6 +48,8 @@ int main(int argc, char* argv[]) {
 
     if (!arguments.isEmpty() && arguments.constFirst() == u"newline")
         return runNewLineCommand(arguments.mid(1));
+    if (!arguments.isEmpty() && arguments.constFirst() == u"verify")
+        return runVerifyCommand(arguments.mid(1));
 
     const CliParse parse = parseCliArguments(arguments);
     if (!parse.ok()) {
@@ -68,5 +71,5 @@ int main(int argc, char* argv[]) {
     }
     if (options.feasibility)
         return runFeasibility(options.request);
-    return runCliRequest(options.request, options.seed, options.timeoutMs);
+    return runCliRequest(options.request, options.seed, options.timeoutMs, options.certificate);
 }

@@ -3,7 +3,8 @@
 
 #include <sodium.h>
 
-#include <cstring>
+#include <QSysInfo>
+#include <QtEndian>
 #include <stdexcept>
 
 #include "Int128.h"
@@ -50,7 +51,12 @@ void ensureSodium() {
 }
 }  // namespace
 
-ChaChaRandom::ChaChaRandom(const std::array<unsigned char, 32>& key) : m_key(key) {}
+ChaChaRandom::ChaChaRandom(const Key& key) : m_key(key) {}
+
+std::unique_ptr<ChaChaRandom> ChaChaRandom::fromKey(const Key& key) {
+    ensureSodium();
+    return std::unique_ptr<ChaChaRandom>(new ChaChaRandom(key));
+}
 
 std::unique_ptr<ChaChaRandom> ChaChaRandom::fromSystem() {
     ensureSodium();
@@ -69,12 +75,17 @@ std::unique_ptr<ChaChaRandom> ChaChaRandom::fromSeedText(const QByteArray& seed)
 
 void ChaChaRandom::refill() {
     // Each block is the key stream under its own nonce, so the stream never repeats within a job.
+    // Nonce and words are little-endian whatever the machine, so the stream is the same everywhere.
     unsigned char nonce[crypto_stream_chacha20_NONCEBYTES] = {};
     static_assert(sizeof(nonce) == sizeof(m_nonce));
-    std::memcpy(nonce, &m_nonce, sizeof(nonce));
+    qToLittleEndian(m_nonce, nonce);
     ++m_nonce;
     crypto_stream_chacha20(reinterpret_cast<unsigned char*>(m_block.data()), sizeof(m_block), nonce,
                            m_key.data());
+    if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
+        for (std::uint32_t& word : m_block)
+            word = qFromLittleEndian(word);
+    }
     m_position = 0;
 }
 

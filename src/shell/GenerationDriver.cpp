@@ -6,6 +6,7 @@
 #include "common/RandomSource.h"
 #include "common/Tags.h"
 #include "engine/AdvancedParams.h"
+#include "engine/certificate/DrawCertificate.h"
 #include "platform/gui/DialogService.h"
 
 // The fixed request carries the one advanced entry of its context.
@@ -35,7 +36,15 @@ bool GenerationDriver::start(GenerationClient& client, std::unique_ptr<RandomSou
         return false;
     m_client = &client;
     m_signalling.modeTag = client.modeTag();
-    return m_job.start(*this, rng ? std::move(rng) : ChaChaRandom::fromSystem());
+    m_taken.reset();
+    m_noticeShown = false;
+    m_seed.reset();
+    if (!rng) {
+        // As unpredictable as a source seeded by the system, and the seed can be shown afterwards.
+        m_seed = DrawCertificates::freshSeed();
+        rng = ChaChaRandom::fromKey(*m_seed);
+    }
+    return m_job.start(*this, std::move(rng));
 }
 
 bool GenerationDriver::begin() {
@@ -56,20 +65,25 @@ std::optional<GenerationRequest> GenerationDriver::takeRequest() {
     GenerationRequest request = m_client->readRequest();
     request.generationAnimation = animationRunning;
     m_newlineRecord = request.newlineRecord;
+    m_taken = request;
     return request;
 }
 
 bool GenerationDriver::alert(const QString& text) {
+    m_noticeShown = true;
     m_dialogs.warning(m_owner, QStringLiteral("警告"), text);
     return true;
 }
 
 bool GenerationDriver::showError(const QString& title, const QString& text) {
+    m_noticeShown = true;
     m_dialogs.error(m_owner, title, text);
     return true;
 }
 
 bool GenerationDriver::place(const QString& result) {
+    if (m_seed && m_taken && !m_noticeShown)
+        m_lastDraw = CertifiableDraw{*m_taken, *m_seed, result};
     if (animationRunning) {
         if (showInAnimation)
             showInAnimation(result);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/RandomSource.h"
 #include "engine/GenerationJob.h"
 #include "engine/GenerationSteps.h"
 #include "engine/ResultPlacement.h"
@@ -39,6 +40,14 @@ public:
     bool windowEnabled = true;
 };
 
+// A generation that placed its result without a message, made on a seed of its own: what a draw
+// certificate needs to let anyone make the same draw again.
+struct CertifiableDraw {
+    GenerationRequest request;
+    ChaChaRandom::Key seed{};
+    QString result;
+};
+
 // The generation job's steps on the UI thread: tags, signals, wait page and time-out through
 // JobSignalling, placement into the record window's boxes, the mode window through its client.
 class GenerationDriver final : public GenerationSteps {
@@ -48,7 +57,11 @@ public:
     ~GenerationDriver() override;
 
     // Starts a job for `client`; ignored (false) while any job runs. `client` must outlive the job.
+    // Without `rng`, the job draws on a fresh 32-byte seed from the operating system, kept with the
+    // request so that the generation can be certified.
     bool start(GenerationClient& client, std::unique_ptr<RandomSource> rng = {});
+    // The last generation of a job that ran on such a seed; none before the first.
+    const std::optional<CertifiableDraw>& lastDraw() const { return m_lastDraw; }
     bool isRunning() const { return m_job.isRunning(); }
     GenerationJob& job() { return m_job; }
 
@@ -87,4 +100,9 @@ private:
     GenerationJob m_job;
     GenerationClient* m_client = nullptr;
     bool m_newlineRecord = false;
+    // The running job's seed and request, and whether it showed a message (then it certifies nothing).
+    std::optional<ChaChaRandom::Key> m_seed;
+    std::optional<GenerationRequest> m_taken;
+    bool m_noticeShown = false;
+    std::optional<CertifiableDraw> m_lastDraw;
 };

@@ -57,6 +57,8 @@ RecordMenus buildRecordMenus(QMainWindow* window) {
     QMenu* record = bar->addMenu(QStringLiteral("记录(&R)"));
     m.open = item(record, QStringLiteral("打开(&R)"), QKeySequence(Qt::Key_F2));
     m.save = item(record, QStringLiteral("保存(&S)"), QKeySequence(Qt::ALT | Qt::Key_S));
+    m.saveCertificate = item(record, QStringLiteral("保存抽取证书(&V)…"));
+    m.saveCertificate->setObjectName(QStringLiteral("saveCertificate"));
     m.clear = item(record, QStringLiteral("清除(&C)"), QKeySequence(Qt::Key_F9));
     record->addSeparator();
     m.delRepeat = item(record, QStringLiteral("删除重复项(&D)"), QKeySequence(Qt::ALT | Qt::Key_F));

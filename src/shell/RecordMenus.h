@@ -33,6 +33,7 @@ struct RecordMenus {
     // Main menu.
     QAction* open = nullptr;
     QAction* save = nullptr;
+    QAction* saveCertificate = nullptr;  // the draw certificate of the last generation
     QAction* clear = nullptr;
     QAction* delRepeat = nullptr;
     QAction* batchNewline = nullptr;

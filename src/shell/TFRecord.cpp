@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <utility>
 
+#include "CertificateCommand.h"
 #include "DataSortStatCommands.h"
 #include "GenerationDriver.h"
 #include "GenerationEdit.h"
@@ -486,6 +487,8 @@ void TFRecord::connectMenus() {
     connect(m_menus.clear, &QAction::triggered, m_randrecord, &RecordEditor::clear);
     connect(m_menus.open, &QAction::triggered, this, &TFRecord::openrecClick);
     connect(m_menus.save, &QAction::triggered, this, &TFRecord::saverecClick);
+    connect(m_menus.saveCertificate, &QAction::triggered, this,
+            [this] { CertificateCommand::save(this, *m_services.dialogs, m_generation->lastDraw()); });
 
     connect(m_randomtab, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_menus.tabMenu->popup(m_randomtab->mapToGlobal(at)); });

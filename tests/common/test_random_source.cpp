@@ -53,6 +53,19 @@ private Q_SLOTS:
         QVERIFY(differs);
     }
 
+    // The keyed stream that draw certificates are drawn again from never changes: ChaCha20 key stream
+    // blocks (all-zero key here), block n under the little-endian nonce n, words little-endian.
+    void keyedStreamIsFrozen() {
+        auto rng = ChaChaRandom::fromKey(ChaChaRandom::Key{});
+        QCOMPARE(rng->nextWord(), 0xade0b876u);
+        QCOMPARE(rng->nextWord(), 0x903df1a0u);
+        QCOMPARE(rng->nextWord64(), 0xe56a5d4028bd8653u);
+        for (int i = 4; i < 1024; ++i)
+            rng->nextWord();
+        QCOMPARE(rng->nextWord(), 0xd6df3fefu);
+        QCOMPARE(rng->nextWord(), 0xfb7815c6u);
+    }
+
     // A coarse check that the whole pipeline is not grossly skewed: every face of a die turns up
     // roughly equally often (bounds far beyond sampling noise, so the test never flakes).
     void systemStreamCoversAllValues() {

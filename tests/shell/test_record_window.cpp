@@ -151,7 +151,8 @@ private Q_SLOTS:
             mainItems += action->text() + "|" + menuItems(action->menu()).join(", ");
         QCOMPARE(
             mainItems,
-            (QStringList{"记录(&R)|打开(&R)|F2, 保存(&S)|Alt+S, 清除(&C)|F9, 删除重复项(&D)|Alt+F, "
+            (QStringList{"记录(&R)|打开(&R)|F2, 保存(&S)|Alt+S, 保存抽取证书(&V)…|, 清除(&C)|F9, "
+                         "删除重复项(&D)|Alt+F, "
                          "批量换行(&H)|Alt+G, 批量删除换行(&L)|Alt+H, 转MD5码(&M)|Alt+I",
                          "查找(&S)|查找(&S)|Shift+F3, 查找下一个(&N)|F4, 替换(&R)|Shift+F6",
                          "数据(&D)|筛选(&S)|Ctrl+D, 筛除(&D)|Ctrl+E, 排序(&O)|Ctrl+O, 统计(&T)|Ctrl+S"}));
