@@ -3,7 +3,7 @@
 ZORVANE_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins
-    libsodium-dev
+    libsodium-dev libgmp-dev
     fonts-noto-cjk fonts-dejavu-core xvfb xauth
     poppler-utils
     gstreamer1.0-plugins-good

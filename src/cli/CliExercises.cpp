@@ -2,7 +2,6 @@
 #include "cli/CliExercises.h"
 
 #include <QRegularExpression>
-#include <cstring>
 
 #include "cli/CliJob.h"
 #include "common/Tags.h"
@@ -65,14 +64,6 @@ int writeWorksheet(const CliOptions& options, const ExerciseList& exercises) {
         return CliExit::NotGenerated;
     }
     return CliExit::Done;
-}
-
-bool wantsWorksheet(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--worksheet") == 0)
-            return true;
-    }
-    return false;
 }
 
 namespace {

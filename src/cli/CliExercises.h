@@ -23,9 +23,6 @@ QString usage();
 // when the file cannot be written).
 int writeWorksheet(const CliOptions& options, const ExerciseList& exercises);
 
-// Whether the command line asks for a worksheet, before it is parsed: the program then needs Qt Gui.
-bool wantsWorksheet(int argc, char** argv);
-
 // From now on Qt's own debug, information and warning messages are dropped; critical and fatal ones
 // still reach stderr.
 void keepQtQuiet();

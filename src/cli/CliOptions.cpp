@@ -15,7 +15,7 @@ namespace {
 const QStringList kCommonValued = {QStringLiteral("--count"), QStringLiteral("--timeout"),
                                    QStringLiteral("--seed"), QStringLiteral("--certificate")};
 const QStringList kAdvancedValued = {QStringLiteral("--exclude-form"), QStringLiteral("--exclude")};
-const QStringList kCommonSwitches = {QStringLiteral("--no-repeat")};
+const QStringList kCommonSwitches = {QStringLiteral("--no-repeat"), QStringLiteral("--feasibility")};
 const QStringList kAdvancedSwitches = {QStringLiteral("--add-after")};
 
 QList<CliMode> modes() {
@@ -47,6 +47,7 @@ QString fillCommon(const CliMode& mode, const CliArguments& arguments, CliOption
     if (!countPattern.match(request.count).hasMatch())
         return QStringLiteral("--count takes a whole number");
     request.allowRepeat = !arguments.isOn(QStringLiteral("--no-repeat"));
+    options.feasibility = arguments.isOn(QStringLiteral("--feasibility"));
 
     if (mode.advancedOptions) {
         if (arguments.has(QStringLiteral("--exclude-form"))) {
@@ -98,6 +99,10 @@ QString cliUsage() {
         "  --no-repeat           every value at most once\n"
         "  --timeout MS          stop after MS milliseconds (exit 3)\n"
         "  --seed TEXT           a reproducible random stream\n"
+        "  --feasibility         draw nothing; print 可能结果数：N (\"至多 N（不精确）\" for an upper "
+        "bound),\n"
+        "                        不重复抽取：可以|不可以|不确定（需要 COUNT，共有|只有|至多 M）, and for\n"
+        "                        passwords 熵：B 位 and 抽取熵：B 位\n"
         "  --certificate FILE    draw on a fresh seed, print its commitment on stderr first, and write a\n"
         "                        draw certificate to FILE (check it with zorvane-cli verify FILE)\n"
         "Where the mode has advanced parameters (range, chars, list, password, multi, combo):\n"

@@ -14,8 +14,9 @@ struct CliOptions {
     GenerationRequest request;
     std::optional<int> timeoutMs;
     std::optional<QByteArray> seed;
-    QString linesFile;    // list mode: read the items from this file, one per line
-    QString certificate;  // write a draw certificate there (a fresh seed of its own)
+    bool feasibility = false;  // print what the request allows instead of drawing
+    QString linesFile;         // list mode: read the items from this file, one per line
+    QString certificate;       // write a draw certificate there (a fresh seed of its own)
     // Exercise modes: print the answer line after the values; write a worksheet PDF.
     bool answers = false;
     QString worksheetFile;

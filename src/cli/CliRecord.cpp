@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliRecord.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QSet>
 #include <cerrno>
@@ -8,10 +9,14 @@
 #include <cstring>
 
 #include "StdinBuffer.h"
+#include "charts/HistogramPainter.h"
+#include "platform/SafeFile.h"
 #include "processing/DataOperations.h"
 #include "processing/RecordDispose.h"
+#include "processing/RecordHistogram.h"
 #include "processing/RecordSort.h"
 #include "processing/RecordStat.h"
+#include "processing/RecordText.h"
 
 namespace {
 
@@ -52,7 +57,7 @@ const QList<Operation>& operations() {
          {QStringLiteral("--remove")}},
         {QStringLiteral("sort"), {QStringLiteral("--order"), QStringLiteral("--key")}, {}},
         {QStringLiteral("stat"),
-         {QStringLiteral("--way")},
+         {QStringLiteral("--way"), QStringLiteral("--histogram")},
          {QStringLiteral("--count"), QStringLiteral("--rows"), QStringLiteral("--min"),
           QStringLiteral("--max"), QStringLiteral("--average"), QStringLiteral("--sum")}},
     };
@@ -204,6 +209,21 @@ bool writeStdout(std::string_view bytes) {
     return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
 }
 
+// Writes the statistics chart as a PNG picture, atomically; the message on stderr when it cannot.
+bool writeHistogram(const QString& path, const Histogram& histogram) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!HistogramPainter::render(histogram).save(&buffer, "PNG")) {
+        writeTo(stderr, QStringLiteral("无法生成统计图！\n"));
+        return false;
+    }
+    const SafeFile::Result written = SafeFile::write(path, png);
+    if (!written.ok)
+        writeTo(stderr, QStringLiteral("无法写入统计图“%1”：%2\n").arg(path, written.error));
+    return written.ok;
+}
+
 bool run(const Request& request, std::span<char> record, RecordOutput& out) {
     const std::string_view text(record.data(), record.size());
     const QString& op = request.operation;
@@ -247,7 +267,9 @@ QString recordUsage() {
         "[--remove]\n"
         "  zorvane-cli record sort --order asc|desc --key number|value\n"
         "  zorvane-cli record stat --way value|chars [--count] [--rows] [--min] [--max] [--average] [--sum]\n"
-        "                      (without a line switch: every line of the way)\n");
+        "                      [--histogram FILE.png]\n"
+        "                      (without a line switch: every line of the way; --histogram also writes the\n"
+        "                      bar chart of the values as an 800×480 PNG)\n");
 }
 
 int runRecordCommand(const QStringList& arguments) {
@@ -265,8 +287,17 @@ int runRecordCommand(const QStringList& arguments) {
     if (!input.lfToCrLf())
         return refuse(QStringLiteral("内存不足，无法处理随机数记录！"));
 
+    std::span<char> record = input.bytes();
+    if (request.values.contains(QStringLiteral("--histogram"))) {
+        // The chart counts the items of the joined record; the statistics join it again, which changes
+        // nothing. Its picture is written before the lines, and a failure ends the command.
+        record = record.first(RecordText::joinInPlace(record.data(), record.size()));
+        if (!writeHistogram(request.values.value(QStringLiteral("--histogram")),
+                            DataDispose::histogram(std::string_view(record.data(), record.size()))))
+            return Refused;
+    }
     RecordOutput out(&writeStdout);
-    if (!run(request, input.bytes(), out) || !out.finish() || std::fflush(stdout) != 0)
+    if (!run(request, record, out) || !out.finish() || std::fflush(stdout) != 0)
         return refuse(
             QStringLiteral("无法写入标准输出：%1").arg(QString::fromLocal8Bit(std::strerror(errno))));
     return Done;

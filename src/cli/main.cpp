@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <memory>
 
 #include "CliConfigCommand.h"
 #include "CliExercises.h"
+#include "CliFeasibility.h"
 #include "CliJob.h"
 #include "CliNewLine.h"
 #include "CliOptions.h"
@@ -17,9 +20,13 @@
 int main(int argc, char* argv[]) {
     // Beyond a file-size limit a write must fail with an error we report, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    // A worksheet is drawn with Qt Gui's fonts; the tool never shows a window, so it needs no display.
+    // Worksheets (PDF) and pictures (record stat --histogram) are drawn with Qt Gui's fonts, offscreen:
+    // the tool never shows a window, so it needs no display.
+    const bool drawsPictures = std::any_of(argv + 1, argv + argc, [](const char* a) {
+        return std::strcmp(a, "--worksheet") == 0 || std::strcmp(a, "--histogram") == 0;
+    });
     std::unique_ptr<QCoreApplication> app;
-    if (CliExercises::wantsWorksheet(argc, argv)) {
+    if (drawsPictures) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // Qt's notes about the desktop session (no runtime folder, ...) are no messages of this tool.
         CliExercises::keepQtQuiet();
@@ -62,6 +69,8 @@ int main(int argc, char* argv[]) {
         }
         options.request.rowsItem = file.text;
     }
+    if (options.feasibility)
+        return runFeasibility(options.request);
     const bool worksheet = !options.worksheetFile.isEmpty();
     ExerciseList exercises;
     const int exitCode = runCliRequest(options.request, options.seed, options.timeoutMs, options.certificate,

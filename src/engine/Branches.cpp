@@ -3,6 +3,7 @@
 
 #include <QHash>
 
+#include "Feasibility.h"
 #include "RandomMake.h"
 #include "common/Tags.h"
 #include "common/WholeNumber.h"
@@ -41,4 +42,22 @@ BranchResult resultFromDrawing(const DrawOutcome& outcome, int context) {
             return BranchResult::stopped();
     }
     return result;
+}
+
+std::optional<BranchResult> refusalByCount(const GenerationRequest& request, std::uint64_t count,
+                                           int context) {
+    if (!request.advanced.RemoveUse)
+        return std::nullopt;
+    const Feasibility feasible = FeasibilityCheck::assess(request);
+    if (!feasible.ok() || !feasible.exact)
+        return std::nullopt;
+    if (feasible.count == u"0")
+        return resultFromDrawing(DrawOutcome::allExcluded(), context);
+    // Counts of 20 digits and more exceed every count a request can ask for.
+    if (!request.allowRepeat && feasible.count.size() < 20) {
+        const std::uint64_t left = feasible.count.toULongLong();
+        if (left < count)
+            return resultFromDrawing(DrawOutcome::unavailable(left, count), context);
+    }
+    return std::nullopt;
 }

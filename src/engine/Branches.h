@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 #include "DrawingLoop.h"
@@ -42,6 +43,12 @@ BranchResult runMultiDimensionBranch(const GenerationRequest& request, const Dra
 BranchResult runCombinationBranch(const GenerationRequest& request, const DrawContext& context);
 BranchResult runArithmeticBranch(const GenerationRequest& request, const DrawContext& context);
 BranchResult runEquationBranch(const GenerationRequest& request, const DrawContext& context);
+
+// Where an exclusion is set and the feasibility count is exact, the outcome it settles before drawing:
+// every value excluded, or (without repeats) fewer values left than `count`. The drawing loop counts
+// only small sets of candidates itself; beyond them such a request would draw until stopped.
+std::optional<BranchResult> refusalByCount(const GenerationRequest& request, std::uint64_t count,
+                                           int context);
 
 // Turns a drawing-loop outcome into the branch's result for `context`.
 BranchResult resultFromDrawing(const DrawOutcome& outcome, int context);

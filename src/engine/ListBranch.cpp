@@ -21,6 +21,10 @@ BranchResult runListBranch(const GenerationRequest& request, const DrawContext& 
     if (!exclusion.error.isEmpty())
         return BranchResult::alert(exclusion.error);
     ListGenerator generator(items, usable);
+    if (exclusion.value.isActive()) {
+        if (std::optional<BranchResult> refused = refusalByCount(request, count.value, AdvancedContext::List))
+            return *refused;
+    }
     const DrawOutcome outcome =
         runDrawingLoop(generator, context, count.value, request.allowRepeat, exclusion.value);
     return resultFromDrawing(outcome, AdvancedContext::List);

@@ -18,6 +18,11 @@ BranchResult runPasswordBranch(const GenerationRequest& request, const DrawConte
     if (!exclusion.error.isEmpty())
         return BranchResult::alert(exclusion.error);
     PasswordGenerator generator(length.value, request.passwordOptions);
+    if (exclusion.value.isActive()) {
+        if (std::optional<BranchResult> refused =
+                refusalByCount(request, count.value, AdvancedContext::Password))
+            return *refused;
+    }
     const DrawOutcome outcome =
         runDrawingLoop(generator, context, count.value, request.allowRepeat, exclusion.value);
     return resultFromDrawing(outcome, AdvancedContext::Password);

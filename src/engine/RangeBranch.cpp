@@ -15,6 +15,10 @@ BranchResult drawRange(const GenerationRequest& request, const DrawContext& cont
     const Checked<Exclusion> exclusion = Exclusion::fromEntry(request.advanced, rangeFormApplies);
     if (!exclusion.error.isEmpty())
         return BranchResult::alert(exclusion.error);
+    if (exclusion.value.isActive()) {
+        if (std::optional<BranchResult> refused = refusalByCount(request, count, advancedContext))
+            return *refused;
+    }
     const DrawOutcome outcome =
         runDrawingLoop(generator, context, count, request.allowRepeat, exclusion.value);
     return resultFromDrawing(outcome, advancedContext);

@@ -13,12 +13,14 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "FeasibilityTip.h"
 #include "InputLimit.h"
 #include "ModeLook.h"
 #include "ModeMenus.h"
 #include "ModeWindows.h"
 #include "PairPlacement.h"
 #include "common/RandomSource.h"
+#include "common/Tags.h"
 #include "engine/AdvancedParams.h"
 #include "platform/gui/PlatformServices.h"
 #include "shell/GenerationDriver.h"
@@ -81,6 +83,32 @@ void ModeWindow::setContent(QWidget* content) {
         m_body->addLayout(row);
     }
     m_randombotton->show();
+    watchFeasibility(content);
+}
+
+void ModeWindow::watchFeasibility(QWidget* content) {
+    const QStringList drawing = {ModeTag::range(),          ModeTag::list(),        ModeTag::password(),
+                                 ModeTag::multiDimension(), ModeTag::combination(), ModeTag::arithmetic(),
+                                 ModeTag::equations()};
+    if (!drawing.contains(m_info.tag))
+        return;
+    QList<QLineEdit*> counts;
+    for (QLineEdit* edit : content->findChildren<QLineEdit*>()) {
+        const QString name = edit->objectName();
+        if (name == u"randomcount" || name == u"charrandomcount" || name == u"testcount")
+            counts.append(edit);
+    }
+    delete m_feasibility;
+    m_feasibility = new FeasibilityTip(
+        counts, [this] { return readRequest(); }, this);
+    m_feasibility->watch(content);
+    m_feasibility->refresh();
+}
+
+bool ModeWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && m_feasibility)
+        m_feasibility->refresh();
+    return QMainWindow::event(event);
 }
 
 void ModeWindow::openAdvanced() {

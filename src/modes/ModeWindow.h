@@ -8,6 +8,7 @@
 #include "forms/ModeForm.h"
 #include "shell/GenerationDriver.h"
 
+class FeasibilityTip;
 class ModeMenus;
 class QLineEdit;
 struct AdvancedEntry;
@@ -46,6 +47,9 @@ public:
     ModeEnvironment& environment() const { return m_environment; }
     const ModeInfo& info() const { return m_info; }
     ModeMenus& menus() const { return *m_menus; }
+    // The tooltip of the count fields that says what the parameters allow; null in windows that
+    // draw no values (files, pictures, sounds).
+    FeasibilityTip* feasibilityTip() const { return m_feasibility; }
 
     // InputLimit::Alert with the program's helper and dialogs, owned by this window.
     void alert(const QString& info);
@@ -89,12 +93,17 @@ protected:
     void openAdvanced();
 
     void closeEvent(QCloseEvent* event) override;
+    // Coming back to the window (from the advanced parameters, for one) counts again.
+    bool event(QEvent* event) override;
 
 private:
+    void watchFeasibility(QWidget* content);
+
     ModeEnvironment& m_environment;
     ModeInfo m_info;
     ModeMenus* m_menus = nullptr;
     QPushButton* m_randombotton = nullptr;
     QVBoxLayout* m_body = nullptr;
     QWidget* m_content = nullptr;
+    FeasibilityTip* m_feasibility = nullptr;
 };

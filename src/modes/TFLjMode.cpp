@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "FeasibilityTip.h"
 #include "InputLimit.h"
 #include "TFLjQuery.h"
 #include "engine/AdvancedParams.h"
@@ -41,6 +42,8 @@ void setTextColour(QLineEdit* edit, const QColor& colour) {
 TFLjMode::TFLjMode(ModeEnvironment& environment, QWidget* parent)
     : ModeWindow(environment, ModeInfos::of(ModeKind::List), parent), m_query(std::make_unique<TFLjQuery>()) {
     setContent(createContent());
+    // The multi-row items are typed in the popup.
+    feasibilityTip()->watch(m_query.get());
 }
 
 TFLjMode::~TFLjMode() = default;

@@ -15,6 +15,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/gui/DialogService.h"
 #include "processing/ProcessingJob.h"
+#include "processing/RecordHistogram.h"
 #include "processing/RecordSort.h"
 #include "processing/RecordStat.h"
 #include "processing/RecordText.h"
@@ -94,13 +95,19 @@ void DataSortStatCommands::statClick() {
         return;
     m_reader->setCaptions(QStringLiteral("随机数统计数据"), QStringLiteral("统计数据"));
     m_reader->infobrowser()->clear();
-    run(
-        QStringLiteral("stat"), [info](const QString& record) { return DataDispose::Stat(record, info); },
-        [this](const QStringList& lines) {
-            m_reader->infobrowser()->setPlainText(lines.join(u'\n'));
-            m_reader->show();
-            m_reader->raise();
-        });
+    // The lines and the chart's bars are both counted in the job.
+    m_driver.startData(QStringLiteral("stat"),
+                       [this, info](const QString& record, std::stop_token) -> ProcessingJob::Apply {
+                           QStringList lines = DataDispose::Stat(record, info);
+                           Histogram chart = DataDispose::histogramOfRecord(record);
+                           return [this, lines = std::move(lines), chart = std::move(chart)] {
+                               m_reader->infobrowser()->setPlainText(lines.join(u'\n'));
+                               m_reader->showHistogram(chart);
+                               m_reader->show();
+                               m_reader->raise();
+                               Q_EMIT jobApplied();
+                           };
+                       });
 }
 
 void DataSortStatCommands::run(const QString& operationTag,

@@ -65,11 +65,9 @@ private Q_SLOTS:
         QTest::newRow("zero fill on chars")
             << QStringList{"chars", "--from", "a", "--to", "b", "--zero-fill", "1:1"} << 2 << ""
             << "unknown option \"--zero-fill\" for chars" + usageTail;
-        QTest::newRow("timeout") << QStringList{"range",          "--min",   "1",
-                                                "--max",          "100000",  "--no-repeat",
-                                                "--exclude-form", "2",       "--exclude",
-                                                "1 100000",       "--count", "5",
-                                                "--timeout",      "200"}
+        QTest::newRow("timeout") << QStringList{"password", "--length",       "5",  "--classes",
+                                                "digits",   "--exclude-form", "2",  "--exclude",
+                                                "0 99999",  "--timeout",      "200"}
                                  << 3 << ""
                                  << "随机数生成超时！\n";
     }

@@ -64,10 +64,9 @@ private Q_SLOTS:
             << 2 << ""
             << "unknown option \"--exclude-form\" for arithmetic" + usageTail;
         QTest::newRow("never completes: timeout")
-            << (arithmetic("乘法", "a×b=" + b, {"a;1;3;1", "b;1;3;1"}) << "--count"
-                                                                       << "10"
-                                                                       << "--timeout"
-                                                                       << "200")
+            << (arithmetic("加减法混合", "a+b-c=" + b, {"a;0;1;0.000001", "b;0;1;0.000001", "c;5;9;1"})
+                << "--timeout"
+                << "200")
             << 3 << ""
             << "随机数生成超时！\n";
     }

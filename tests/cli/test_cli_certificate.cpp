@@ -142,9 +142,11 @@ private Q_SLOTS:
     // A request edited into one that never completes is stopped by --timeout (exit 3).
     void verifyTimeout() {
         const QString file = path("endless.json");
-        QJsonObject document = certify({"range", "--min", "1", "--max", "100000", "--count", "5"}, file);
+        // Every five-digit password excluded as a number: not counted before drawing, so it draws on.
+        QJsonObject document =
+            certify({"password", "--length", "5", "--classes", "digits", "--count", "5"}, file);
         QJsonObject request = document["request"].toObject();
-        request["exclusion"] = QJsonObject{{"form", 2}, {"content", "1 100000"}};
+        request["exclusion"] = QJsonObject{{"form", 2}, {"content", "0 99999"}};
         document["request"] = request;
         writeDocument(file, document);
         const CliRun run = runCli({"verify", file, "--timeout", "300"});

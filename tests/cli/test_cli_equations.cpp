@@ -39,8 +39,8 @@ private Q_SLOTS:
             << QStringList{"equations", "--unknown", "x;9;1;1", "--coef", "1;10;3"} << 1 << ""
             << "【k[1]】最小值不可大于最大值！\n";
         QTest::newRow("never completes until the time-out")
-            << QStringList{"equations", "--unknown", "x;1;1;1",   "--coef", "2;2;1",
-                           "--count",   "2",         "--timeout", "200"}
+            << QStringList{"equations", "--unknown", "x;1;9;1", "--coef",    "2;2;1", "--unknown",
+                           "y;1;9;1",   "--coef",    "2;2;1",   "--timeout", "200"}
             << 3 << ""
             << "随机数生成超时！\n";
         QTest::newRow("unpaired rows")

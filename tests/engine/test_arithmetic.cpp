@@ -254,14 +254,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("count");
         const QString b = blank();
-        QTest::newRow("fewer distinct than asked") << "乘法"
-                                                   << "a×b=" + b << QStringList{"a;1;3", "b;1;3"} << "10";
+        // Too many combinations to count before drawing: these draw until stopped.
+        QTest::newRow("fewer distinct than asked")
+            << "减法（非负）"
+            << "a-b=" + b << QStringList{"a;1;2000", "b;1;2000"} << "3000000";
         QTest::newRow("no divisor below the dividend")
             << "除法（余数）"
-            << "a÷b=" + b + "..." + b << QStringList{"a;1;3", "b;5;9"} << "1";
+            << "a÷b=" + b + "..." + b << QStringList{"a;1;3;0.000001", "b;5;9"} << "1";
         QTest::newRow("mixed never non-negative")
             << "加减法混合"
-            << "a+b-c=" + b << QStringList{"a;0;1", "b;0;1", "c;5;9"} << "1";
+            << "a+b-c=" + b << QStringList{"a;0;1;0.000001", "b;0;1;0.000001", "c;5;9"} << "1";
     }
     void endsOnStop() {
         QFETCH(QString, type);
@@ -274,6 +276,37 @@ private Q_SLOTS:
                                                         DrawContext{rng, stop.get_token()});
         QCOMPARE(result.kind, BranchResult::Kind::Stopped);
         QVERIFY2(rng.used < 20'000 + 4, qPrintable(QString::number(rng.used)));
+    }
+
+    // Where the exercises can be counted, asking for more than exist is refused with their number.
+    void refusesMoreThanExist_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("message");
+        const QString b = blank();
+        QTest::newRow("products") << "乘法"
+                                  << "a×b=" + b << QStringList{"a;1;3", "b;1;3"} << "10"
+                                  << "按当前设置只能出9道不同的题目，少于题目数量10，无法生成！";
+        QTest::newRow("no divisor below the dividend")
+            << "除法（余数）"
+            << "a÷b=" + b + "..." + b << QStringList{"a;1;3", "b;5;9"} << "1"
+            << "按当前设置只能出0道不同的题目，少于题目数量1，无法生成！";
+        QTest::newRow("mixed never non-negative")
+            << "加减法混合"
+            << "a+b-c=" + b << QStringList{"a;0;1", "b;0;1", "c;5;9"} << "1"
+            << "按当前设置只能出0道不同的题目，少于题目数量1，无法生成！";
+    }
+    void refusesMoreThanExist() {
+        QFETCH(QString, type);
+        QFETCH(QString, layout);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, count);
+        QFETCH(QString, message);
+        const BranchResult result = runBranch(exerciseRequest(type, layout, rows, count), 1);
+        QCOMPARE(result.kind, BranchResult::Kind::GiveUp);
+        QCOMPARE(result.noticeText, message);
     }
 
     // A division row of nothing but zeros (every zero is drawn again) is refused at once.

@@ -218,8 +218,6 @@ private Q_SLOTS:
     // Requests that can never complete draw until they are stopped, then end at once.
     void stopsWhenAsked_data() {
         QTest::addColumn<GenerationRequest>("request");
-        QTest::newRow("one system exists, two asked")
-            << equationRequest(1, {"1", "1", "1"}, {"2", "2", "1"}, "2");
         QTest::newRow("coefficients always dependent")
             << equationRequest(2, {"1", "9", "1"}, {"2", "2", "1"}, "1");
         QTest::newRow("three unknowns, all coefficients equal")
@@ -228,6 +226,17 @@ private Q_SLOTS:
     void stopsWhenAsked() {
         QFETCH(GenerationRequest, request);
         QCOMPARE(runUntilStopped(request).kind, BranchResult::Kind::Stopped);
+    }
+
+    // More systems than can exist at all are refused with the bound, before drawing.
+    void refusesMoreSystemsThanExist() {
+        std::stop_source stop;
+        auto source = ChaChaRandom::fromSeedText("bound");
+        const BranchResult result =
+            runEquationBranch(equationRequest(1, {"1", "1", "1"}, {"2", "2", "1"}, "2"),
+                              DrawContext{*source, stop.get_token()});
+        QCOMPARE(result.kind, BranchResult::Kind::GiveUp);
+        QCOMPARE(result.noticeText, "按当前设置至多只能出1个不同的方程组，少于方程组数量2，无法生成！");
     }
 
     // Values and coefficients are never 0: a row with no other candidate is refused before drawing.

@@ -41,7 +41,7 @@ private:
     void check() { allOnUiThread = allOnUiThread && QThread::currentThread() == qApp->thread(); }
 };
 
-// Range 1 to 5 without repeats, 3 excluded, 5 values: can never complete.
+// Every value excluded, too many to count before drawing: can never complete.
 GenerationRequest neverCompletes() {
     return endlessRequest();
 }

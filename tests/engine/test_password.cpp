@@ -138,10 +138,25 @@ private Q_SLOTS:
         QCOMPARE(tooMany.placed, QStringList{""});
     }
 
-    // Every digit but 5 excluded leaves nine: ten distinct ones never come, and the stop request ends it.
-    void impossibleRequestEndsOnStop() {
+    // Every digit but 5 excluded leaves nine: ten distinct ones are refused with that number at once.
+    void countedShortageIsRefused() {
         GenerationRequest request =
             withExclusion(passwordRequest("1", "10", only(false, false, true, false), false), 1, "5");
+        RecordingSteps steps(request);
+        StopAfterDraws source(100000);
+        runGenerationJob(steps, source, source.token());
+        QCOMPARE(steps.lines().value(2),
+                 QString("error:随机数生成出错|不允许重复情况下，可生成随机数数量小于生成"
+                         "的随机数总数，生成出错！\r可生成随机数数量：9\r生成的随机数总"
+                         "数：10"));
+        QVERIFY(source.read() < 100);
+    }
+
+    // Digits 0 to 4 excluded as numbers (not counted before drawing) leave five: ten never come, and
+    // the stop request ends it.
+    void impossibleRequestEndsOnStop() {
+        GenerationRequest request =
+            withExclusion(passwordRequest("1", "10", only(false, false, true, false), false), 2, "0 4");
         RecordingSteps steps(request);
         StopAfterDraws source(100000);
         runGenerationJob(steps, source, source.token());

@@ -11,6 +11,7 @@
 #include "ShellFixture.h"
 #include "common/Tags.h"
 #include "shell/DataSortStatCommands.h"
+#include "shell/HistogramView.h"
 #include "shell/JobSignalling.h"
 #include "shell/RecordEditor.h"
 #include "shell/TFDataSort.h"
@@ -102,6 +103,27 @@ private Q_SLOTS:
         dialog.box("statrecordcount")->setChecked(false);
         fixture.window->menus().stat->trigger();
         QVERIFY(dialog.box("statrecordcount")->isChecked());
+    }
+
+    // Beside the lines, the chart of the record's values, readable as text; closing the viewer drops it.
+    void statShowsTheChart() {
+        fixture.open().setRecordText("1  2  2  \r\n3  3  3  ");
+        showing(ModeTag::range());
+        fixture.window->menus().stat->trigger();
+        QVERIFY(runAndWait(commands().statDialog().statButton()));
+        TFReader& reader = commands().reader();
+        auto* chart = reader.findChild<HistogramView*>("histogram");
+        QVERIFY(chart != nullptr);
+        QVERIFY(chart->isVisible());
+        QCOMPARE(chart->accessibleName(), QString("统计图"));
+        const QString text = "统计图：6个数分为3组\n1：1\n2：2\n3：3";
+        QCOMPARE(chart->accessibleDescription(), text);
+        QCOMPARE(chart->toolTip(), text);
+        QVERIFY(chart->geometry().left() >= reader.infobrowser()->geometry().right());
+        QVERIFY(!chart->grab().isNull());
+        reader.close();
+        QVERIFY(!chart->isVisible());
+        QCOMPARE(reader.infobrowser()->toPlainText(), QString());
     }
 
     void characterWayDisablesAverageAndSum() {

@@ -77,8 +77,13 @@ inline GenerationRequest withExclusion(GenerationRequest request, int form, cons
     return request;
 }
 
-// A request that draws until it is stopped: every candidate is excluded, and there are too many of
-// them to be counted before drawing.
+// A request that draws until it is stopped: every five-digit password reads as a number of the
+// excluded range, and which passwords read as numbers is not counted before drawing.
 inline GenerationRequest endlessRequest() {
-    return withExclusion(rangeRequest("1", "100000", "1", "5", false), 2, "1 100000");
+    GenerationRequest request;
+    request.modeTag = QStringLiteral("pwmode");
+    request.randomLength = QStringLiteral("5");
+    request.passwordOptions = {false, false, true, false};
+    request.count = QStringLiteral("5");
+    return withExclusion(request, 2, QStringLiteral("0 99999"));
 }

@@ -4,19 +4,9 @@
 #include "engine/Branches.h"
 #include "engine/Count.h"
 #include "engine/arithmetic/ArithmeticExercise.h"
+#include "engine/arithmetic/ArithmeticFeasibility.h"
 
 namespace {
-
-// The window offers only the layouts of a type and sets the grid to the layout's rows; a request that
-// holds anything else is refused with a message rather than read by position.
-QString formProblem(const ArithmeticRequest& request, const std::optional<Arithmetic::Form>& form) {
-    if (!form)
-        return QStringLiteral("题目类型与填空选项不匹配！");
-    const QStringList letters = Arithmetic::operandLetters(form->layout);
-    if (request.valueSet.size() != letters.size())
-        return QStringLiteral("取值设置的行数与填空选项不符！");
-    return {};
-}
 
 // The number of exercises. Zero is allowed: the window does not reject it, and the result is empty.
 Checked<std::uint64_t> readExerciseCount(const QString& text) {
@@ -29,12 +19,10 @@ Checked<std::uint64_t> readExerciseCount(const QString& text) {
 
 BranchResult runArithmeticBranch(const GenerationRequest& request, const DrawContext& context) {
     const ArithmeticRequest& arithmetic = request.arithmetic;
-    const auto form = Arithmetic::findForm(arithmetic.testType, arithmetic.testOption);
-    if (const QString problem = formProblem(arithmetic, form); !problem.isEmpty())
-        return BranchResult::alert(problem);
-    Arithmetic::OperandsRead read = Arithmetic::readOperands(arithmetic.valueSet);
-    if (!read.operands)
+    Arithmetic::Prepared read = Arithmetic::prepare(arithmetic);
+    if (!read.problem.isEmpty())
         return BranchResult::alert(read.problem);
+    const Arithmetic::Form* form = &*read.form;
     const Checked<std::uint64_t> count = readExerciseCount(request.count);
     if (!count.error.isEmpty())
         return BranchResult::alert(count.error);
@@ -52,6 +40,12 @@ BranchResult runArithmeticBranch(const GenerationRequest& request, const DrawCon
                                            QStringLiteral("除法题目的取值范围不能只有0！"));
         }
     }
+
+    // Exercises are always distinct: a count above what the settings allow would draw until stopped.
+    const BigCount available = Arithmetic::countExercises(*form, *read.operands);
+    if (available.count < BigNumbers::fromUnsigned(count.value))
+        return BranchResult::alert(
+            Arithmetic::exerciseShortage(BigNumbers::text(available.count), count.value));
 
     const Arithmetic::ExerciseDrawer drawer(*form, std::move(*read.operands));
     std::optional<ExerciseList> exercises = Arithmetic::collectExercises(drawer, context, count.value);

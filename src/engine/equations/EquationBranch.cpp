@@ -5,6 +5,7 @@
 #include "engine/Branches.h"
 #include "engine/Count.h"
 #include "engine/equations/EquationDraw.h"
+#include "engine/equations/EquationFeasibility.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ Checked<std::uint64_t> readSystemCount(const QString& text) {
 }  // namespace
 
 // Distinct systems, each followed by two spaces, in the order they were first drawn. Hashing keeps the
-// collecting linear; a request for more systems than can exist runs until it is stopped.
+// collecting linear. A request for more systems than can exist at all is refused; one that only the
+// singular systems make impossible runs until it is stopped.
 BranchResult runEquationBranch(const GenerationRequest& request, const DrawContext& context) {
     const Checked<std::uint64_t> count = readSystemCount(request.count);
     if (!count.error.isEmpty())
@@ -29,6 +31,12 @@ BranchResult runEquationBranch(const GenerationRequest& request, const DrawConte
     const EquationSetupRead read = readEquationSetup(request.equations);
     if (!read.setup)
         return BranchResult::alert(read.problem);
+
+    // A request for more systems than can exist at all would draw until stopped.
+    const EquationFeasibility::Outcome bound = EquationFeasibility::count(request.equations);
+    if (bound.count.count < BigNumbers::fromUnsigned(count.value))
+        return BranchResult::alert(
+            EquationFeasibility::systemShortage(BigNumbers::text(bound.count.count), count.value));
 
     QSet<QString> seen;
     QString result;
