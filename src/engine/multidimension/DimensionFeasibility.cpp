@@ -13,6 +13,7 @@
 #include "engine/ListItems.h"
 #include "engine/PasswordGenerator.h"
 #include "engine/multidimension/MultiDimensionGenerator.h"
+#include "engine/multidimension/MultiDimensionJob.h"
 
 namespace {
 
@@ -122,20 +123,6 @@ Part numberingPart(const DwEntry& entry, std::uint64_t batch) {
     return part;
 }
 
-QString rowProblem(const DwArray& rows, const QString& unit) {
-    if (rows.isEmpty())
-        return InputMessages::rowCountZero(unit);
-    if (rows.size() > InputMessages::kMaxDimensionRows)
-        return InputMessages::rowCountTooLarge(unit);
-    for (const DwEntry& row : rows) {
-        if (row.Type.isEmpty())
-            return InputMessages::rowTypeMissing();
-        if (row.Detail.isEmpty())
-            return InputMessages::rowDetailMissing();
-    }
-    return {};
-}
-
 }  // namespace
 
 namespace DimensionFeasibility {
@@ -144,7 +131,8 @@ Outcome count(const MultiDimensionRequest& request, const AdvancedEntry& advance
               bool combination) {
     Outcome outcome;
     const DwArray& rows = request.rows;
-    outcome.problem = rowProblem(rows, combination ? QStringLiteral("组数") : QStringLiteral("维数"));
+    outcome.problem =
+        dimensionRowProblem(rows, combination ? QStringLiteral("组数") : QStringLiteral("维数"));
     if (!outcome.problem.isEmpty())
         return outcome;
     const Checked<Exclusion> exclusion = Exclusion::fromEntry(advanced);

@@ -30,26 +30,12 @@ BranchResult errorBox(const QString& text, int context) {
     return {BranchResult::Kind::GiveUp, {}, RandomMake::availabilityTitle(), text, context};
 }
 
-QString rowProblem(const DwArray& rows, const QString& unitName) {
-    if (rows.isEmpty())
-        return InputMessages::rowCountZero(unitName);
-    if (rows.size() > InputMessages::kMaxDimensionRows)
-        return InputMessages::rowCountTooLarge(unitName);
-    for (const DwEntry& row : rows) {
-        if (row.Type.isEmpty())
-            return InputMessages::rowTypeMissing();
-        if (row.Detail.isEmpty())
-            return InputMessages::rowDetailMissing();
-    }
-    return {};
-}
-
 }  // namespace
 
 BranchResult runDimensionJob(const GenerationRequest& request, const DrawContext& context,
                              const DimensionJobSettings& settings) {
     const DwArray& rows = request.dimensions.rows;
-    const QString problem = rowProblem(rows, settings.unitName);
+    const QString problem = dimensionRowProblem(rows, settings.unitName);
     if (!problem.isEmpty())
         return BranchResult::alert(problem);
     const Checked<std::uint64_t> count = readCount(request.count);
@@ -95,4 +81,18 @@ BranchResult runDimensionJob(const GenerationRequest& request, const DrawContext
     if (context.stop.stop_requested())
         return BranchResult::stopped();
     return resultFromDrawing(outcome, settings.advancedContext);
+}
+
+QString dimensionRowProblem(const DwArray& rows, const QString& unitName) {
+    if (rows.isEmpty())
+        return InputMessages::rowCountZero(unitName);
+    if (rows.size() > InputMessages::kMaxDimensionRows)
+        return InputMessages::rowCountTooLarge(unitName);
+    for (const DwEntry& row : rows) {
+        if (row.Type.isEmpty())
+            return InputMessages::rowTypeMissing();
+        if (row.Detail.isEmpty())
+            return InputMessages::rowDetailMissing();
+    }
+    return {};
 }

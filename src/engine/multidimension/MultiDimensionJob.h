@@ -13,3 +13,7 @@ struct DimensionJobSettings {
 
 BranchResult runDimensionJob(const GenerationRequest& request, const DrawContext& context,
                              const DimensionJobSettings& settings);
+
+// Why the rows cannot be drawn from (none, too many, a row without type or detail); empty when they can.
+// `unitName` is "维数" or "组数".
+QString dimensionRowProblem(const DwArray& rows, const QString& unitName);
