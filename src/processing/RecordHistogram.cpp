@@ -81,7 +81,15 @@ Histogram compute(std::basic_string_view<Char> text) {
         const int wanted = sturges(h.items);
         if (allWhole) {
             const Int128 span = static_cast<Int128>(highWhole) - lowWhole + 1;
-            const Int128 width = (span + wanted - 1) / wanted;
+            // The narrowest whole width that leaves the last bin at least half full: a last bin of one
+            // value beside full ones would look like a value drawn too rarely.
+            Int128 width = (span + wanted - 1) / wanted;
+            for (Int128 wider = width; wider <= 2 * width && wider < span; ++wider) {
+                if (span % wider == 0 || 2 * (span % wider) >= wider) {
+                    width = wider;
+                    break;
+                }
+            }
             const auto bins = static_cast<int>((span + width - 1) / width);
             for (int b = 0; b < bins; ++b) {
                 const Int128 from = lowWhole + b * width;

@@ -40,6 +40,11 @@ private Q_SLOTS:
             << sequence(1, 100) << true
             << barsOf({"1–13=13", "14–26=13", "27–39=13", "40–52=13", "53–65=13", "66–78=13", "79–91=13",
                        "92–100=9"});
+        QTest::newRow("bins widened until the last one is at least half full")
+            // 2,000 items: Sturges gives 12 bins; bins of 9 would leave 100 alone in the last one.
+            << sequence(1, 100).repeated(20) << true
+            << barsOf({"1–10=200", "11–20=200", "21–30=200", "31–40=200", "41–50=200", "51–60=200",
+                       "61–70=200", "71–80=200", "81–90=200", "91–100=200"});
         QTest::newRow("negative whole values")
             << "-2  -1  0  -2  " << true << barsOf({"-2=2", "-1=1", "0=1"});
         QTest::newRow("decimals over [min, max], the maximum in the last bin")
