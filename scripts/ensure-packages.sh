@@ -2,7 +2,7 @@
 # Installs the Debian packages the project needs, when any is missing. Sourced by run.sh and test.sh.
 ZORVANE_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins
+    qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-tools-dev qt6-l10n-tools
     libsodium-dev libgmp-dev
     fonts-noto-cjk fonts-dejavu-core xvfb xauth
     poppler-utils
