@@ -9,8 +9,8 @@ lupdate=/usr/lib/qt6/bin/lupdate
 
 declare -A folders=(
     [modes]="src/modes"
-    [shell]="src/shell src/forms src/platform src/animation"
-    [core]="src/documents src/processing src/tools src/engine src/charts src/worksheet src/common"
+    [shell]="src/shell src/forms src/platform src/animation src/tools"
+    [core]="src/documents src/processing src/engine src/charts src/worksheet src/common"
 )
 parts=("$@")
 if [ ${#parts[@]} -eq 0 ]; then
