@@ -80,9 +80,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Zorvane developers")
 set(CPACK_PACKAGE_CONTACT "Zorvane developers <team@zorvane.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "draw random results and keep a record of them")
+# The first line of the Description field is the summary above; this is the long text below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "draw random results and keep a record of them\n\
-Zorvane produces random results on demand and keeps a record of them: numbers\n\
+    "Zorvane produces random results on demand and keeps a record of them: numbers\n\
 in a range, characters, picks from a list, multi-part results, passwords,\n\
 combinations, arithmetic exercises, systems of linear equations, and random\n\
 files, pictures and sounds. Values come from a cryptographically secure\n\

@@ -5,6 +5,7 @@
 // picture instead. Run under Xvfb by scripts/screenshots.sh.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPainter>
@@ -78,14 +79,17 @@ QImage together(const QList<QWidget*>& windows) {
 
 // Typing as a user does: the edit's prompt text goes when it takes the focus.
 void type(QWidget& window, const char* name, const QString& text) {
-    auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(name));
+    QWidget* edit = window.findChild<QWidget*>(QString::fromLatin1(name));
     if (!edit) {
         std::fprintf(stderr, "no input %s in %s\n", name, qPrintable(window.objectName()));
         return;
     }
     edit->setFocus();
     QCoreApplication::processEvents();
-    edit->setText(text);
+    if (auto* line = qobject_cast<QLineEdit*>(edit))
+        line->setText(text);
+    else if (auto* box = qobject_cast<QComboBox*>(edit))
+        box->setEditText(text);
 }
 
 // Presses the window's generation button and waits until the record has grown.
@@ -132,6 +136,10 @@ int main(int argc, char* argv[]) {
     configCenter.open(ConfigFile::path());
     ConfigCommands configCommands(windows, configCenter, advanced);
     configCommands.setMenus();
+    // The statistics dialog chooses its way by the showing mode window, as in the program.
+    record.sortStat().showingModeTag = [&windows] {
+        return windows.current() ? windows.current()->modeTag() : QString();
+    };
 
     bool ok = true;
     record.show();
@@ -170,6 +178,7 @@ int main(int argc, char* argv[]) {
     windows.show(&rangeWindow);
     type(rangeWindow, "smallvalue", QStringLiteral("1"));
     type(rangeWindow, "bigvalue", QStringLiteral("20"));
+    type(rangeWindow, "precisiont", QStringLiteral("1"));
     type(rangeWindow, "randomcount", QStringLiteral("500"));
     generate(rangeWindow, record);
     settle();
