@@ -50,6 +50,12 @@ public:
         auto* combo = static_cast<QComboBox*>(editor);
         combo->setCurrentIndex(combo->findData(index.data(Qt::EditRole).toString()));
     }
+    // The type and repeat cells hold the stored choices and show them in the interface language.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() == DwGridModel::TypeColumn || index.column() == DwGridModel::RepeatColumn)
+            option->text = DwGridView::tr(index.data(Qt::EditRole).toString().toUtf8().constData());
+    }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         const auto* combo = static_cast<QComboBox*>(editor);
         if (combo->currentIndex() >= 0)

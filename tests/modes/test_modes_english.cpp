@@ -12,6 +12,8 @@
 #include "documents/ConfigDocument.h"
 #include "engine/AdvancedParams.h"
 #include "engine/multidimension/MultiDimensionTypes.h"
+#include "forms/DwGridModel.h"
+#include "modes/DwGridView.h"
 #include "modes/ModeConfigs.h"
 #include "modes/ModeEnvironment.h"
 #include "modes/ModeHigh.h"
@@ -211,6 +213,23 @@ private Q_SLOTS:
         auto* layouts = program.find<QComboBox>(&program.window(ModeKind::Arithmetic), "testoption");
         QCOMPARE(layouts->itemText(0), QString("a+b=(  )"));
         QCOMPARE(layouts->itemData(0).toString(), QString("a+b=(\u3000)"));
+    }
+
+    // The grid's drop-down list of types shows English and writes the stored value.
+    void gridChoicesKeepValues() {
+        Program program;
+        ModeWindow& window = program.window(ModeKind::MultiDimension);
+        window.show();
+        auto* view = program.find<DwGridView>(&window, "maininfo");
+        const QModelIndex type = view->model()->index(0, DwGridModel::TypeColumn);
+        view->setCurrentIndex(type);
+        view->edit(type);
+        auto* choice = program.find<QComboBox>(view, "typechoice");
+        QCOMPARE(choice->itemText(1), QString("List"));
+        QCOMPARE(EnglishInterface::chineseTexts(choice), QStringList{});
+        choice->setCurrentIndex(1);
+        Q_EMIT choice->activated(1);
+        QCOMPARE(type.data(Qt::EditRole).toString(), DwTypeTexts::list());
     }
 
     // A typical refusal of each kind of window comes out in English.
