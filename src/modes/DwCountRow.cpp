@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DwCountRow.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,12 +28,15 @@ DwCountRow DwCountRow::create(QWidget* parent, const QString& label, const QStri
     // An image-only button: its name says what it does.
     row.button = new QPushButton(parent);
     row.button->setObjectName(buttonName);
-    const QString what = QStringLiteral("应用") + QString(label).remove(u'：');
+    QString subject = QString(label).remove(u'：');
+    if (subject.endsWith(u':'))
+        subject.chop(1);
+    const QString what = QCoreApplication::translate("DwCountRow", "应用%1").arg(subject.trimmed());
     row.button->setAccessibleName(what);
     row.button->setToolTip(what);
     row.button->setAutoDefault(false);
     if (!ModeWindow::setButtonImage(row.button, QStringLiteral("ok.bmp")))
-        row.button->setText(QStringLiteral("确定"));
+        row.button->setText(QCoreApplication::translate("DwCountRow", "确定"));
 
     row.layout = new QHBoxLayout;
     row.layout->addWidget(caption);

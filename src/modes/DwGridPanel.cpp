@@ -20,8 +20,7 @@ DwGridPanel::DwGridPanel(const QString& unit, const QString& gridName, QWidget* 
       m_model(new DwGridModel(unit, this)),
       m_view(new DwGridView(m_model, owner)) {
     m_view->setObjectName(gridName);
-    m_view->setAccessibleName(unit == u"维" ? QStringLiteral("随机数维数参数")
-                                            : QStringLiteral("随机数组参数"));
+    m_view->setAccessibleName(unit == u"维" ? tr("随机数维数参数") : tr("随机数组参数"));
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { select(current); });
     connect(m_view, &DwGridView::reselected, this, &DwGridPanel::select);
@@ -45,8 +44,10 @@ void DwGridPanel::openDetail(int row) {
     const QString type = m_model->cell(row, DwGridModel::TypeColumn);
     const QString detail = m_model->cell(row, DwGridModel::DetailColumn);
     if (type == u"固定值") {
-        const QString subject = QStringLiteral("当前") + m_unit + QStringLiteral("的的固定值");
-        const QString notice = QStringLiteral("在这里输入当前") + m_unit + QStringLiteral("的固定值。");
+        const bool dimension = m_unit == u"维";
+        const QString subject = dimension ? tr("当前维的的固定值") : tr("当前组的的固定值");
+        const QString notice =
+            dimension ? tr("在这里输入当前维的固定值。") : tr("在这里输入当前组的固定值。");
         m_input.ask(subject, notice, detail,
                     [this](const QString& text) { m_model->setDetail(m_view->currentIndex().row(), text); });
         return;

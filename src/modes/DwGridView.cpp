@@ -12,6 +12,13 @@
 
 namespace {
 
+// The cells keep the stored choices; the lists show them in the interface language.
+[[maybe_unused]] constexpr const char* kChoiceTexts[] = {
+    QT_TRANSLATE_NOOP("DwGridView", "范围类型"), QT_TRANSLATE_NOOP("DwGridView", "列举类型"),
+    QT_TRANSLATE_NOOP("DwGridView", "密码类型"), QT_TRANSLATE_NOOP("DwGridView", "编号"),
+    QT_TRANSLATE_NOOP("DwGridView", "固定值"),   QT_TRANSLATE_NOOP("DwGridView", "允许"),
+    QT_TRANSLATE_NOOP("DwGridView", "不允许")};
+
 // The drop-down list of the type and repeat columns: a choice is written as soon as it is made.
 class ChoiceDelegate final : public QStyledItemDelegate {
 public:
@@ -22,8 +29,10 @@ public:
         auto* combo = new QComboBox(parent);
         combo->setObjectName(index.column() == DwGridModel::TypeColumn ? QStringLiteral("typechoice")
                                                                        : QStringLiteral("repeatchoice"));
-        combo->addItems(index.column() == DwGridModel::TypeColumn ? DwGridModel::typeChoices()
-                                                                  : DwGridModel::repeatChoices());
+        const QStringList choices = index.column() == DwGridModel::TypeColumn ? DwGridModel::typeChoices()
+                                                                              : DwGridModel::repeatChoices();
+        for (const QString& choice : choices)
+            combo->addItem(DwGridView::tr(choice.toUtf8().constData()), choice);
         combo->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
         connect(combo, &QComboBox::activated, this, [this, combo] {
             auto* self = const_cast<ChoiceDelegate*>(this);
@@ -39,12 +48,18 @@ public:
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         auto* combo = static_cast<QComboBox*>(editor);
-        combo->setCurrentIndex(combo->findText(index.data().toString()));
+        combo->setCurrentIndex(combo->findData(index.data(Qt::EditRole).toString()));
+    }
+    // The type and repeat cells hold the stored choices and show them in the interface language.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() == DwGridModel::TypeColumn || index.column() == DwGridModel::RepeatColumn)
+            option->text = DwGridView::tr(index.data(Qt::EditRole).toString().toUtf8().constData());
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         const auto* combo = static_cast<QComboBox*>(editor);
         if (combo->currentIndex() >= 0)
-            model->setData(index, combo->currentText());
+            model->setData(index, combo->currentData().toString());
     }
 };
 

@@ -46,10 +46,10 @@ FileListPanel::FileListPanel(const QString& gridName, const QString& label, File
     caption->setBuddy(m_grid);
     auto* number = new QTableWidgetItem(QString());
     // The number column has no title on screen; a screen reader still hears what it holds.
-    number->setData(Qt::AccessibleTextRole, QStringLiteral("序号"));
+    number->setData(Qt::AccessibleTextRole, tr("序号"));
     m_grid->setHorizontalHeaderItem(0, number);
-    m_grid->setHorizontalHeaderItem(1, new QTableWidgetItem(QStringLiteral("文件名")));
-    m_grid->setHorizontalHeaderItem(2, new QTableWidgetItem(QStringLiteral("文件地址")));
+    m_grid->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("文件名")));
+    m_grid->setHorizontalHeaderItem(2, new QTableWidgetItem(tr("文件地址")));
     m_grid->verticalHeader()->hide();
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -62,11 +62,9 @@ FileListPanel::FileListPanel(const QString& gridName, const QString& label, File
     m_grid->setMinimumSize(420, 150);
     fixCells(m_grid);
 
-    auto* add = ModeLook::imageButton(this, look.add, QStringLiteral("添加"), look.addImage);
-    auto* remove =
-        ModeLook::imageButton(this, look.remove, QStringLiteral("删除"), QStringLiteral("delete.bmp"));
-    auto* empty =
-        ModeLook::imageButton(this, look.clear, QStringLiteral("清除"), QStringLiteral("clear.bmp"));
+    auto* add = ModeLook::imageButton(this, look.add, tr("添加"), look.addImage);
+    auto* remove = ModeLook::imageButton(this, look.remove, tr("删除"), QStringLiteral("delete.bmp"));
+    auto* empty = ModeLook::imageButton(this, look.clear, tr("清除"), QStringLiteral("clear.bmp"));
     connect(add, &QPushButton::clicked, this, &FileListPanel::addFiles);
     connect(remove, &QPushButton::clicked, this, &FileListPanel::deleteCurrent);
     connect(empty, &QPushButton::clicked, this, &FileListPanel::clear);

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -39,7 +40,7 @@ QTableWidget* editableGrid(const QString& name, const QString& accessibleName, c
     grid->setHorizontalHeaderLabels(titles);
     // The names' column has no title on screen; a screen reader still announces what it holds.
     if (QTableWidgetItem* names = grid->horizontalHeaderItem(0); names && names->text().isEmpty())
-        names->setData(Qt::AccessibleTextRole, QStringLiteral("名称"));
+        names->setData(Qt::AccessibleTextRole, QCoreApplication::translate("GridModeWidgets", "名称"));
     grid->verticalHeader()->hide();
     grid->setTabKeyNavigation(false);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -93,7 +94,7 @@ void setTabOrder(const QList<QWidget*>& widgets) {
 }
 
 QHBoxLayout* generateRow(QWidget* content, QPushButton* generate, QCheckBox*& randomnewline) {
-    randomnewline = new QCheckBox(QStringLiteral("是否换行记录？"), content);
+    randomnewline = new QCheckBox(QCoreApplication::translate("GridModeWidgets", "是否换行记录？"), content);
     randomnewline->setObjectName(QStringLiteral("randomnewline"));
     randomnewline->setChecked(false);
     auto* row = new QHBoxLayout;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "InputLimit.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -155,7 +156,7 @@ QString textOrEmpty(const QLineEdit* edit, const QString& prompt) {
 
 void Alert(IHelp& HelpI, DialogService& dialogs, const QString& Info, QWidget* owner) {
     Helper::gesture(HelpI, QStringLiteral("Alert"));
-    dialogs.warning(owner, QStringLiteral("警告"), Info);
+    dialogs.warning(owner, QCoreApplication::translate("InputLimit", "警告"), Info);
 }
 
 }  // namespace InputLimit

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LjMode.h"
 
+#include <QCoreApplication>
+
 namespace LjMode {
 
 QString multiRowMark() {
-    return QStringLiteral("多行");
+    return QCoreApplication::translate("LjMode", "多行");
 }
 
 QString toCrLf(const QString& text) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modes/ModeHigh.h"
 
+#include <QCoreApplication>
+
 namespace ModeHigh {
 
 namespace {
@@ -31,15 +33,43 @@ bool isZero(const QString& text) {
 
 }  // namespace
 
-QString exclusionPrompt(int form) {
+namespace {
+
+// The three prompts as the table keeps them: with exclusion off the content is stored as it stands,
+// prompt included, and a stored configuration must not depend on the interface language.
+const char* promptSource(int form) {
     switch (form) {
         case RemoveFormKind::Range:
-            return QStringLiteral("在这里输入要排除随机数的范围，最小值和最大值用空格隔开");
+            return QT_TRANSLATE_NOOP("ModeHigh", "在这里输入要排除随机数的范围，最小值和最大值用空格隔开");
         case RemoveFormKind::List:
-            return QStringLiteral("在这里输入要排除随机数的列举集合，各随机数之间用空格隔开");
+            return QT_TRANSLATE_NOOP("ModeHigh", "在这里输入要排除随机数的列举集合，各随机数之间用空格隔开");
         default:
-            return QStringLiteral("在这里输入要排除的随机数");
+            return QT_TRANSLATE_NOOP("ModeHigh", "在这里输入要排除的随机数");
     }
+}
+
+constexpr int kForms[] = {RemoveFormKind::SingleValue, RemoveFormKind::Range, RemoveFormKind::List};
+
+}  // namespace
+
+QString exclusionPrompt(int form) {
+    return QCoreApplication::translate("ModeHigh", promptSource(form));
+}
+
+QString storedContent(const QString& shown) {
+    for (const int form : kForms) {
+        if (shown == exclusionPrompt(form))
+            return QString::fromUtf8(promptSource(form));
+    }
+    return shown;
+}
+
+QString shownContent(const QString& stored) {
+    for (const int form : kForms) {
+        if (stored == QString::fromUtf8(promptSource(form)))
+            return exclusionPrompt(form);
+    }
+    return stored;
 }
 
 HighForm initialForm() {
@@ -82,7 +112,7 @@ HighForm show(HighForm form, const AdvancedEntry& entry, int context) {
             form.content = form.prompt;
             form.contentGrey = true;
         } else {
-            form.content = entry.RemoveContent;
+            form.content = shownContent(entry.RemoveContent);
             form.contentGrey = false;
         }
     }
@@ -103,7 +133,7 @@ HighForm show(HighForm form, const AdvancedEntry& entry, int context) {
 AddAfterOutcome clickAddAfter(HighForm form, bool checked) {
     if (checked && form.form != RemoveFormKind::List) {
         form.addAfter = false;
-        return {form, QStringLiteral("本功能仅限于在排除类型为列举范围内时使用！")};
+        return {form, QCoreApplication::translate("ModeHigh", "本功能仅限于在排除类型为列举范围内时使用！")};
     }
     form.addAfter = checked;
     return {form, {}};
@@ -135,13 +165,13 @@ ConfirmOutcome confirm(HighForm form, AdvancedEntry& entry) {
                 form.contentGrey = false;
             }
         } else if (form.content.isEmpty() || form.content == form.prompt) {
-            return {form, QStringLiteral("排除内容不能为空！")};
+            return {form, QCoreApplication::translate("ModeHigh", "排除内容不能为空！")};
         }
         if (form.content == QStringLiteral(" ") || form.content == QStringLiteral("  "))
-            return {form, QStringLiteral("排除内容不能为空格！")};
+            return {form, QCoreApplication::translate("ModeHigh", "排除内容不能为空格！")};
     }
     entry.RemoveForm = form.form;
-    entry.RemoveContent = form.content;
+    entry.RemoveContent = storedContent(form.content);
     entry.AddAfterRandom = form.addAfter;
     entry.AddZeroUse = form.zeroUse;
 
@@ -151,14 +181,14 @@ ConfirmOutcome confirm(HighForm form, AdvancedEntry& entry) {
     const bool behindRead = readDigits(form.behind, behind);
     if (form.zeroUse) {
         if (form.front.isEmpty() || isZero(form.front))
-            return {form, QStringLiteral("小数点前保留位数不能为空或为0！")};
+            return {form, QCoreApplication::translate("ModeHigh", "小数点前保留位数不能为空或为0！")};
         if (form.behind.isEmpty())
-            return {form, QStringLiteral("小数点后保留位数不能为空！")};
+            return {form, QCoreApplication::translate("ModeHigh", "小数点后保留位数不能为空！")};
         // Every value is padded to this many digits: a count beyond the 32-bit range cannot be met.
         if (!frontRead)
-            return {form, QStringLiteral("小数点前保留位数不能大于2147483647！")};
+            return {form, QCoreApplication::translate("ModeHigh", "小数点前保留位数不能大于2147483647！")};
         if (!behindRead)
-            return {form, QStringLiteral("小数点后保留位数不能大于2147483647！")};
+            return {form, QCoreApplication::translate("ModeHigh", "小数点后保留位数不能大于2147483647！")};
     }
     // With padding off an emptied input stores 0; the value is only used with padding on.
     entry.Front = frontRead ? front : 0;

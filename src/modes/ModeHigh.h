@@ -35,6 +35,10 @@ struct HighEnabling {
 namespace ModeHigh {
 
 QString exclusionPrompt(int form);
+// The content input's text as the table keeps it: a prompt of the interface language becomes the
+// Chinese original; any other text is kept. shownContent() is the way back.
+QString storedContent(const QString& shown);
+QString shownContent(const QString& stored);
 
 // The form at creation: form 1 chosen, its prompt in grey, "0" in both digit inputs.
 HighForm initialForm();

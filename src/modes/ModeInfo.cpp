@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModeInfo.h"
 
+#include <QCoreApplication>
 #include <Qt>
 
 #include "common/Tags.h"
@@ -10,7 +11,7 @@ namespace {
 
 struct Row {
     ModeKind kind = ModeKind::Range;
-    const char16_t* captionMode = u"";
+    const char* captionMode = "";
     QString tag{};                  // the job's mode tag; empty: the window starts no job
     QString menuName{};             // its item in the mode menu; empty: the tag
     bool startsJobCaption = false;  // "生成随机数" rather than "开始"
@@ -28,14 +29,14 @@ QList<ModeInfo> build() {
     using namespace AdvancedContext;
     const QList<Row> rows = {
         {.kind = ModeKind::Range,
-         .captionMode = u"范围模式",
+         .captionMode = QT_TRANSLATE_NOOP("ModeInfo", "范围模式"),
          .tag = ModeTag::range(),
          .startsJobCaption = true,
          .configAdding = true,
          .animateMenu = true,
          .contexts = {RangeNumbers, RangeCharacters}},
         {.kind = ModeKind::List,
-         .captionMode = u"列举模式",
+         .captionMode = QT_TRANSLATE_NOOP("ModeInfo", "列举模式"),
          .tag = ModeTag::list(),
          .startsJobCaption = true,
          .configAdding = true,
@@ -43,7 +44,7 @@ QList<ModeInfo> build() {
          .configT = true,
          .contexts = {List}},
         {.kind = ModeKind::MultiDimension,
-         .captionMode = u"多维模式",
+         .captionMode = QT_TRANSLATE_NOOP("ModeInfo", "多维模式"),
          .tag = ModeTag::multiDimension(),
          .startsJobCaption = true,
          .configAdding = true,
@@ -51,7 +52,7 @@ QList<ModeInfo> build() {
          .helperS = true,
          .contexts = {MultiDimension}},
         {.kind = ModeKind::Password,
-         .captionMode = u"密码模式",
+         .captionMode = QT_TRANSLATE_NOOP("ModeInfo", "密码模式"),
          .tag = ModeTag::password(),
          .startsJobCaption = true,
          .configAdding = true,
@@ -60,25 +61,31 @@ QList<ModeInfo> build() {
          .mathM = true,
          .contexts = {Password}},
         {.kind = ModeKind::Combination,
-         .captionMode = u"组合模式",
+         .captionMode = QT_TRANSLATE_NOOP("ModeInfo", "组合模式"),
          .tag = ModeTag::combination(),
          .startsJobCaption = true,
          .configAdding = true,
          .animateMenu = true,
          .helperS = true,
          .contexts = {Combination}},
-        {.kind = ModeKind::Image, .captionMode = u"图片模式", .menuName = ModeTag::image()},
-        {.kind = ModeKind::Audio, .captionMode = u"音频模式", .menuName = ModeTag::audio()},
-        {.kind = ModeKind::File, .captionMode = u"文件模式", .menuName = ModeTag::file()},
+        {.kind = ModeKind::Image,
+         .captionMode = QT_TRANSLATE_NOOP("ModeInfo", "图片模式"),
+         .menuName = ModeTag::image()},
+        {.kind = ModeKind::Audio,
+         .captionMode = QT_TRANSLATE_NOOP("ModeInfo", "音频模式"),
+         .menuName = ModeTag::audio()},
+        {.kind = ModeKind::File,
+         .captionMode = QT_TRANSLATE_NOOP("ModeInfo", "文件模式"),
+         .menuName = ModeTag::file()},
         {.kind = ModeKind::Arithmetic,
-         .captionMode = u"四则运算模式",
+         .captionMode = QT_TRANSLATE_NOOP("ModeInfo", "四则运算模式"),
          .tag = ModeTag::arithmetic(),
          .configAdding = true,
          .configT = true,
          .mathM = true,
          .mathCalc = true},
         {.kind = ModeKind::Equation,
-         .captionMode = u"一次方程模式",
+         .captionMode = QT_TRANSLATE_NOOP("ModeInfo", "一次方程模式"),
          .tag = ModeTag::equations(),
          .configAdding = true,
          .configT = true,
@@ -89,15 +96,21 @@ QList<ModeInfo> build() {
     for (const Row& row : rows) {
         ModeInfo info;
         info.kind = row.kind;
-        info.caption = QStringLiteral("Zorvane V1.7 [") + QString::fromUtf16(row.captionMode) + u']';
+        info.modeName = QString::fromUtf8(row.captionMode);
+        info.caption = QStringLiteral("Zorvane V1.7 [") + info.modeName + u']';
         info.tag = row.tag;
         info.menuName = row.menuName.isEmpty() ? row.tag : row.menuName;
-        info.generateCaption = row.startsJobCaption ? QStringLiteral("生成随机数") : QStringLiteral("开始");
+        info.generateCaption = row.startsJobCaption
+                                   ? QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "生成随机数"))
+                                   : QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "开始"));
         info.hasConfigAdding = row.configAdding;
         info.hasAnimateMenu = row.animateMenu;
-        info.configCaption = row.configT ? QStringLiteral("配置(&T)") : QStringLiteral("配置(&C)");
-        info.helperCaption = row.helperS ? QStringLiteral("显示助手(&S)") : QStringLiteral("显示助手(&H)");
-        info.mathCaption = row.mathM ? QStringLiteral("出题模式(&M)") : QStringLiteral("出题模式(&T)");
+        info.configCaption = row.configT ? QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "配置(&T)"))
+                                         : QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "配置(&C)"));
+        info.helperCaption = row.helperS ? QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "显示助手(&S)"))
+                                         : QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "显示助手(&H)"));
+        info.mathCaption = row.mathM ? QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "出题模式(&M)"))
+                                     : QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "出题模式(&T)"));
         info.mathMenuName = row.mathCalc ? QStringLiteral("mathcalculating") : QStringLiteral("mathtesting");
         info.advancedContexts = row.contexts;
         infos.append(info);
@@ -106,6 +119,14 @@ QList<ModeInfo> build() {
 }
 
 }  // namespace
+
+QString ModeInfo::shownCaption() const {
+    return QStringLiteral("Zorvane V1.7 [") + shown(modeName) + u']';
+}
+
+QString ModeInfo::shown(const QString& text) {
+    return QCoreApplication::translate("ModeInfo", text.toUtf8().constData());
+}
 
 int ModeInfo::generateKey() const {
     return kind == ModeKind::Equation ? Qt::Key_F3 : Qt::Key_F1;

@@ -19,10 +19,12 @@ enum class ModeKind {
 };
 
 // One mode window's row of the frame's table: caption, mode tag, generate caption and the menu
-// variations that tell the ten menu bars apart.
+// variations that tell the ten menu bars apart. The texts are the Chinese originals (the table is built
+// once, possibly before the interface language is chosen); shown() gives them in the interface language.
 struct ModeInfo {
     ModeKind kind = ModeKind::Range;
-    QString caption;          // window title
+    QString caption;          // window title, Chinese
+    QString modeName;         // the mode's name in the title ("范围模式")
     QString tag;              // mode tag of the job ("fwmode"); empty for windows that start no job
     QString menuName;         // objectName of the window's own item in the mode menu ("fwmode", "imgmode")
     QString generateCaption;  // "生成随机数" or "开始"
@@ -36,6 +38,10 @@ struct ModeInfo {
     bool startsJob() const { return !tag.isEmpty(); }
     // F1 everywhere, F3 in the linear-equation window.
     int generateKey() const;
+    // The window title in the interface language.
+    QString shownCaption() const;
+    // One of the texts above (generateCaption, configCaption, ...) in the interface language.
+    static QString shown(const QString& text);
 };
 
 namespace ModeInfos {

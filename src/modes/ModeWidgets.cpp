@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -141,9 +142,9 @@ QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption
 }
 
 QLabel* advancedLink(QWidget* parent, std::function<void()> clicked) {
-    auto* link = new QLabel(QStringLiteral("高级"), parent);
+    auto* link = new QLabel(QCoreApplication::translate("ModeWidgets", "高级"), parent);
     link->setObjectName(QStringLiteral("randomhigh"));
-    link->setAccessibleName(QStringLiteral("高级"));
+    link->setAccessibleName(QCoreApplication::translate("ModeWidgets", "高级"));
     QFont font = link->font();
     font.setUnderline(true);
     link->setFont(font);
@@ -157,10 +158,10 @@ QLabel* advancedLink(QWidget* parent, std::function<void()> clicked) {
 
 SwitchRow switchRow(QWidget* content, QPushButton* generate, std::function<void()> advancedClicked) {
     SwitchRow row;
-    row.randomrepeat =
-        checkBox(content, QStringLiteral("randomrepeat"), QStringLiteral("是否允许重复？"), true);
-    row.randomnewline =
-        checkBox(content, QStringLiteral("randomnewline"), QStringLiteral("是否换行记录？"), false);
+    row.randomrepeat = checkBox(content, QStringLiteral("randomrepeat"),
+                                QCoreApplication::translate("ModeWidgets", "是否允许重复？"), true);
+    row.randomnewline = checkBox(content, QStringLiteral("randomnewline"),
+                                 QCoreApplication::translate("ModeWidgets", "是否换行记录？"), false);
     row.randomhigh = advancedLink(content, std::move(advancedClicked));
 
     auto* switches = new QVBoxLayout;

@@ -29,7 +29,7 @@
 
 ModeWindow::ModeWindow(ModeEnvironment& environment, const ModeInfo& info, QWidget* parent)
     : QMainWindow(parent), m_environment(environment), m_info(info) {
-    setWindowTitle(info.caption);
+    setWindowTitle(info.shownCaption());
     setObjectName(info.menuName);
     ModeLook::applyBackground(this);
     m_menus = new ModeMenus(this, info);
@@ -46,9 +46,9 @@ ModeWindow::ModeWindow(ModeEnvironment& environment, const ModeInfo& info, QWidg
     // Wide enough that every menu of the bar shows.
     central->setMinimumWidth(menuBar()->sizeHint().width());
 
-    m_randombotton = new QPushButton(info.generateCaption, central);
+    m_randombotton = new QPushButton(ModeInfo::shown(info.generateCaption), central);
     m_randombotton->setObjectName(QStringLiteral("randombotton"));
-    m_randombotton->setAccessibleName(info.generateCaption);
+    m_randombotton->setAccessibleName(m_randombotton->text());
     m_randombotton->hide();  // until setContent places it
     setButtonImage(m_randombotton, QStringLiteral("preducing.bmp"));
     connect(m_randombotton, &QPushButton::clicked, this, [this] { generate(); });

@@ -240,7 +240,7 @@ void ModeWindows::toggleDealing() {
 
 void ModeWindows::reportSettingFailure(const QString& failure) {
     if (!failure.isEmpty() && m_services.dialogs)
-        m_services.dialogs->warning(current(), QStringLiteral("警告"), failure);
+        m_services.dialogs->warning(current(), tr("警告"), failure);
 }
 
 // Every window's check marks follow the program's switches, whichever window's item was clicked.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureDecoder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -9,7 +10,8 @@ namespace PictureDecoder {
 namespace {
 
 QString failure(const QString& path, const QString& reason) {
-    return QStringLiteral("无法显示图片“%1”：%2").arg(QFileInfo(path).fileName(), reason);
+    return QCoreApplication::translate("PictureDecoder", "无法显示图片“%1”：%2")
+        .arg(QFileInfo(path).fileName(), reason);
 }
 
 bool isMetafile(const QString& path) {
@@ -20,17 +22,17 @@ bool isMetafile(const QString& path) {
 QString readerReason(const QImageReader& reader) {
     switch (reader.error()) {
         case QImageReader::FileNotFoundError:
-            return QStringLiteral("文件不存在。");
+            return QCoreApplication::translate("PictureDecoder", "文件不存在。");
         case QImageReader::DeviceError:
-            return QStringLiteral("文件无法读取。");
+            return QCoreApplication::translate("PictureDecoder", "文件无法读取。");
         case QImageReader::UnsupportedFormatError:
-            return QStringLiteral("文件不是可以识别的图片格式。");
+            return QCoreApplication::translate("PictureDecoder", "文件不是可以识别的图片格式。");
         case QImageReader::InvalidDataError:
-            return QStringLiteral("图片数据已损坏或不完整。");
+            return QCoreApplication::translate("PictureDecoder", "图片数据已损坏或不完整。");
         case QImageReader::UnknownError:
             break;
     }
-    return QStringLiteral("图片无法解码。");
+    return QCoreApplication::translate("PictureDecoder", "图片无法解码。");
 }
 
 }  // namespace
@@ -43,7 +45,9 @@ QSize fitted(const QSize& size, const QSize& box) {
 
 DecodedPicture decode(const QString& path, const QSize& bound) {
     if (isMetafile(path))
-        return {{}, failure(path, QStringLiteral("Windows 图元文件（EMF/WMF）不受支持。"))};
+        return {{},
+                failure(path, QCoreApplication::translate("PictureDecoder",
+                                                          "Windows 图元文件（EMF/WMF）不受支持。"))};
     QImageReader reader(path);
     // A picture's own rotation mark (photographs) is honoured.
     reader.setAutoTransform(true);
@@ -60,9 +64,9 @@ DecodedPicture decode(const QString& path, const QSize& bound) {
             qint64(full.width()) * full.height() * 4 > qint64(QImageReader::allocationLimit()) * 1024 * 1024)
             return {
                 {},
-                failure(
-                    path,
-                    QStringLiteral("图片太大（%1×%2），无法显示。").arg(full.width()).arg(full.height()))};
+                failure(path, QCoreApplication::translate("PictureDecoder", "图片太大（%1×%2），无法显示。")
+                                  .arg(full.width())
+                                  .arg(full.height()))};
         return {{}, failure(path, readerReason(reader))};
     }
     return {std::move(image), QString()};

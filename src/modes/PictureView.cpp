@@ -7,7 +7,7 @@
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("imgshow"));
-    setAccessibleName(QStringLiteral("图片"));
+    setAccessibleName(tr("图片"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumSize(120, 90);
 }

@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SoundPlayback.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "platform/gui/DesktopServices.h"
 
 namespace {
-const QString kPlaying = QStringLiteral("正在播放");
-const QString kPaused = QStringLiteral("暂停播放");
-const QString kStopped = QStringLiteral("停止播放");
+// Translated at use: the translation is installed after static start-up.
+QString playing() {
+    return QCoreApplication::translate("SoundPlayback", "正在播放");
+}
+QString paused() {
+    return QCoreApplication::translate("SoundPlayback", "暂停播放");
+}
+QString stopped() {
+    return QCoreApplication::translate("SoundPlayback", "停止播放");
+}
 }  // namespace
 
 SoundPlayback::SoundPlayback(MediaPlayer& player, std::function<void(const QString&)> showState,
@@ -30,7 +38,7 @@ bool SoundPlayback::holdsExistingFile() const {
 void SoundPlayback::start(const QString& path, bool repeat) {
     m_path = path;
     m_repeat = repeat;
-    m_showState(kPlaying);
+    m_showState(playing());
     m_player.open(path);
     m_player.play();
 }
@@ -39,21 +47,21 @@ void SoundPlayback::play() {
     if (!holdsExistingFile())
         return;
     m_player.play();
-    m_showState(kPlaying);
+    m_showState(playing());
 }
 
 void SoundPlayback::pause() {
     if (!holdsExistingFile())
         return;
     m_player.pause();
-    m_showState(kPaused);
+    m_showState(paused());
 }
 
 void SoundPlayback::stop() {
     if (!holdsExistingFile())
         return;
     m_player.stop();
-    m_showState(kStopped);
+    m_showState(stopped());
 }
 
 void SoundPlayback::leave() {
@@ -63,7 +71,7 @@ void SoundPlayback::leave() {
 
 void SoundPlayback::ended() {
     if (!m_repeat) {
-        m_showState(kStopped);
+        m_showState(stopped());
         return;
     }
     m_player.rewind();
@@ -73,9 +81,10 @@ void SoundPlayback::ended() {
 void SoundPlayback::failed(const QString& reason) {
     // A file the player cannot play: it is not tried again, repeat or not.
     m_player.stop();
-    m_showState(kStopped);
-    QString text = QStringLiteral("无法播放音频文件“%1”！").arg(QFileInfo(m_path).fileName());
+    m_showState(stopped());
+    QString text = QCoreApplication::translate("SoundPlayback", "无法播放音频文件“%1”！")
+                       .arg(QFileInfo(m_path).fileName());
     if (!reason.isEmpty())
-        text += QStringLiteral("\r原因：") + reason;
+        text += QCoreApplication::translate("SoundPlayback", "\r原因：%1").arg(reason);
     m_showFailure(text);
 }

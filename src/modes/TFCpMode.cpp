@@ -15,8 +15,10 @@
 #include "forms/DwGridModel.h"
 
 namespace {
-const QString kCountPrompt = QStringLiteral("请输入随机数数量");
+QString countPrompt() {
+    return TFCpMode::tr("请输入随机数数量");
 }
+}  // namespace
 
 TFCpMode::TFCpMode(ModeEnvironment& environment, TFDwQuery& query, TFInput& input, QWidget* parent)
     : ModeWindow(environment, ModeInfos::of(ModeKind::Combination), parent) {
@@ -28,12 +30,12 @@ TFCpMode::TFCpMode(ModeEnvironment& environment, TFDwQuery& query, TFInput& inpu
 QWidget* TFCpMode::createContent() {
     auto* content = new QWidget;
     content->setMinimumWidth(440);
-    auto* info = new QGroupBox(QStringLiteral("请设置随机数的组参数和随机数数量"), content);
+    auto* info = new QGroupBox(tr("请设置随机数的组参数和随机数数量"), content);
     info->setObjectName(QStringLiteral("info"));
     auto* layout = new QVBoxLayout(info);
 
-    m_count = DwCountRow::create(info, QStringLiteral("随机数组数："), QStringLiteral("itemcount"),
-                                 QStringLiteral("请输入随机数组数"), QStringLiteral("setitemcount"));
+    m_count = DwCountRow::create(info, tr("随机数组数："), QStringLiteral("itemcount"),
+                                 tr("请输入随机数组数"), QStringLiteral("setitemcount"));
     connect(m_count.button, &QPushButton::clicked, this, &TFCpMode::setitemcountClick);
     layout->addLayout(m_count.layout);
     DwGridView* view = m_grid->view();
@@ -42,10 +44,9 @@ QWidget* TFCpMode::createContent() {
     layout->addWidget(view, 1);
 
     auto* countRow = new QGridLayout;
-    m_randomcount =
-        ModeWidgets::labelledEdit(countRow, 0, QStringLiteral("随机数数量："), QStringLiteral("randomcount"));
+    m_randomcount = ModeWidgets::labelledEdit(countRow, 0, tr("随机数数量："), QStringLiteral("randomcount"));
     InputLimit::installNumberFilter(m_randomcount, 1);
-    InputLimit::installPrompt(m_randomcount, kCountPrompt);
+    InputLimit::installPrompt(m_randomcount, countPrompt());
     countRow->setColumnStretch(1, 1);
     layout->addLayout(countRow);
 
@@ -65,7 +66,7 @@ void TFCpMode::setitemcountClick() {
 
 CpModeForm::Inputs TFCpMode::inputs() const {
     CpModeForm::Inputs in;
-    in.count = InputLimit::textOrEmpty(m_randomcount, kCountPrompt);
+    in.count = InputLimit::textOrEmpty(m_randomcount, countPrompt());
     in.rows = m_grid->model().rows();
     in.allowRepeat = m_switches.randomrepeat->isChecked();
     in.newlineRecord = m_switches.randomnewline->isChecked();

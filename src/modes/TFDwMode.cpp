@@ -21,7 +21,9 @@
 
 namespace {
 
-const QString kCountPrompt = QStringLiteral("请输入随机数数量");
+QString countPrompt() {
+    return TFDwMode::tr("请输入随机数数量");
+}
 
 QLineEdit* templateEdit(QWidget* parent, const QString& name, const QString& text, const QString& accessible,
                         bool readOnly) {
@@ -45,12 +47,12 @@ TFDwMode::TFDwMode(ModeEnvironment& environment, TFDwQuery& query, TFInput& inpu
 QWidget* TFDwMode::createContent() {
     auto* content = new QWidget;
     content->setMinimumWidth(470);
-    auto* info = new QGroupBox(QStringLiteral("请设置随机数维数参数、生成格式和随机数数量"), content);
+    auto* info = new QGroupBox(tr("请设置随机数维数参数、生成格式和随机数数量"), content);
     info->setObjectName(QStringLiteral("info"));
     auto* layout = new QVBoxLayout(info);
 
-    m_count = DwCountRow::create(info, QStringLiteral("随机数维数："), QStringLiteral("randomws"),
-                                 QStringLiteral("请输入随机数维数"), QStringLiteral("setws"));
+    m_count = DwCountRow::create(info, tr("随机数维数："), QStringLiteral("randomws"), tr("请输入随机数维数"),
+                                 QStringLiteral("setws"));
     connect(m_count.button, &QPushButton::clicked, this, &TFDwMode::setwsClick);
     layout->addLayout(m_count.layout);
 
@@ -60,10 +62,9 @@ QWidget* TFDwMode::createContent() {
     layout->addWidget(view);
 
     auto* countRow = new QGridLayout;
-    m_randomcount =
-        ModeWidgets::labelledEdit(countRow, 0, QStringLiteral("随机数数量："), QStringLiteral("randomcount"));
+    m_randomcount = ModeWidgets::labelledEdit(countRow, 0, tr("随机数数量："), QStringLiteral("randomcount"));
     InputLimit::installNumberFilter(m_randomcount, 1);
-    InputLimit::installPrompt(m_randomcount, kCountPrompt);
+    InputLimit::installPrompt(m_randomcount, countPrompt());
     countRow->setColumnStretch(1, 1);
     layout->addLayout(countRow);
     layout->addWidget(createFormat(info));
@@ -77,10 +78,9 @@ QWidget* TFDwMode::createContent() {
 }
 
 QWidget* TFDwMode::createFormat(QWidget* parent) {
-    auto* group = new QGroupBox(QStringLiteral("生成格式"), parent);
+    auto* group = new QGroupBox(tr("生成格式"), parent);
     group->setObjectName(QStringLiteral("randomtype"));
-    const QString captions[3] = {QStringLiteral("(a,b,c)"), QStringLiteral("a-b-c"),
-                                 QStringLiteral("自定义格式")};
+    const QString captions[3] = {QStringLiteral("(a,b,c)"), QStringLiteral("a-b-c"), tr("自定义格式")};
     auto* radios = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         m_randomtype[i] = new QRadioButton(captions[i], group);
@@ -90,13 +90,13 @@ QWidget* TFDwMode::createFormat(QWidget* parent) {
     m_randomtype[0]->setChecked(true);
 
     m_rantype3query[0] = templateEdit(group, QStringLiteral("rantype3query1"), QStringLiteral("("),
-                                      QStringLiteral("自定义格式开头"), false);
+                                      tr("自定义格式开头"), false);
     m_rantype3query[1] = templateEdit(group, QStringLiteral("rantype3query2"), QStringLiteral(","),
-                                      QStringLiteral("自定义格式分隔符"), false);
+                                      tr("自定义格式分隔符"), false);
     m_rantype3query[2] = templateEdit(group, QStringLiteral("rantype3query3"), QStringLiteral(","),
-                                      QStringLiteral("自定义格式分隔符（同上）"), true);
+                                      tr("自定义格式分隔符（同上）"), true);
     m_rantype3query[3] = templateEdit(group, QStringLiteral("rantype3query4"), QStringLiteral(")"),
-                                      QStringLiteral("自定义格式结尾"), false);
+                                      tr("自定义格式结尾"), false);
     for (int i = 0; i < 3; ++i) {
         const QString letter(QChar(u'a' + i));
         m_rantypetext[i] =
@@ -142,7 +142,7 @@ void TFDwMode::setwsClick() {
 
 DwModeForm::Inputs TFDwMode::inputs() const {
     DwModeForm::Inputs in;
-    in.count = InputLimit::textOrEmpty(m_randomcount, kCountPrompt);
+    in.count = InputLimit::textOrEmpty(m_randomcount, countPrompt());
     in.rows = m_grid->model().rows();
     for (int i = 0; i < 3; ++i) {
         if (m_randomtype[i]->isChecked())

@@ -30,11 +30,21 @@
 
 namespace {
 
-const QString kSmallValuePrompt = QStringLiteral("在这里输入最小值");
-const QString kBigValuePrompt = QStringLiteral("在这里输入最大值");
-const QString kPrecisionPrompt = QStringLiteral("请输入精确度");
-const QString kLengthPrompt = QStringLiteral("请输入密码长度");
-const QString kIdItemPrompt = QStringLiteral("在这里输入编号集合，各个编号之间用空格隔开");
+QString smallValuePrompt() {
+    return TFDwQuery::tr("在这里输入最小值");
+}
+QString bigValuePrompt() {
+    return TFDwQuery::tr("在这里输入最大值");
+}
+QString precisionPrompt() {
+    return TFDwQuery::tr("请输入精确度");
+}
+QString lengthPrompt() {
+    return TFDwQuery::tr("请输入密码长度");
+}
+QString idItemPrompt() {
+    return TFDwQuery::tr("在这里输入编号集合，各个编号之间用空格隔开");
+}
 
 QGridLayout* groupGrid(QGroupBox* group) {
     auto* grid = new QGridLayout(group);
@@ -45,9 +55,9 @@ QGridLayout* groupGrid(QGroupBox* group) {
 }
 
 QPushButton* okButton(QWidget* parent, const QString& name) {
-    auto* button = new QPushButton(QStringLiteral("确定"), parent);
+    auto* button = new QPushButton(TFDwQuery::tr("确定"), parent);
     button->setObjectName(name);
-    button->setAccessibleName(QStringLiteral("确定"));
+    button->setAccessibleName(TFDwQuery::tr("确定"));
     button->setAutoDefault(false);
     ModeWindow::setButtonImage(button, QStringLiteral("ok.bmp"));
     return button;
@@ -73,11 +83,6 @@ QString comboTextOrEmpty(const QComboBox* combo, const QString& prompt) {
     return InputLimit::textOrEmpty(combo->lineEdit(), prompt);
 }
 
-// The text of a group caption for the current dimension or group.
-QString caption(const QString& unit, const QString& what) {
-    return QStringLiteral("设置详细参数：当前") + unit + QStringLiteral("的") + what;
-}
-
 }  // namespace
 
 TFDwQuery::TFDwQuery(DialogService& dialogs, IHelp& help, TFLjQuery& popup, QWidget* parent)
@@ -100,7 +105,7 @@ TFDwQuery::TFDwQuery(DialogService& dialogs, IHelp& help, TFLjQuery& popup, QWid
     }
     setCaptions(QStringLiteral("维"));
     m_fwinfo->show();
-    setWindowTitle(QStringLiteral("范围类型的详细参数"));
+    setWindowTitle(tr("范围类型的详细参数"));
 }
 
 TFDwQuery::~TFDwQuery() = default;
@@ -109,9 +114,8 @@ QGroupBox* TFDwQuery::createRangeGroup() {
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("fwinfo"));
     QGridLayout* grid = groupGrid(group);
-    m_smallvalue =
-        ModeWidgets::labelledEdit(grid, 0, QStringLiteral("最小值："), QStringLiteral("smallvalue"));
-    m_bigvalue = ModeWidgets::labelledEdit(grid, 1, QStringLiteral("最大值："), QStringLiteral("bigvalue"));
+    m_smallvalue = ModeWidgets::labelledEdit(grid, 0, tr("最小值："), QStringLiteral("smallvalue"));
+    m_bigvalue = ModeWidgets::labelledEdit(grid, 1, tr("最大值："), QStringLiteral("bigvalue"));
     m_precisiont = new QComboBox(group);
     m_precisiont->setObjectName(QStringLiteral("precisiont"));
     m_precisiont->setEditable(true);
@@ -119,13 +123,13 @@ QGroupBox* TFDwQuery::createRangeGroup() {
     m_precisiont->addItems(DwQueryForm::precisionPresets());
     ModeWidgets::inputMethodOff(m_precisiont);
     ModeWidgets::inputMethodOff(m_precisiont->lineEdit());
-    ModeWidgets::addLabelled(grid, 2, QStringLiteral("精确度："), m_precisiont);
-    ModeWidgets::installComboPrompt(m_precisiont, kPrecisionPrompt);
+    ModeWidgets::addLabelled(grid, 2, tr("精确度："), m_precisiont);
+    ModeWidgets::installComboPrompt(m_precisiont, precisionPrompt());
     ModeWidgets::installKeyFilter(m_precisiont, m_precisiont->lineEdit(), &FwModeKeys::precisionKey);
     InputLimit::installNumberFilter(m_smallvalue, 0);
     InputLimit::installNumberFilter(m_bigvalue, 0);
-    InputLimit::installPrompt(m_smallvalue, kSmallValuePrompt);
-    InputLimit::installPrompt(m_bigvalue, kBigValuePrompt);
+    InputLimit::installPrompt(m_smallvalue, smallValuePrompt());
+    InputLimit::installPrompt(m_bigvalue, bigValuePrompt());
     m_smallvalue->setMinimumWidth(260);
     m_fwok = okButton(group, QStringLiteral("fwok"));
     grid->addWidget(m_fwok, 3, 1, Qt::AlignRight);
@@ -141,13 +145,13 @@ QGroupBox* TFDwQuery::createListGroup() {
     m_randomitem->setMinimumWidth(330);
     InputLimit::installPrompt(m_randomitem, LjModeForm::itemPrompt());
     m_randomitem->installEventFilter(this);
-    auto* label = new QLabel(QStringLiteral("随机数集合："), group);
+    auto* label = new QLabel(tr("随机数集合："), group);
     label->setBuddy(m_randomitem);
-    m_randomitem->setAccessibleName(QStringLiteral("随机数集合："));
-    m_userows = ModeWidgets::checkBox(group, QStringLiteral("userows"), QStringLiteral("多行"), false);
-    m_ljlead = new QPushButton(QStringLiteral("导入"), group);
+    m_randomitem->setAccessibleName(tr("随机数集合："));
+    m_userows = ModeWidgets::checkBox(group, QStringLiteral("userows"), tr("多行"), false);
+    m_ljlead = new QPushButton(tr("导入"), group);
     m_ljlead->setObjectName(QStringLiteral("ljlead"));
-    m_ljlead->setAccessibleName(QStringLiteral("导入"));
+    m_ljlead->setAccessibleName(tr("导入"));
     m_ljlead->setAutoDefault(false);
     ModeWindow::setButtonImage(m_ljlead, QStringLiteral("add.bmp"));
     m_ljok = okButton(group, QStringLiteral("ljok"));
@@ -169,20 +173,15 @@ QGroupBox* TFDwQuery::createPasswordGroup() {
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("pwinfo"));
     QGridLayout* grid = groupGrid(group);
-    m_randomlength =
-        ModeWidgets::labelledEdit(grid, 0, QStringLiteral("密码长度："), QStringLiteral("randomlength"));
+    m_randomlength = ModeWidgets::labelledEdit(grid, 0, tr("密码长度："), QStringLiteral("randomlength"));
     InputLimit::installNumberFilter(m_randomlength, 1);
-    InputLimit::installPrompt(m_randomlength, kLengthPrompt);
-    auto* options = new QGroupBox(QStringLiteral("密码选项"), group);
+    InputLimit::installPrompt(m_randomlength, lengthPrompt());
+    auto* options = new QGroupBox(tr("密码选项"), group);
     options->setObjectName(QStringLiteral("randomoption"));
-    m_optionlower =
-        ModeWidgets::checkBox(options, QStringLiteral("optionlower"), QStringLiteral("小写字母"), false);
-    m_optionupper =
-        ModeWidgets::checkBox(options, QStringLiteral("optionupper"), QStringLiteral("大写字母"), false);
-    m_optionnumber =
-        ModeWidgets::checkBox(options, QStringLiteral("optionnumber"), QStringLiteral("数字"), false);
-    m_optionsign =
-        ModeWidgets::checkBox(options, QStringLiteral("optionsign"), QStringLiteral("特殊符号"), false);
+    m_optionlower = ModeWidgets::checkBox(options, QStringLiteral("optionlower"), tr("小写字母"), false);
+    m_optionupper = ModeWidgets::checkBox(options, QStringLiteral("optionupper"), tr("大写字母"), false);
+    m_optionnumber = ModeWidgets::checkBox(options, QStringLiteral("optionnumber"), tr("数字"), false);
+    m_optionsign = ModeWidgets::checkBox(options, QStringLiteral("optionsign"), tr("特殊符号"), false);
     auto* row = new QHBoxLayout(options);
     for (QCheckBox* box : {m_optionlower, m_optionupper, m_optionnumber, m_optionsign})
         row->addWidget(box);
@@ -197,9 +196,9 @@ QGroupBox* TFDwQuery::createPasswordGroup() {
 QGroupBox* TFDwQuery::createNumberingGroup() {
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("idinfo"));
-    m_idtype1 = new QRadioButton(QStringLiteral("数字编号"), group);
+    m_idtype1 = new QRadioButton(tr("数字编号"), group);
     m_idtype1->setObjectName(QStringLiteral("idtype1"));
-    m_idtype2 = new QRadioButton(QStringLiteral("自定义编号"), group);
+    m_idtype2 = new QRadioButton(tr("自定义编号"), group);
     m_idtype2->setObjectName(QStringLiteral("idtype2"));
     m_idtype1->setChecked(true);
     m_iditem = new QComboBox(group);
@@ -208,11 +207,11 @@ QGroupBox* TFDwQuery::createNumberingGroup() {
     m_iditem->setInsertPolicy(QComboBox::NoInsert);
     m_iditem->addItems(DwQueryForm::numberingPresets());
     m_iditem->setMinimumWidth(300);
-    ModeWidgets::installComboPrompt(m_iditem, kIdItemPrompt);
-    m_xiditem = new QLabel(QStringLiteral("编号集合："), group);
+    ModeWidgets::installComboPrompt(m_iditem, idItemPrompt());
+    m_xiditem = new QLabel(tr("编号集合："), group);
     m_xiditem->setObjectName(QStringLiteral("xiditem"));
     m_xiditem->setBuddy(m_iditem);
-    ModeWidgets::setAccessibleLabel(m_iditem, QStringLiteral("编号集合："));
+    ModeWidgets::setAccessibleLabel(m_iditem, tr("编号集合："));
     m_idok = okButton(group, QStringLiteral("idok"));
 
     auto* grid = new QGridLayout(group);
@@ -245,10 +244,16 @@ DwDetailTarget* TFDwQuery::target() const {
 }
 
 void TFDwQuery::setCaptions(const QString& unit) {
-    m_fwinfo->setTitle(caption(unit, QStringLiteral("最小值、最大值、精确度")));
-    m_ljinfo->setTitle(caption(unit, QStringLiteral("随机数集合")));
-    m_pwinfo->setTitle(caption(unit, QStringLiteral("密码长度和密码选项")));
-    m_idinfo->setTitle(caption(unit, QStringLiteral("编号选项")));
+    // Whole sentences for each unit, so that a translation need not join fragments.
+    const bool dimension = unit == u"维";
+    m_fwinfo->setTitle(dimension ? tr("设置详细参数：当前维的最小值、最大值、精确度")
+                                 : tr("设置详细参数：当前组的最小值、最大值、精确度"));
+    m_ljinfo->setTitle(dimension ? tr("设置详细参数：当前维的随机数集合")
+                                 : tr("设置详细参数：当前组的随机数集合"));
+    m_pwinfo->setTitle(dimension ? tr("设置详细参数：当前维的密码长度和密码选项")
+                                 : tr("设置详细参数：当前组的密码长度和密码选项"));
+    m_idinfo->setTitle(dimension ? tr("设置详细参数：当前维的编号选项")
+                                 : tr("设置详细参数：当前组的编号选项"));
 }
 
 void TFDwQuery::showGroup(QGroupBox* group, const QString& title) {
@@ -284,7 +289,7 @@ bool TFDwQuery::openFor(const QString& type, const QString& detail) {
             }
             setComboText(m_precisiont, fields->precision);
         }
-        showGroup(m_fwinfo, QStringLiteral("范围类型的详细参数"));
+        showGroup(m_fwinfo, tr("范围类型的详细参数"));
         return true;
     }
     if (type == u"列举类型") {
@@ -302,7 +307,7 @@ bool TFDwQuery::openFor(const QString& type, const QString& detail) {
             m_randomitem->clear();
             setTextColour(m_randomitem, Qt::black);
         }
-        showGroup(m_ljinfo, QStringLiteral("列举类型的详细参数"));
+        showGroup(m_ljinfo, tr("列举类型的详细参数"));
         return true;
     }
     if (type == u"密码类型") {
@@ -314,7 +319,7 @@ bool TFDwQuery::openFor(const QString& type, const QString& detail) {
             m_optionnumber->setChecked(fields->number);
             m_optionsign->setChecked(fields->sign);
         }
-        showGroup(m_pwinfo, QStringLiteral("密码类型的详细参数"));
+        showGroup(m_pwinfo, tr("密码类型的详细参数"));
         return true;
     }
     if (type == u"编号") {
@@ -324,7 +329,7 @@ bool TFDwQuery::openFor(const QString& type, const QString& detail) {
         chooseNumbering(custom);
         if (custom)
             setComboText(m_iditem, fields->items);
-        showGroup(m_idinfo, QStringLiteral("编号的详细参数"));
+        showGroup(m_idinfo, tr("编号的详细参数"));
         return true;
     }
     return false;
@@ -341,9 +346,9 @@ bool TFDwQuery::finish(const QString& message, const QString& detail) {
 }
 
 void TFDwQuery::fwokClick() {
-    const DwQueryForm::RangeInputs inputs{InputLimit::textOrEmpty(m_smallvalue, kSmallValuePrompt),
-                                          InputLimit::textOrEmpty(m_bigvalue, kBigValuePrompt),
-                                          comboTextOrEmpty(m_precisiont, kPrecisionPrompt)};
+    const DwQueryForm::RangeInputs inputs{InputLimit::textOrEmpty(m_smallvalue, smallValuePrompt()),
+                                          InputLimit::textOrEmpty(m_bigvalue, bigValuePrompt()),
+                                          comboTextOrEmpty(m_precisiont, precisionPrompt())};
     const DwQueryForm::Outcome outcome = DwQueryForm::range(inputs);
     if (!finish(outcome.error, outcome.value))
         return;
@@ -351,8 +356,8 @@ void TFDwQuery::fwokClick() {
     m_smallvalue->clear();
     InputLimit::setPromptColour(m_smallvalue, false);
     m_bigvalue->clear();
-    InputLimit::ExitCheck(m_bigvalue, kBigValuePrompt);
-    setComboText(m_precisiont, kPrecisionPrompt, true);
+    InputLimit::ExitCheck(m_bigvalue, bigValuePrompt());
+    setComboText(m_precisiont, precisionPrompt(), true);
     m_smallvalue->setFocus();
     hide();
 }
@@ -371,7 +376,7 @@ void TFDwQuery::ljokClick() {
 }
 
 void TFDwQuery::pwokClick() {
-    const DwQueryForm::PasswordInputs inputs{InputLimit::textOrEmpty(m_randomlength, kLengthPrompt),
+    const DwQueryForm::PasswordInputs inputs{InputLimit::textOrEmpty(m_randomlength, lengthPrompt()),
                                              m_optionlower->isChecked(), m_optionupper->isChecked(),
                                              m_optionnumber->isChecked(), m_optionsign->isChecked()};
     const DwQueryForm::Outcome outcome = DwQueryForm::password(inputs);
@@ -386,7 +391,7 @@ void TFDwQuery::pwokClick() {
 
 void TFDwQuery::idokClick() {
     const DwQueryForm::NumberingInputs inputs{m_idtype2->isChecked(),
-                                              comboTextOrEmpty(m_iditem, kIdItemPrompt)};
+                                              comboTextOrEmpty(m_iditem, idItemPrompt())};
     const DwQueryForm::Outcome outcome = DwQueryForm::numbering(inputs);
     if (!finish(outcome.error, outcome.value))
         return;
@@ -444,15 +449,14 @@ void TFDwQuery::hidePopup() {
 
 void TFDwQuery::importItems() {
     FileDialogRequest request;
-    request.filters = {QStringLiteral("文本文件 (*.txt)")};
+    request.filters = {tr("文本文件 (*.txt)")};
     request.defaultSuffix = QStringLiteral("txt");
     const QString path = m_dialogs.openFileName(this, request);
     if (path.isEmpty())
         return;
     const TextCodec::FileText file = TextCodec::readFile(path);
     if (!file.ok) {
-        m_dialogs.error(this, QStringLiteral("导入"),
-                        QStringLiteral("无法读取文件“") + path + QStringLiteral("”：") + file.error);
+        m_dialogs.error(this, tr("导入"), tr("无法读取文件“%1”：%2").arg(path, file.error));
         return;
     }
     const LjMode::ImportOutcome outcome = LjMode::importText(m_userows->isChecked(), file.text);

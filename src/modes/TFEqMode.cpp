@@ -19,8 +19,12 @@
 #include "engine/equations/EquationSetup.h"
 
 namespace {
-const QString kElementCountPrompt = QStringLiteral("请输入方程元数");
-const QString kCountPrompt = QStringLiteral("请输入题目数量");
+QString elementCountPrompt() {
+    return TFEqMode::tr("请输入方程元数");
+}
+QString countPrompt() {
+    return TFEqMode::tr("请输入题目数量");
+}
 constexpr int kStartTerms = 2;
 }  // namespace
 
@@ -38,7 +42,7 @@ QWidget* TFEqMode::createContent() {
     auto* content = new QWidget;
     // Wide enough for the whole menu bar of the frame.
     content->setMinimumWidth(440);
-    auto* info = new QGroupBox(QStringLiteral("请设置方程元数、取值范围和题目数量"), content);
+    auto* info = new QGroupBox(tr("请设置方程元数、取值范围和题目数量"), content);
     info->setObjectName(QStringLiteral("info"));
     auto* grid = new QGridLayout(info);
     grid->setColumnStretch(1, 1);
@@ -48,53 +52,51 @@ QWidget* TFEqMode::createContent() {
     m_elementcount->setObjectName(QStringLiteral("elementcount"));
     ModeWidgets::inputMethodOff(m_elementcount);
     InputLimit::installNumberFilter(m_elementcount, 1);
-    InputLimit::installPrompt(m_elementcount, kElementCountPrompt);
+    InputLimit::installPrompt(m_elementcount, elementCountPrompt());
     m_setelementcount = new QPushButton;
     m_setelementcount->setObjectName(QStringLiteral("setelementcount"));
-    m_setelementcount->setAccessibleName(QStringLiteral("设置方程元数"));
-    m_setelementcount->setToolTip(QStringLiteral("设置方程元数"));
+    m_setelementcount->setAccessibleName(tr("设置方程元数"));
+    m_setelementcount->setToolTip(tr("设置方程元数"));
     // A missing image leaves the button with a caption.
     if (!setButtonImage(m_setelementcount, QStringLiteral("ok.bmp")))
-        m_setelementcount->setText(QStringLiteral("确定"));
+        m_setelementcount->setText(tr("确定"));
     connect(m_setelementcount, &QPushButton::clicked, this, [this] { setelementcountClick(); });
     auto* countRow = new QWidget;
     auto* countLayout = new QHBoxLayout(countRow);
     countLayout->setContentsMargins(0, 0, 0, 0);
     countLayout->addWidget(m_elementcount, 1);
     countLayout->addWidget(m_setelementcount);
-    auto* countLabel = new QLabel(QStringLiteral("方程元数："));
+    auto* countLabel = new QLabel(tr("方程元数："));
     countLabel->setBuddy(m_elementcount);
-    m_elementcount->setAccessibleName(QStringLiteral("方程元数："));
+    m_elementcount->setAccessibleName(tr("方程元数："));
     grid->addWidget(countLabel, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(countRow, 0, 1);
 
     m_eqquery = new QLineEdit;
     m_eqquery->setObjectName(QStringLiteral("eqquery"));
     m_eqquery->setReadOnly(true);
-    m_eqquery->setAccessibleName(QStringLiteral("方程形式"));
+    m_eqquery->setAccessibleName(tr("方程形式"));
     grid->addWidget(m_eqquery, 1, 0, 1, 2);
 
     m_elementset1 =
-        GridModeWidgets::editableGrid(QStringLiteral("elementset1"), QStringLiteral("取值设置："),
-                                      {QString(), QStringLiteral("未知数"), QStringLiteral("最小值"),
-                                       QStringLiteral("最大值"), QStringLiteral("精确度")},
+        GridModeWidgets::editableGrid(QStringLiteral("elementset1"), tr("取值设置："),
+                                      {QString(), tr("未知数"), tr("最小值"), tr("最大值"), tr("精确度")},
                                       [](int column) { return EqModeForm::unknownCellRule(column); });
-    m_elementset2 = GridModeWidgets::editableGrid(
-        QStringLiteral("elementset2"), QStringLiteral("x元素取值设置"),
-        {QString(), QStringLiteral("最小值"), QStringLiteral("最大值"), QStringLiteral("精确度")},
-        [](int column) { return EqModeForm::coefficientCellRule(column); });
+    m_elementset2 =
+        GridModeWidgets::editableGrid(QStringLiteral("elementset2"), tr("x元素取值设置"),
+                                      {QString(), tr("最小值"), tr("最大值"), tr("精确度")},
+                                      [](int column) { return EqModeForm::coefficientCellRule(column); });
     GridModeWidgets::fitHeight(m_elementset1, 3);
     GridModeWidgets::fitHeight(m_elementset2, 3);
-    auto* gridLabel = new QLabel(QStringLiteral("取值设置："));
+    auto* gridLabel = new QLabel(tr("取值设置："));
     gridLabel->setBuddy(m_elementset1);
     grid->addWidget(gridLabel, 2, 0, Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(m_elementset1, 2, 1);
     grid->addWidget(m_elementset2, 3, 1);
 
-    m_testcount =
-        ModeWidgets::labelledEdit(grid, 4, QStringLiteral("题目数量："), QStringLiteral("testcount"));
+    m_testcount = ModeWidgets::labelledEdit(grid, 4, tr("题目数量："), QStringLiteral("testcount"));
     InputLimit::installNumberFilter(m_testcount, 1);
-    InputLimit::installPrompt(m_testcount, kCountPrompt);
+    InputLimit::installPrompt(m_testcount, countPrompt());
 
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(info);
@@ -110,7 +112,7 @@ QWidget* TFEqMode::createContent() {
 }
 
 bool TFEqMode::setelementcountClick() {
-    const QString count = InputLimit::textOrEmpty(m_elementcount, kElementCountPrompt);
+    const QString count = InputLimit::textOrEmpty(m_elementcount, elementCountPrompt());
     const QString problem = EqModeForm::elementCountProblem(count);
     if (!problem.isEmpty()) {
         alert(problem);
@@ -150,13 +152,13 @@ EqModeForm::Inputs TFEqMode::inputs() const {
         const QStringList t = GridModeWidgets::rowTexts(m_elementset2, row);
         in.coefficients.append({t.value(0), t.value(1), t.value(2), t.value(3)});
     }
-    in.count = InputLimit::textOrEmpty(m_testcount, kCountPrompt);
+    in.count = InputLimit::textOrEmpty(m_testcount, countPrompt());
     in.newlineRecord = m_randomnewline->isChecked();
     return in;
 }
 
 QString TFEqMode::elementCount() const {
-    return InputLimit::textOrEmpty(m_elementcount, kElementCountPrompt);
+    return InputLimit::textOrEmpty(m_elementcount, elementCountPrompt());
 }
 
 void TFEqMode::writeRequest(const GenerationRequest& request, const QString& elementCount) {

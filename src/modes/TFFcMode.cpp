@@ -17,10 +17,39 @@
 #include "InputLimit.h"
 #include "ModeWidgets.h"
 #include "WorksheetExport.h"
+#include "engine/arithmetic/ArithmeticForms.h"
 
 namespace {
-const QString kCountPrompt = QStringLiteral("请输入题目数量");
+QString countPrompt() {
+    return TFFcMode::tr("请输入题目数量");
 }
+
+// The exercise types and layouts are stored in configurations as they are: the lists show them in the
+// interface language and keep the values as item data.
+[[maybe_unused]] constexpr const char* kTypeTexts[] = {
+    QT_TRANSLATE_NOOP("TFFcMode", "加法"),         QT_TRANSLATE_NOOP("TFFcMode", "减法（非负）"),
+    QT_TRANSLATE_NOOP("TFFcMode", "减法（正负）"), QT_TRANSLATE_NOOP("TFFcMode", "加减法混合"),
+    QT_TRANSLATE_NOOP("TFFcMode", "乘法"),         QT_TRANSLATE_NOOP("TFFcMode", "除法（整除）"),
+    QT_TRANSLATE_NOOP("TFFcMode", "除法（余数）"), QT_TRANSLATE_NOOP("TFFcMode", "除法（小数）")};
+
+QString shownType(const QString& type) {
+    return TFFcMode::tr(type.toUtf8().constData());
+}
+
+// A layout's blank holds an ideographic space; the translation may show it otherwise.
+QString shownLayout(QString layout) {
+    return layout.replace(Arithmetic::blank(), TFFcMode::tr("(　)"));
+}
+
+void fill(QComboBox* combo, const QStringList& values, QString (*shown)(QString)) {
+    for (const QString& value : values)
+        combo->addItem(shown(value), value);
+}
+
+QString valueOf(const QComboBox* combo) {
+    return combo->currentData().toString();
+}
+}  // namespace
 
 TFFcMode::TFFcMode(ModeEnvironment& environment, QWidget* parent)
     : ModeWindow(environment, ModeInfos::of(ModeKind::Arithmetic), parent) {
@@ -36,32 +65,31 @@ QWidget* TFFcMode::createContent() {
     auto* content = new QWidget;
     // Wide enough for the whole menu bar of the frame.
     content->setMinimumWidth(410);
-    auto* info = new QGroupBox(QStringLiteral("请设置题目类型、填空选项、取值范围和题目数量"), content);
+    auto* info = new QGroupBox(tr("请设置题目类型、填空选项、取值范围和题目数量"), content);
     info->setObjectName(QStringLiteral("info"));
     auto* grid = new QGridLayout(info);
     grid->setColumnStretch(1, 1);
     grid->setVerticalSpacing(8);
 
     m_testtype = GridModeWidgets::listOnly(QStringLiteral("testtype"));
-    m_testtype->addItems(FcModeForm::types());
-    ModeWidgets::addLabelled(grid, 0, QStringLiteral("题目类型："), m_testtype);
+    for (const QString& type : FcModeForm::types())
+        m_testtype->addItem(shownType(type), type);
+    ModeWidgets::addLabelled(grid, 0, tr("题目类型："), m_testtype);
     m_testoption = GridModeWidgets::listOnly(QStringLiteral("testoption"));
-    ModeWidgets::addLabelled(grid, 1, QStringLiteral("填空选项："), m_testoption);
+    ModeWidgets::addLabelled(grid, 1, tr("填空选项："), m_testoption);
 
     m_valueset = GridModeWidgets::editableGrid(
-        QStringLiteral("valueset"), QStringLiteral("取值设置："),
-        {QString(), QStringLiteral("最小值"), QStringLiteral("最大值"), QStringLiteral("精确度")},
-        [this](int column) { return FcModeForm::cellRule(m_testtype->currentText(), column); });
+        QStringLiteral("valueset"), tr("取值设置："), {QString(), tr("最小值"), tr("最大值"), tr("精确度")},
+        [this](int column) { return FcModeForm::cellRule(valueOf(m_testtype), column); });
     GridModeWidgets::fitHeight(m_valueset, 3);
-    auto* gridLabel = new QLabel(QStringLiteral("取值设置："));
+    auto* gridLabel = new QLabel(tr("取值设置："));
     gridLabel->setBuddy(m_valueset);
     grid->addWidget(gridLabel, 2, 0, Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(m_valueset, 2, 1);
 
-    m_testcount =
-        ModeWidgets::labelledEdit(grid, 3, QStringLiteral("题目数量："), QStringLiteral("testcount"));
+    m_testcount = ModeWidgets::labelledEdit(grid, 3, tr("题目数量："), QStringLiteral("testcount"));
     InputLimit::installNumberFilter(m_testcount, 1);
-    InputLimit::installPrompt(m_testcount, kCountPrompt);
+    InputLimit::installPrompt(m_testcount, countPrompt());
 
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(info);
@@ -81,7 +109,7 @@ void TFFcMode::testtypeChange() {
     {
         const QSignalBlocker quiet(m_testoption);
         m_testoption->clear();
-        m_testoption->addItems(FcModeForm::formsOf(m_testtype->currentText()));
+        fill(m_testoption, FcModeForm::formsOf(valueOf(m_testtype)), shownLayout);
         m_testoption->setCurrentIndex(0);
     }
     testoptionChange();
@@ -93,28 +121,28 @@ void TFFcMode::testoptionChange() {
         m_kept.remember(row, texts.value(1), texts.value(2));
     }
     QList<QStringList> rows;
-    for (const ArithmeticRow& row : FcModeForm::rowsFor(m_testoption->currentText(), m_kept))
+    for (const ArithmeticRow& row : FcModeForm::rowsFor(valueOf(m_testoption), m_kept))
         rows.append({row.name, row.minimum, row.maximum, row.precision});
     GridModeWidgets::setRows(m_valueset, rows);
 }
 
 FcModeForm::Inputs TFFcMode::inputs() const {
     FcModeForm::Inputs in;
-    in.testType = m_testtype->currentText();
-    in.testOption = m_testoption->currentText();
+    in.testType = valueOf(m_testtype);
+    in.testOption = valueOf(m_testoption);
     for (int row = 0; row < m_valueset->rowCount(); ++row) {
         const QStringList texts = GridModeWidgets::rowTexts(m_valueset, row);
         in.rows.append(ArithmeticRow{texts.value(0), texts.value(1), texts.value(2), texts.value(3)});
     }
-    in.count = InputLimit::textOrEmpty(m_testcount, kCountPrompt);
+    in.count = InputLimit::textOrEmpty(m_testcount, countPrompt());
     in.newlineRecord = m_randomnewline->isChecked();
     return in;
 }
 
 void TFFcMode::writeRequest(const GenerationRequest& request) {
     const ArithmeticRequest& stored = request.arithmetic;
-    m_testtype->setCurrentIndex(std::max(0, m_testtype->findText(stored.testType)));
-    const int option = m_testoption->findText(stored.testOption);
+    m_testtype->setCurrentIndex(std::max(0, m_testtype->findData(stored.testType)));
+    const int option = m_testoption->findData(stored.testOption);
     if (option >= 0)
         m_testoption->setCurrentIndex(option);
     QList<QStringList> rows;

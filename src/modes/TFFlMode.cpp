@@ -16,8 +16,10 @@
 #include "platform/gui/PlatformServices.h"
 
 namespace {
-const QString kCountPrompt = QStringLiteral("请输入打开文件的个数");
+QString countPrompt() {
+    return TFFlMode::tr("请输入打开文件的个数");
 }
+}  // namespace
 
 TFFlMode::TFFlMode(ModeEnvironment& environment, QWidget* parent)
     : ReadModeWindow(environment, ModeInfos::of(ModeKind::File), std::make_unique<TFFlResult>(), parent) {
@@ -30,18 +32,16 @@ TFFlResult& TFFlMode::result() const {
 
 QWidget* TFFlMode::createContent() {
     auto* content = new QWidget;
-    auto* group = new QGroupBox(QStringLiteral("请设置文件列表和打开文件的个数"), content);
+    auto* group = new QGroupBox(tr("请设置文件列表和打开文件的个数"), content);
     group->setObjectName(QStringLiteral("info"));
-    m_list = new FileListPanel(
-        QStringLiteral("fileitem"), QStringLiteral("文件列表："),
-        {QStringLiteral("添加文件"), QString(), {QStringLiteral("所有文件 (*)")}, QString()},
-        *environment().services.dialogs, group);
+    m_list = new FileListPanel(QStringLiteral("fileitem"), tr("文件列表："),
+                               {tr("添加文件"), QString(), {tr("所有文件 (*)")}, QString()},
+                               *environment().services.dialogs, group);
     auto* countRow = new QGridLayout;
     countRow->setColumnStretch(1, 1);
-    m_opencount = ModeWidgets::labelledEdit(countRow, 0, QStringLiteral("打开文件的个数："),
-                                            QStringLiteral("opencount"));
+    m_opencount = ModeWidgets::labelledEdit(countRow, 0, tr("打开文件的个数："), QStringLiteral("opencount"));
     InputLimit::installNumberFilter(m_opencount, 1);
-    InputLimit::installPrompt(m_opencount, kCountPrompt);
+    InputLimit::installPrompt(m_opencount, countPrompt());
     auto* inner = new QVBoxLayout(group);
     inner->addWidget(m_list);
     inner->addLayout(countRow);
@@ -52,7 +52,7 @@ QWidget* TFFlMode::createContent() {
 }
 
 FlModeForm::Inputs TFFlMode::inputs() const {
-    return {m_list->rowCount(), InputLimit::textOrEmpty(m_opencount, kCountPrompt)};
+    return {m_list->rowCount(), InputLimit::textOrEmpty(m_opencount, countPrompt())};
 }
 
 void TFFlMode::start() {

@@ -6,13 +6,13 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-TFFlResult::TFFlResult(QWidget* parent) : ResultWindow(QStringLiteral("文件模式"), parent) {
+TFFlResult::TFFlResult(QWidget* parent) : ResultWindow(tr("文件模式"), parent) {
     setObjectName(QStringLiteral("TFFlResult"));
-    auto* caption = new QLabel(QStringLiteral("已打开文件列表："), this);
-    m_openstate = new QLineEdit(QStringLiteral("未打开文件"), this);
+    auto* caption = new QLabel(tr("已打开文件列表："), this);
+    m_openstate = new QLineEdit(tr("未打开文件"), this);
     m_openstate->setObjectName(QStringLiteral("openstate"));
     m_openstate->setReadOnly(true);
-    m_openstate->setAccessibleName(QStringLiteral("打开状态"));
+    m_openstate->setAccessibleName(tr("打开状态"));
     // The state reads as part of the window, not as an input.
     QPalette look = m_openstate->palette();
     look.setColor(QPalette::Base, palette().color(QPalette::Window));
@@ -21,7 +21,7 @@ TFFlResult::TFFlResult(QWidget* parent) : ResultWindow(QStringLiteral("文件模
 
     m_filelist = new QListWidget(this);
     m_filelist->setObjectName(QStringLiteral("filelist"));
-    m_filelist->setAccessibleName(QStringLiteral("已打开文件列表："));
+    m_filelist->setAccessibleName(tr("已打开文件列表："));
     caption->setBuddy(m_filelist);
 
     auto* layout = new QVBoxLayout(this);
@@ -36,7 +36,7 @@ TFFlResult::TFFlResult(QWidget* parent) : ResultWindow(QStringLiteral("文件模
 void TFFlResult::showOpened(const QStringList& lines) {
     m_filelist->clear();
     m_filelist->addItems(lines);
-    m_openstate->setText(lines.isEmpty() ? QStringLiteral("未打开文件") : QStringLiteral("已打开文件"));
+    m_openstate->setText(lines.isEmpty() ? tr("未打开文件") : tr("已打开文件"));
 }
 
 QStringList TFFlResult::lines() const {

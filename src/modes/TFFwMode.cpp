@@ -15,12 +15,24 @@
 
 namespace {
 
-const QString kSmallValuePrompt = QStringLiteral("在这里输入最小值");
-const QString kBigValuePrompt = QStringLiteral("在这里输入最大值");
-const QString kPrecisionPrompt = QStringLiteral("请输入精确度");
-const QString kCountPrompt = QStringLiteral("请输入随机数数量");
-const QString kSmallCharPrompt = QStringLiteral("在这里输入最小字符");
-const QString kBigCharPrompt = QStringLiteral("在这里输入最大字符");
+QString smallValuePrompt() {
+    return TFFwMode::tr("在这里输入最小值");
+}
+QString bigValuePrompt() {
+    return TFFwMode::tr("在这里输入最大值");
+}
+QString precisionPrompt() {
+    return TFFwMode::tr("请输入精确度");
+}
+QString countPrompt() {
+    return TFFwMode::tr("请输入随机数数量");
+}
+QString smallCharPrompt() {
+    return TFFwMode::tr("在这里输入最小字符");
+}
+QString bigCharPrompt() {
+    return TFFwMode::tr("在这里输入最大字符");
+}
 
 QGroupBox* group(const QString& name, const QString& title, QGridLayout*& grid) {
     auto* box = new QGroupBox(title);
@@ -41,11 +53,9 @@ TFFwMode::TFFwMode(ModeEnvironment& environment, QWidget* parent)
 
 QWidget* TFFwMode::createNumberPage() {
     QGridLayout* grid = nullptr;
-    QGroupBox* info =
-        group(QStringLiteral("info"), QStringLiteral("请设置最小值、最大值、精确度、随机数数量"), grid);
-    m_smallvalue =
-        ModeWidgets::labelledEdit(grid, 0, QStringLiteral("最小值："), QStringLiteral("smallvalue"));
-    m_bigvalue = ModeWidgets::labelledEdit(grid, 1, QStringLiteral("最大值："), QStringLiteral("bigvalue"));
+    QGroupBox* info = group(QStringLiteral("info"), tr("请设置最小值、最大值、精确度、随机数数量"), grid);
+    m_smallvalue = ModeWidgets::labelledEdit(grid, 0, tr("最小值："), QStringLiteral("smallvalue"));
+    m_bigvalue = ModeWidgets::labelledEdit(grid, 1, tr("最大值："), QStringLiteral("bigvalue"));
 
     m_precisiont = new QComboBox;
     m_precisiont->setObjectName(QStringLiteral("precisiont"));
@@ -58,19 +68,18 @@ QWidget* TFFwMode::createNumberPage() {
                             QStringLiteral("0.0001"), QStringLiteral("0.00001")});
     ModeWidgets::inputMethodOff(m_precisiont);
     ModeWidgets::inputMethodOff(m_precisiont->lineEdit());
-    ModeWidgets::addLabelled(grid, 2, QStringLiteral("精确度："), m_precisiont);
-    ModeWidgets::installComboPrompt(m_precisiont, kPrecisionPrompt);
+    ModeWidgets::addLabelled(grid, 2, tr("精确度："), m_precisiont);
+    ModeWidgets::installComboPrompt(m_precisiont, precisionPrompt());
     ModeWidgets::installKeyFilter(m_precisiont, m_precisiont->lineEdit(), &FwModeKeys::precisionKey);
 
-    m_randomcount =
-        ModeWidgets::labelledEdit(grid, 3, QStringLiteral("随机数数量："), QStringLiteral("randomcount"));
+    m_randomcount = ModeWidgets::labelledEdit(grid, 3, tr("随机数数量："), QStringLiteral("randomcount"));
 
     InputLimit::installNumberFilter(m_smallvalue, 0);
     InputLimit::installNumberFilter(m_bigvalue, 0);
     InputLimit::installNumberFilter(m_randomcount, 1);
-    InputLimit::installPrompt(m_smallvalue, kSmallValuePrompt);
-    InputLimit::installPrompt(m_bigvalue, kBigValuePrompt);
-    InputLimit::installPrompt(m_randomcount, kCountPrompt);
+    InputLimit::installPrompt(m_smallvalue, smallValuePrompt());
+    InputLimit::installPrompt(m_bigvalue, bigValuePrompt());
+    InputLimit::installPrompt(m_randomcount, countPrompt());
 
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("numberfwmode"));
@@ -81,20 +90,18 @@ QWidget* TFFwMode::createNumberPage() {
 
 QWidget* TFFwMode::createCharacterPage() {
     QGridLayout* grid = nullptr;
-    QGroupBox* info =
-        group(QStringLiteral("charinfo"), QStringLiteral("请设置最小字符、最大字符、随机数数量"), grid);
-    m_smallchar =
-        ModeWidgets::labelledEdit(grid, 0, QStringLiteral("最小字符："), QStringLiteral("smallchar"));
-    m_bigchar = ModeWidgets::labelledEdit(grid, 1, QStringLiteral("最大字符："), QStringLiteral("bigchar"));
+    QGroupBox* info = group(QStringLiteral("charinfo"), tr("请设置最小字符、最大字符、随机数数量"), grid);
+    m_smallchar = ModeWidgets::labelledEdit(grid, 0, tr("最小字符："), QStringLiteral("smallchar"));
+    m_bigchar = ModeWidgets::labelledEdit(grid, 1, tr("最大字符："), QStringLiteral("bigchar"));
     m_charrandomcount =
-        ModeWidgets::labelledEdit(grid, 2, QStringLiteral("随机数数量："), QStringLiteral("charrandomcount"));
+        ModeWidgets::labelledEdit(grid, 2, tr("随机数数量："), QStringLiteral("charrandomcount"));
 
     ModeWidgets::installKeyFilter(m_smallchar, m_smallchar, &FwModeKeys::oneCharacterKey);
     ModeWidgets::installKeyFilter(m_bigchar, m_bigchar, &FwModeKeys::oneCharacterKey);
     InputLimit::installNumberFilter(m_charrandomcount, 1);
-    InputLimit::installPrompt(m_smallchar, kSmallCharPrompt);
-    InputLimit::installPrompt(m_bigchar, kBigCharPrompt);
-    InputLimit::installPrompt(m_charrandomcount, kCountPrompt);
+    InputLimit::installPrompt(m_smallchar, smallCharPrompt());
+    InputLimit::installPrompt(m_bigchar, bigCharPrompt());
+    InputLimit::installPrompt(m_charrandomcount, countPrompt());
 
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("stringfwmode"));
@@ -110,8 +117,8 @@ QWidget* TFFwMode::createContent() {
     content->setMinimumWidth(410);
     m_fwmodetype = new QTabWidget(content);
     m_fwmodetype->setObjectName(QStringLiteral("fwmodetype"));
-    m_fwmodetype->addTab(createNumberPage(), QStringLiteral("数值范围模式"));
-    m_fwmodetype->addTab(createCharacterPage(), QStringLiteral("字符范围模式"));
+    m_fwmodetype->addTab(createNumberPage(), tr("数值范围模式"));
+    m_fwmodetype->addTab(createCharacterPage(), tr("字符范围模式"));
     m_fwmodetype->setCurrentIndex(0);
 
     m_switches = ModeWidgets::switchRow(content, randombotton(), [this] { openAdvanced(); });
@@ -125,13 +132,13 @@ QWidget* TFFwMode::createContent() {
 FwModeForm::Inputs TFFwMode::inputs() const {
     FwModeForm::Inputs in;
     in.characterPage = m_fwmodetype->currentIndex() == 1;
-    in.smallValue = InputLimit::textOrEmpty(m_smallvalue, kSmallValuePrompt);
-    in.bigValue = InputLimit::textOrEmpty(m_bigvalue, kBigValuePrompt);
-    in.precision = InputLimit::textOrEmpty(m_precisiont->lineEdit(), kPrecisionPrompt);
-    in.count = InputLimit::textOrEmpty(m_randomcount, kCountPrompt);
-    in.smallChar = InputLimit::textOrEmpty(m_smallchar, kSmallCharPrompt);
-    in.bigChar = InputLimit::textOrEmpty(m_bigchar, kBigCharPrompt);
-    in.charCount = InputLimit::textOrEmpty(m_charrandomcount, kCountPrompt);
+    in.smallValue = InputLimit::textOrEmpty(m_smallvalue, smallValuePrompt());
+    in.bigValue = InputLimit::textOrEmpty(m_bigvalue, bigValuePrompt());
+    in.precision = InputLimit::textOrEmpty(m_precisiont->lineEdit(), precisionPrompt());
+    in.count = InputLimit::textOrEmpty(m_randomcount, countPrompt());
+    in.smallChar = InputLimit::textOrEmpty(m_smallchar, smallCharPrompt());
+    in.bigChar = InputLimit::textOrEmpty(m_bigchar, bigCharPrompt());
+    in.charCount = InputLimit::textOrEmpty(m_charrandomcount, countPrompt());
     in.allowRepeat = m_switches.randomrepeat->isChecked();
     in.newlineRecord = m_switches.randomnewline->isChecked();
     return in;

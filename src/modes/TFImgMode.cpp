@@ -24,18 +24,22 @@
 
 namespace {
 
-const QString kSeconds = QStringLiteral("秒");
-const QString kMilliseconds = QStringLiteral("毫秒");
+QString seconds() {
+    return TFImgMode::tr("秒");
+}
+QString milliseconds() {
+    return TFImgMode::tr("毫秒");
+}
 
 FileDialogRequest imageDialog() {
     return {
-        QStringLiteral("添加图片"),
+        TFImgMode::tr("添加图片"),
         QString(),
-        {QStringLiteral("所有支持的图片格式 (*.gif *.png *.jpg *.jpeg *.bmp *.tif *.tiff *.ico *.emf *.wmf)"),
-         QStringLiteral("GIF文件 (*.gif)"), QStringLiteral("PNG文件 (*.png)"),
-         QStringLiteral("JPEG文件 (*.jpg *.jpeg)"), QStringLiteral("BMP位图文件 (*.bmp)"),
-         QStringLiteral("TIFF文件 (*.tif *.tiff)"), QStringLiteral("ICO图标文件 (*.ico)"),
-         QStringLiteral("EMF文件 (*.emf)"), QStringLiteral("WMF文件 (*.wmf)")},
+        {TFImgMode::tr("所有支持的图片格式 (*.gif *.png *.jpg *.jpeg *.bmp *.tif *.tiff *.ico *.emf *.wmf)"),
+         TFImgMode::tr("GIF文件 (*.gif)"), TFImgMode::tr("PNG文件 (*.png)"),
+         TFImgMode::tr("JPEG文件 (*.jpg *.jpeg)"), TFImgMode::tr("BMP位图文件 (*.bmp)"),
+         TFImgMode::tr("TIFF文件 (*.tif *.tiff)"), TFImgMode::tr("ICO图标文件 (*.ico)"),
+         TFImgMode::tr("EMF文件 (*.emf)"), TFImgMode::tr("WMF文件 (*.wmf)")},
         QString()};
 }
 
@@ -55,29 +59,27 @@ TFImgResult& TFImgMode::result() const {
 
 QWidget* TFImgMode::createContent() {
     auto* content = new QWidget;
-    auto* group = new QGroupBox(QStringLiteral("请设置图片列表和图片选项"), content);
+    auto* group = new QGroupBox(tr("请设置图片列表和图片选项"), content);
     group->setObjectName(QStringLiteral("info"));
-    m_list = new FileListPanel(QStringLiteral("imgitem"), QStringLiteral("图片列表："), imageDialog(),
+    m_list = new FileListPanel(QStringLiteral("imgitem"), tr("图片列表："), imageDialog(),
                                *environment().services.dialogs, group);
 
-    auto* options = new QGroupBox(QStringLiteral("图片选项："), group);
+    auto* options = new QGroupBox(tr("图片选项："), group);
     options->setObjectName(QStringLiteral("imgoption"));
-    m_showname =
-        ModeWidgets::checkBox(options, QStringLiteral("showname"), QStringLiteral("显示图片名称"), false);
-    m_imgactive = ModeWidgets::checkBox(options, QStringLiteral("imgactive"),
-                                        QStringLiteral("自动进行图片变换"), false);
-    m_activetime = new QLabel(QStringLiteral("交替间隔："), options);
+    m_showname = ModeWidgets::checkBox(options, QStringLiteral("showname"), tr("显示图片名称"), false);
+    m_imgactive = ModeWidgets::checkBox(options, QStringLiteral("imgactive"), tr("自动进行图片变换"), false);
+    m_activetime = new QLabel(tr("交替间隔："), options);
     m_activetime->setObjectName(QStringLiteral("activetime"));
     m_xtime = new QLineEdit(options);
     m_xtime->setObjectName(QStringLiteral("xtime"));
-    m_xtime->setAccessibleName(QStringLiteral("交替间隔："));
+    m_xtime->setAccessibleName(tr("交替间隔："));
     m_activetime->setBuddy(m_xtime);
     ModeWidgets::inputMethodOff(m_xtime);
     InputLimit::installNumberFilter(m_xtime, 1);
     m_xunits = new QComboBox(options);
     m_xunits->setObjectName(QStringLiteral("xunits"));
-    m_xunits->addItems({kSeconds, kMilliseconds});
-    m_xunits->setAccessibleName(QStringLiteral("交替间隔单位"));
+    m_xunits->addItems({seconds(), milliseconds()});
+    m_xunits->setAccessibleName(tr("交替间隔单位"));
     for (QWidget* part : {static_cast<QWidget*>(m_activetime), static_cast<QWidget*>(m_xtime),
                           static_cast<QWidget*>(m_xunits)})
         part->setEnabled(false);
@@ -114,13 +116,12 @@ bool TFImgMode::loading() const {
 }
 
 void TFImgMode::unitChanged() {
-    const bool toMs = m_xunits->currentText() == kMilliseconds;
+    const bool toMs = m_xunits->currentIndex() == 1;
     m_xtime->setText(IntervalUnits::convert(m_xtime->text(), toMs));
 }
 
 ImgModeForm::Inputs TFImgMode::inputs() const {
-    return {m_list->rowCount(), m_imgactive->isChecked(), m_xtime->text(),
-            m_xunits->currentText() == kSeconds};
+    return {m_list->rowCount(), m_imgactive->isChecked(), m_xtime->text(), m_xunits->currentIndex() == 0};
 }
 
 void TFImgMode::start() {

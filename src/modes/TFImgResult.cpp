@@ -7,9 +7,9 @@
 
 #include "PictureView.h"
 
-TFImgResult::TFImgResult(QWidget* parent) : ResultWindow(QStringLiteral("图片模式"), parent) {
+TFImgResult::TFImgResult(QWidget* parent) : ResultWindow(tr("图片模式"), parent) {
     setObjectName(QStringLiteral("TFImgResult"));
-    m_imgname = new QLabel(QStringLiteral("图片将显示在这里"), this);
+    m_imgname = new QLabel(tr("图片将显示在这里"), this);
     m_imgname->setObjectName(QStringLiteral("imgname"));
     m_imgname->setAlignment(Qt::AlignCenter);
     m_imgname->setWordWrap(true);
@@ -17,7 +17,7 @@ TFImgResult::TFImgResult(QWidget* parent) : ResultWindow(QStringLiteral("图片�
     large.setPointSize(16);
     large.setBold(true);
     m_imgname->setFont(large);
-    m_imgname->setAccessibleName(QStringLiteral("图片名称"));
+    m_imgname->setAccessibleName(tr("图片名称"));
 
     m_imgshow = new PictureView(this);
 

@@ -50,7 +50,7 @@ TFLjMode::~TFLjMode() = default;
 
 QWidget* TFLjMode::createContent() {
     auto* content = new QWidget(this);
-    auto* info = new QGroupBox(QStringLiteral("请设置随机数集合和随机数数量"), content);
+    auto* info = new QGroupBox(tr("请设置随机数集合和随机数数量"), content);
     info->setObjectName(QStringLiteral("info"));
 
     m_randomitem = new QLineEdit(info);
@@ -59,9 +59,9 @@ QWidget* TFLjMode::createContent() {
     InputLimit::installPrompt(m_randomitem, LjModeForm::itemPrompt());
     m_randomitem->installEventFilter(this);
 
-    m_userows = new QCheckBox(QStringLiteral("多行"), info);
+    m_userows = new QCheckBox(tr("多行"), info);
     m_userows->setObjectName(QStringLiteral("userows"));
-    m_randomlead = new QPushButton(QStringLiteral("导入"), info);
+    m_randomlead = new QPushButton(tr("导入"), info);
     m_randomlead->setObjectName(QStringLiteral("randomlead"));
     m_randomlead->setAutoDefault(false);
     setButtonImage(m_randomlead, QStringLiteral("add.bmp"));
@@ -74,22 +74,22 @@ QWidget* TFLjMode::createContent() {
     InputLimit::installPrompt(m_randomcount, LjModeForm::countPrompt());
 
     auto* grid = new QGridLayout(info);
-    grid->addWidget(buddyLabel(QStringLiteral("随机数集合："), m_randomitem, info), 0, 0);
+    grid->addWidget(buddyLabel(tr("随机数集合："), m_randomitem, info), 0, 0);
     grid->addWidget(m_randomitem, 0, 1);
     grid->addWidget(m_userows, 0, 2);
     grid->addWidget(m_randomlead, 0, 3);
-    grid->addWidget(buddyLabel(QStringLiteral("随机数数量："), m_randomcount, info), 1, 0);
+    grid->addWidget(buddyLabel(tr("随机数数量："), m_randomcount, info), 1, 0);
     grid->addWidget(m_randomcount, 1, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
 
-    m_randomrepeat = new QCheckBox(QStringLiteral("是否允许重复？"), content);
+    m_randomrepeat = new QCheckBox(tr("是否允许重复？"), content);
     m_randomrepeat->setObjectName(QStringLiteral("randomrepeat"));
     m_randomrepeat->setChecked(true);
-    m_randomnewline = new QCheckBox(QStringLiteral("是否换行记录？"), content);
+    m_randomnewline = new QCheckBox(tr("是否换行记录？"), content);
     m_randomnewline->setObjectName(QStringLiteral("randomnewline"));
-    m_randomhigh = new QLabel(QStringLiteral("高级"), content);
+    m_randomhigh = new QLabel(tr("高级"), content);
     m_randomhigh->setObjectName(QStringLiteral("randomhigh"));
-    m_randomhigh->setAccessibleName(QStringLiteral("高级"));
+    m_randomhigh->setAccessibleName(tr("高级"));
     m_randomhigh->setStyleSheet(QStringLiteral("color: navy; text-decoration: underline;"));
     m_randomhigh->setCursor(Qt::PointingHandCursor);
     m_randomhigh->installEventFilter(this);
@@ -180,16 +180,15 @@ void TFLjMode::hidePopup() {
 
 void TFLjMode::importSet() {
     FileDialogRequest request;
-    request.filters = {QStringLiteral("文本文件 (*.txt)")};
+    request.filters = {tr("文本文件 (*.txt)")};
     request.defaultSuffix = QStringLiteral("txt");
     const QString path = environment().services.dialogs->openFileName(this, request);
     if (path.isEmpty())
         return;
     const TextCodec::FileText file = TextCodec::readFile(path);
     if (!file.ok) {
-        environment().services.dialogs->error(
-            this, QStringLiteral("导入"),
-            QStringLiteral("无法读取文件“") + path + QStringLiteral("”：") + file.error);
+        environment().services.dialogs->error(this, tr("导入"),
+                                              tr("无法读取文件“%1”：%2").arg(path, file.error));
         return;
     }
     const LjMode::ImportOutcome outcome = LjMode::importText(m_userows->isChecked(), file.text);

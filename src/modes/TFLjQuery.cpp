@@ -10,7 +10,7 @@ namespace {
 QPlainTextEdit* memo(const QString& name, QWidget* parent) {
     auto* edit = new QPlainTextEdit(parent);
     edit->setObjectName(name);
-    edit->setAccessibleName(QStringLiteral("多行列举"));
+    edit->setAccessibleName(TFLjQuery::tr("多行列举"));
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -22,7 +22,7 @@ QPlainTextEdit* memo(const QString& name, QWidget* parent) {
 TFLjQuery::TFLjQuery(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("TFLjQuery"));
-    setWindowTitle(QStringLiteral("多行列举"));
+    setWindowTitle(tr("多行列举"));
     // Showing it under the set input must not take the focus from there.
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_rowsitem = memo(QStringLiteral("rowsitem"), this);

@@ -42,7 +42,7 @@ TFModeHigh::TFModeHigh(AdvancedTable& table, PlatformServices& services, IHelp& 
       m_help(help),
       m_form(ModeHigh::initialForm()) {
     setObjectName(QStringLiteral("TFModeHigh"));
-    setWindowTitle(QStringLiteral("配置高级参数"));
+    setWindowTitle(tr("配置高级参数"));
     setModal(false);
     ModeLook::applyBackground(this);
     createControls();
@@ -50,17 +50,16 @@ TFModeHigh::TFModeHigh(AdvancedTable& table, PlatformServices& services, IHelp& 
 }
 
 void TFModeHigh::createControls() {
-    m_highquery = new QGroupBox(QStringLiteral("配置高级参数"), this);
+    m_highquery = new QGroupBox(tr("配置高级参数"), this);
     m_highquery->setObjectName(QStringLiteral("highquery"));
 
-    m_randomremove = new QCheckBox(QStringLiteral("排除随机数"), m_highquery);
+    m_randomremove = new QCheckBox(tr("排除随机数"), m_highquery);
     m_randomremove->setObjectName(QStringLiteral("randomremove"));
 
-    m_removeformx = new QLabel(QStringLiteral("排除类型："), m_highquery);
+    m_removeformx = new QLabel(tr("排除类型："), m_highquery);
     m_removeformx->setObjectName(QStringLiteral("removeformx"));
     m_forms = new QButtonGroup(this);
-    const QString formCaptions[3] = {QStringLiteral("指定随机数"), QStringLiteral("指定范围内的随机数"),
-                                     QStringLiteral("列举范围内的随机数")};
+    const QString formCaptions[3] = {tr("指定随机数"), tr("指定范围内的随机数"), tr("列举范围内的随机数")};
     for (int i = 0; i < 3; ++i) {
         m_removeform[i] = new QRadioButton(formCaptions[i], m_highquery);
         m_removeform[i]->setObjectName(QStringLiteral("removeform") + QString::number(i + 1));
@@ -71,34 +70,31 @@ void TFModeHigh::createControls() {
     m_xremoveinfo->setObjectName(QStringLiteral("xremoveinfo"));
     m_xremoveinfo->setMinimumWidth(400);
     m_xremoveinfo->installEventFilter(this);
-    m_xremoveinf =
-        buddyLabel(QStringLiteral("xremoveinf"), QStringLiteral("排除内容："), m_xremoveinfo, m_highquery);
+    m_xremoveinf = buddyLabel(QStringLiteral("xremoveinf"), tr("排除内容："), m_xremoveinfo, m_highquery);
 
-    m_addafterrandom = new QCheckBox(QStringLiteral("每次生成随机数后自动排除已生成的随机数"), m_highquery);
+    m_addafterrandom = new QCheckBox(tr("每次生成随机数后自动排除已生成的随机数"), m_highquery);
     m_addafterrandom->setObjectName(QStringLiteral("addafterrandom"));
 
     m_zerogroup = new QWidget(m_highquery);
     m_zerogroup->setObjectName(QStringLiteral("zerogroup"));
-    m_randomaddzero = new QCheckBox(QStringLiteral("随机数补零"), m_zerogroup);
+    m_randomaddzero = new QCheckBox(tr("随机数补零"), m_zerogroup);
     m_randomaddzero->setObjectName(QStringLiteral("randomaddzero"));
     m_azfront = new QLineEdit(m_zerogroup);
     m_azfront->setObjectName(QStringLiteral("azfront"));
-    m_azfrontx =
-        buddyLabel(QStringLiteral("azfrontx"), QStringLiteral("小数点前保留位数："), m_azfront, m_zerogroup);
+    m_azfrontx = buddyLabel(QStringLiteral("azfrontx"), tr("小数点前保留位数："), m_azfront, m_zerogroup);
     m_azbehind = new QLineEdit(m_zerogroup);
     m_azbehind->setObjectName(QStringLiteral("azbehind"));
-    m_azbehindx = buddyLabel(QStringLiteral("azbehindx"), QStringLiteral("小数点后保留位数："), m_azbehind,
-                             m_zerogroup);
+    m_azbehindx = buddyLabel(QStringLiteral("azbehindx"), tr("小数点后保留位数："), m_azbehind, m_zerogroup);
     for (QLineEdit* digits : {m_azfront, m_azbehind}) {
         digits->setFixedWidth(60);
         digits->setAttribute(Qt::WA_InputMethodEnabled, false);
         InputLimit::installNumberFilter(digits, 1);
     }
 
-    m_ok = new QPushButton(QStringLiteral("确定"), this);
+    m_ok = new QPushButton(tr("确定"), this);
     m_ok->setObjectName(QStringLiteral("ok"));
     ModeWindow::setButtonImage(m_ok, QStringLiteral("ok.bmp"));
-    m_cancel = new QPushButton(QStringLiteral("取消"), this);
+    m_cancel = new QPushButton(tr("取消"), this);
     m_cancel->setObjectName(QStringLiteral("cancel"));
     ModeWindow::setButtonImage(m_cancel, QStringLiteral("cancel.bmp"));
     m_ok->setAutoDefault(false);

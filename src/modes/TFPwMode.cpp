@@ -14,8 +14,12 @@
 
 namespace {
 
-const QString kLengthPrompt = QStringLiteral("请输入密码长度");
-const QString kCountPrompt = QStringLiteral("请输入随机数数量");
+QString lengthPrompt() {
+    return TFPwMode::tr("请输入密码长度");
+}
+QString countPrompt() {
+    return TFPwMode::tr("请输入随机数数量");
+}
 
 }  // namespace
 
@@ -28,37 +32,31 @@ QWidget* TFPwMode::createContent() {
     auto* content = new QWidget;
     // Wide enough for the whole menu bar of the frame.
     content->setMinimumWidth(410);
-    auto* info = new QGroupBox(QStringLiteral("请设置密码长度、密码选项和随机数数量"), content);
+    auto* info = new QGroupBox(tr("请设置密码长度、密码选项和随机数数量"), content);
     info->setObjectName(QStringLiteral("info"));
     auto* grid = new QGridLayout(info);
     grid->setColumnStretch(1, 1);
     grid->setVerticalSpacing(8);
-    m_randomlength =
-        ModeWidgets::labelledEdit(grid, 0, QStringLiteral("密码长度："), QStringLiteral("randomlength"));
+    m_randomlength = ModeWidgets::labelledEdit(grid, 0, tr("密码长度："), QStringLiteral("randomlength"));
 
-    auto* options = new QGroupBox(QStringLiteral("密码选项"), info);
+    auto* options = new QGroupBox(tr("密码选项"), info);
     options->setObjectName(QStringLiteral("randomoption"));
-    m_optionlower =
-        ModeWidgets::checkBox(options, QStringLiteral("optionlower"), QStringLiteral("小写字母"), false);
-    m_optionupper =
-        ModeWidgets::checkBox(options, QStringLiteral("optionupper"), QStringLiteral("大写字母"), false);
-    m_optionnumber =
-        ModeWidgets::checkBox(options, QStringLiteral("optionnumber"), QStringLiteral("数字"), false);
-    m_optionsign =
-        ModeWidgets::checkBox(options, QStringLiteral("optionsign"), QStringLiteral("特殊符号"), false);
+    m_optionlower = ModeWidgets::checkBox(options, QStringLiteral("optionlower"), tr("小写字母"), false);
+    m_optionupper = ModeWidgets::checkBox(options, QStringLiteral("optionupper"), tr("大写字母"), false);
+    m_optionnumber = ModeWidgets::checkBox(options, QStringLiteral("optionnumber"), tr("数字"), false);
+    m_optionsign = ModeWidgets::checkBox(options, QStringLiteral("optionsign"), tr("特殊符号"), false);
     auto* optionRow = new QHBoxLayout(options);
     for (QCheckBox* box : {m_optionlower, m_optionupper, m_optionnumber, m_optionsign})
         optionRow->addWidget(box);
     optionRow->addStretch();
     grid->addWidget(options, 1, 0, 1, 2);
 
-    m_randomcount =
-        ModeWidgets::labelledEdit(grid, 2, QStringLiteral("随机数数量："), QStringLiteral("randomcount"));
+    m_randomcount = ModeWidgets::labelledEdit(grid, 2, tr("随机数数量："), QStringLiteral("randomcount"));
 
     InputLimit::installNumberFilter(m_randomlength, 1);
     InputLimit::installNumberFilter(m_randomcount, 1);
-    InputLimit::installPrompt(m_randomlength, kLengthPrompt);
-    InputLimit::installPrompt(m_randomcount, kCountPrompt);
+    InputLimit::installPrompt(m_randomlength, lengthPrompt());
+    InputLimit::installPrompt(m_randomcount, countPrompt());
 
     m_switches = ModeWidgets::switchRow(content, randombotton(), [this] { openAdvanced(); });
 
@@ -70,12 +68,12 @@ QWidget* TFPwMode::createContent() {
 
 PwModeForm::Inputs TFPwMode::inputs() const {
     PwModeForm::Inputs in;
-    in.length = InputLimit::textOrEmpty(m_randomlength, kLengthPrompt);
+    in.length = InputLimit::textOrEmpty(m_randomlength, lengthPrompt());
     in.lower = m_optionlower->isChecked();
     in.upper = m_optionupper->isChecked();
     in.digits = m_optionnumber->isChecked();
     in.signs = m_optionsign->isChecked();
-    in.count = InputLimit::textOrEmpty(m_randomcount, kCountPrompt);
+    in.count = InputLimit::textOrEmpty(m_randomcount, countPrompt());
     in.allowRepeat = m_switches.randomrepeat->isChecked();
     in.newlineRecord = m_switches.randomnewline->isChecked();
     return in;

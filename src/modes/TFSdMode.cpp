@@ -18,10 +18,10 @@
 namespace {
 
 FileDialogRequest soundDialog() {
-    return {QStringLiteral("添加音频"),
+    return {TFSdMode::tr("添加音频"),
             QString(),
-            {QStringLiteral("常见音频文件 (*.mp3 *.wav *.wma)"), QStringLiteral("mp3文件 (*.mp3)"),
-             QStringLiteral("wav文件 (*.wav)"), QStringLiteral("wma文件 (*.wma)")},
+            {TFSdMode::tr("常见音频文件 (*.mp3 *.wav *.wma)"), TFSdMode::tr("mp3文件 (*.mp3)"),
+             TFSdMode::tr("wav文件 (*.wav)"), TFSdMode::tr("wma文件 (*.wma)")},
             QStringLiteral("mp3")};
 }
 
@@ -34,7 +34,7 @@ TFSdMode::TFSdMode(ModeEnvironment& environment, QWidget* parent)
     m_playback = std::make_unique<SoundPlayback>(
         *environment.services.media, [&shown](const QString& state) { shown.setState(state); },
         [this, &shown](const QString& text) {
-            this->environment().services.dialogs->warning(&shown, QStringLiteral("音频模式"), text);
+            this->environment().services.dialogs->warning(&shown, tr("音频模式"), text);
         });
     connect(shown.playerplay(), &QPushButton::clicked, this, [this] { m_playback->play(); });
     connect(shown.playerpause(), &QPushButton::clicked, this, [this] { m_playback->pause(); });
@@ -49,14 +49,13 @@ TFSdResult& TFSdMode::result() const {
 
 QWidget* TFSdMode::createContent() {
     auto* content = new QWidget;
-    auto* group = new QGroupBox(QStringLiteral("请设置音频列表和播放选项"), content);
+    auto* group = new QGroupBox(tr("请设置音频列表和播放选项"), content);
     group->setObjectName(QStringLiteral("info"));
-    m_list = new FileListPanel(QStringLiteral("sounditem"), QStringLiteral("音频列表："), soundDialog(),
+    m_list = new FileListPanel(QStringLiteral("sounditem"), tr("音频列表："), soundDialog(),
                                *environment().services.dialogs, group);
-    auto* options = new QGroupBox(QStringLiteral("播放选项："), group);
+    auto* options = new QGroupBox(tr("播放选项："), group);
     options->setObjectName(QStringLiteral("playoption"));
-    m_loopplay =
-        ModeWidgets::checkBox(options, QStringLiteral("loopplay"), QStringLiteral("单音频重复播放"), false);
+    m_loopplay = ModeWidgets::checkBox(options, QStringLiteral("loopplay"), tr("单音频重复播放"), false);
     auto* optionRow = new QHBoxLayout(options);
     optionRow->addWidget(m_loopplay);
     optionRow->addStretch();

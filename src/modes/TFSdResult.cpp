@@ -31,21 +31,20 @@ QPushButton* playerButton(QWidget* parent, const QString& name, const QString& c
 
 }  // namespace
 
-TFSdResult::TFSdResult(QWidget* parent) : ResultWindow(QStringLiteral("音频模式"), parent) {
+TFSdResult::TFSdResult(QWidget* parent) : ResultWindow(tr("音频模式"), parent) {
     setObjectName(QStringLiteral("TFSdResult"));
-    m_playstate = readOnlyEdit(this, QStringLiteral("playstate"), QStringLiteral("等待播放"),
-                               QStringLiteral("播放状态："));
-    m_soundpath = readOnlyEdit(this, QStringLiteral("soundpath"), QString(), QStringLiteral("音频地址："));
-    m_playerplay = playerButton(this, QStringLiteral("playerplay"), QStringLiteral("播放"),
-                                QStringLiteral("player_play.bmp"));
-    m_playerpause = playerButton(this, QStringLiteral("playerpause"), QStringLiteral("暂停"),
-                                 QStringLiteral("player_pause.bmp"));
-    m_playerstop = playerButton(this, QStringLiteral("playerstop"), QStringLiteral("停止"),
-                                QStringLiteral("player_stop.bmp"));
+    m_playstate = readOnlyEdit(this, QStringLiteral("playstate"), tr("等待播放"), tr("播放状态："));
+    m_soundpath = readOnlyEdit(this, QStringLiteral("soundpath"), QString(), tr("音频地址："));
+    m_playerplay =
+        playerButton(this, QStringLiteral("playerplay"), tr("播放"), QStringLiteral("player_play.bmp"));
+    m_playerpause =
+        playerButton(this, QStringLiteral("playerpause"), tr("暂停"), QStringLiteral("player_pause.bmp"));
+    m_playerstop =
+        playerButton(this, QStringLiteral("playerstop"), tr("停止"), QStringLiteral("player_stop.bmp"));
 
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("播放状态："), m_playstate);
-    fields->addRow(QStringLiteral("音频地址："), m_soundpath);
+    fields->addRow(tr("播放状态："), m_playstate);
+    fields->addRow(tr("音频地址："), m_soundpath);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* button : {m_playerplay, m_playerpause, m_playerstop})

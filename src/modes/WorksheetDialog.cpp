@@ -19,7 +19,7 @@ WorksheetDialog::WorksheetDialog(QWidget* parent)
       m_title(new QLineEdit(this)),
       m_columns(new QSpinBox(this)) {
     setObjectName(QStringLiteral("worksheetdialog"));
-    setWindowTitle(QStringLiteral("导出练习卷"));
+    setWindowTitle(tr("导出练习卷"));
     RecordLook::applyWindowBackground(this);
     m_title->setObjectName(QStringLiteral("worksheettitle"));
     m_title->setMaxLength(100);
@@ -27,22 +27,22 @@ WorksheetDialog::WorksheetDialog(QWidget* parent)
     m_columns->setRange(Worksheet::kMinColumns, Worksheet::kMaxColumns);
     m_columns->setValue(Worksheet::kDefaultColumns);
 
-    auto* titleLabel = new QLabel(QStringLiteral("标题(&T)："), this);
+    auto* titleLabel = new QLabel(tr("标题(&T)："), this);
     titleLabel->setBuddy(m_title);
-    auto* columnsLabel = new QLabel(QStringLiteral("列数(&C)："), this);
+    auto* columnsLabel = new QLabel(tr("列数(&C)："), this);
     columnsLabel->setBuddy(m_columns);
-    ModeWidgets::setAccessibleLabel(m_title, QStringLiteral("标题："));
-    ModeWidgets::setAccessibleLabel(m_columns, QStringLiteral("列数："));
+    ModeWidgets::setAccessibleLabel(m_title, tr("标题："));
+    ModeWidgets::setAccessibleLabel(m_columns, tr("列数："));
     auto* form = new QFormLayout;
     form->addRow(titleLabel, m_title);
     form->addRow(columnsLabel, m_columns);
-    auto* note = new QLabel(QStringLiteral("题目按列编号排列并留出作答空间，答案另起一页。"), this);
+    auto* note = new QLabel(tr("题目按列编号排列并留出作答空间，答案另起一页。"), this);
     note->setWordWrap(true);
 
-    auto* exportButton = new QPushButton(QStringLiteral("导出(&E)…"), this);
+    auto* exportButton = new QPushButton(tr("导出(&E)…"), this);
     exportButton->setObjectName(QStringLiteral("exportbutton"));
     exportButton->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    auto* cancel = new QPushButton(tr("取消"), this);
     cancel->setObjectName(QStringLiteral("cancelbutton"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

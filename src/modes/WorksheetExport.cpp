@@ -14,13 +14,15 @@
 #include "worksheet/WorksheetPdf.h"
 
 namespace {
-const QString kCaption = QStringLiteral("导出练习卷");
+QString caption() {
+    return WorksheetExport::tr("导出练习卷");
 }
+}  // namespace
 
 WorksheetExport::WorksheetExport(ModeWindow& window, Worksheet::Kind kind)
     : QObject(&window), m_window(window), m_kind(kind), m_title(Worksheet::defaultTitle(kind)) {
     QMenu* tools = window.menus().menu(QStringLiteral("xtools"));
-    m_action = new QAction(QStringLiteral("导出练习卷(&W)…"), this);
+    m_action = new QAction(tr("导出练习卷(&W)…"), this);
     m_action->setObjectName(QStringLiteral("worksheetexporting"));
     QAction* first = tools->actions().value(0);
     tools->insertAction(first, m_action);
@@ -43,7 +45,7 @@ void WorksheetExport::exportClick() {
     if (m_writer)
         return;
     if (m_exercises.isEmpty()) {
-        m_window.alert(QStringLiteral("还没有可导出的题目，请先点击“开始”生成题目！"));
+        m_window.alert(tr("还没有可导出的题目，请先点击“开始”生成题目！"));
         return;
     }
     m_dialog->showDialog(m_title, m_columns);
@@ -54,9 +56,9 @@ void WorksheetExport::write(const QString& title, int columns) {
     m_columns = columns;
     DialogService& dialogs = *m_window.environment().services.dialogs;
     const QString path = dialogs.saveFileName(
-        &m_window, FileDialogRequest{kCaption,
+        &m_window, FileDialogRequest{caption(),
                                      QDir::home().filePath(title + QStringLiteral(".pdf")),
-                                     {QStringLiteral("PDF 文件 (*.pdf)")},
+                                     {tr("PDF 文件 (*.pdf)")},
                                      QStringLiteral("pdf")});
     if (path.isEmpty())
         return;
@@ -82,9 +84,9 @@ void WorksheetExport::write(const QString& title, int columns) {
 void WorksheetExport::written(const QString& path, bool ok, const QString& error) {
     DialogService& dialogs = *m_window.environment().services.dialogs;
     if (!ok) {
-        dialogs.error(&m_window, QStringLiteral("导出失败"), WorksheetPdf::writeFailedMessage(path, error));
+        dialogs.error(&m_window, tr("导出失败"), WorksheetPdf::writeFailedMessage(path, error));
         return;
     }
-    dialogs.information(&m_window, QStringLiteral("导出成功"),
-                        QStringLiteral("练习卷已保存到“%1”。").arg(QDir::toNativeSeparators(path)));
+    dialogs.information(&m_window, tr("导出成功"),
+                        tr("练习卷已保存到“%1”。").arg(QDir::toNativeSeparators(path)));
 }
