@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>在这里输入要替换的随机数</source>
-        <translation>Type the value to replace here</translation>
+        <translation>The value to replace</translation>
     </message>
     <message>
         <source>指定范围内的随机数</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>在这里输入要替换随机数的范围，最小值和最大值用空格隔开</source>
-        <translation>Type the range to replace here: minimum and maximum separated by a space</translation>
+        <translation>Minimum and maximum, separated by a space</translation>
     </message>
     <message>
         <source>列举范围内的随机数</source>
@@ -383,7 +383,7 @@
     </message>
     <message>
         <source>在这里输入要替换随机数的列举集合，各随机数之间用空格隔开</source>
-        <translation>Type the values to replace here, separated by spaces</translation>
+        <translation>Values to replace, separated by spaces</translation>
     </message>
     <message>
         <source>介于</source>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>在这里输入筛选随机数的范围，最小值与最大值之间用空格隔开</source>
-        <translation>Type the range here: minimum and maximum separated by a space</translation>
+        <translation>Minimum and maximum, separated by a space</translation>
     </message>
     <message>
         <source>等于</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>在这里输入要筛选随机数的数值</source>
-        <translation>Type the value to match here</translation>
+        <translation>The value to match</translation>
     </message>
     <message>
         <source>大于</source>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>在这里输入大于筛选随机数的数</source>
-        <translation>Type the number the values must exceed here</translation>
+        <translation>The number the values must exceed</translation>
     </message>
     <message>
         <source>小于</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>在这里输入小于筛选随机数的数</source>
-        <translation>Type the number the values must stay below here</translation>
+        <translation>The number the values must stay below</translation>
     </message>
     <message>
         <source>大于或等于</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>在这里输入大于或等于筛选随机数的数</source>
-        <translation>Type the smallest value to match here</translation>
+        <translation>The smallest value that matches</translation>
     </message>
     <message>
         <source>小于或等于</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>在这里输入小于或等于筛选随机数的数</source>
-        <translation>Type the largest value to match here</translation>
+        <translation>The largest value that matches</translation>
     </message>
     <message>
         <source>列举</source>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>在这里输入筛选随机数的列举集合，各随机数之间用空格隔开</source>
-        <translation>Type the values to match here, separated by spaces</translation>
+        <translation>Values to match, separated by spaces</translation>
     </message>
     <message>
         <source>替换内容不能为空！</source>
