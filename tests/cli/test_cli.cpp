@@ -31,9 +31,7 @@ private Q_SLOTS:
         QTest::newRow("availability error")
             << QStringList{"range",       "--min", "0",       "--max", "1",
                            "--precision", "0.1",   "--count", "12",    "--no-repeat"}
-            << 1 << ""
-            << "不允许重复情况下，可生成随机数数量小于生成的随机数总数，生成出错！\n可生成随机数数量：11\n生"
-               "成的随机数总数：12\n";
+            << 1 << "" << availabilityRefusal(11, 12);
         QTest::newRow("not a multiple")
             << QStringList{"range", "--min", "0.05", "--max", "1", "--precision", "0.1"} << 1 << ""
             << "最小值和最大值必须能被精确度整除！\n";

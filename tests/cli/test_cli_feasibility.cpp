@@ -3,12 +3,6 @@
 
 #include "../support/CliRunner.h"
 
-namespace {
-const QString kAvailability = QStringLiteral(
-    "不允许重复情况下，可生成随机数数量小于生成的随机数总数，生成出错！\n可生成随机数数量：%1\n"
-    "生成的随机数总数：%2\n");
-}
-
 // --feasibility prints what a request allows and draws nothing; requests the count shows impossible
 // are refused with that number at once instead of drawing until the time-out.
 class TestCliFeasibility : public QObject {
@@ -43,7 +37,7 @@ private Q_SLOTS:
         QTest::newRow("big range, exclusion leaves too few without repeats")
             << QStringList{"range",       "--min",          "1", "--max",     "100000", "--count", "10",
                            "--no-repeat", "--exclude-form", "2", "--exclude", "1 99995"}
-            << 1 << "" << kAvailability.arg(5).arg(10);
+            << 1 << "" << availabilityRefusal(5, 10);
         QTest::newRow("big range, everything excluded")
             << QStringList{"range",          "--min", "1",         "--max", "100000",
                            "--exclude-form", "2",     "--exclude", "0 1e6"}

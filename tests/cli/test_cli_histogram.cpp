@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,20 +10,10 @@ namespace {
 
 // Runs zorvane-cli as on a machine without a display: no DISPLAY, no platform chosen (or a screen one).
 CliRun runHeadless(const QStringList& arguments, const QByteArray& input) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ZORVANE_BIN_DIR "/zorvane-cli"), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(120000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return runCli(arguments, input,
+                  {{QStringLiteral("DISPLAY"), {}},
+                   {QStringLiteral("WAYLAND_DISPLAY"), {}},
+                   {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}});
 }
 
 // The bars of a picture: runs of columns that hold the bar colour (bars stand at least a pixel apart).

@@ -4,12 +4,6 @@
 
 #include "../support/CliRunner.h"
 
-namespace {
-const QString kAvailability = QStringLiteral(
-    "不允许重复情况下，可生成随机数数量小于生成的随机数总数，生成出错！\n可生成随机数数量：%1\n"
-    "生成的随机数总数：%2\n");
-}
-
 // Requests that can never be met end at once with a message, and values are never written as
 // something they are not.
 class TestCliImpossible : public QObject {
@@ -25,7 +19,7 @@ private Q_SLOTS:
             << "";
         QTest::newRow("surrogate codes are no characters")
             << QStringList{"chars", "--from", "\uD7FF", "--to", "\uE000", "--count", "3", "--no-repeat"} << 1
-            << "" << kAvailability.arg(2).arg(3);
+            << "" << availabilityRefusal(2, 3);
         QTest::newRow("more than 15 digits written exactly")
             << QStringList{"range", "--min", "99999999999999999", "--max", "99999999999999999"} << 0
             << "99999999999999999  \n"
@@ -40,7 +34,7 @@ private Q_SLOTS:
         QTest::newRow("exclusion leaves too few for no repeats")
             << QStringList{"range", "--min",     "1",   "--max",   "3", "--exclude-form",
                            "3",     "--exclude", "1 2", "--count", "2", "--no-repeat"}
-            << 1 << "" << kAvailability.arg(1).arg(2);
+            << 1 << "" << availabilityRefusal(1, 2);
         QTest::newRow("divisor always 0")
             << QStringList{"arithmetic", "--type",  "除法（整除）", "--layout", "a÷b=()",
                            "--row",      "a;1;9;1", "--row",        "b;0;0;1"}

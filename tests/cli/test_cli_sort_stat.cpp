@@ -7,7 +7,7 @@
 namespace {
 
 CliRun runRecord(const QStringList& arguments, const QByteArray& input) {
-    return runCli(QStringList{QStringLiteral("record")} + arguments, input, true);
+    return runCli(QStringList{QStringLiteral("record")} + arguments, input, cLocaleEnvironment());
 }
 
 }  // namespace
