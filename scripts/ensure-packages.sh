@@ -7,6 +7,7 @@ ZORVANE_PACKAGES=(
     fonts-noto-cjk fonts-dejavu-core xvfb xauth
     poppler-utils
     gstreamer1.0-plugins-good
+    help2man dpkg-dev desktop-file-utils appstream
 )
 
 ensure_packages() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "animation/AnimateFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "platform/ProgramFolder.h"
@@ -33,7 +34,7 @@ QString update(const std::function<bool(IniDocument&)>& change) {
         document = IniDocument::parse(file.text);
     }
     if (!change(document))
-        return QStringLiteral("设置中含有不能保存到 INI 文件的字符");
+        return QCoreApplication::translate("AnimateFile", "设置中含有不能保存到 INI 文件的字符");
     const SafeFile::Result written = SafeFile::writeText(path(), document.toText());
     return written.ok ? QString() : written.error;
 }

@@ -9,6 +9,7 @@
 #include "cli/CliRecord.h"
 #include "cli/CliUpgrade.h"
 #include "cli/CliVerify.h"
+#include "common/ProductInfo.h"
 
 namespace {
 
@@ -83,15 +84,31 @@ QString fillCommon(const CliMode& mode, const CliArguments& arguments, CliOption
 
 }  // namespace
 
+QString cliVersion() {
+    return QStringLiteral("zorvane-cli ") + ProductInfo::version() + u'\n';
+}
+
 QString cliUsage() {
-    QString usage = QStringLiteral("Usage:\n");
+    QString forms;
     for (const CliMode& mode : modes())
-        usage += mode.usage;
-    usage += recordUsage();
-    usage += configUsage();
-    usage += upgradeUsage();
-    usage += newLineUsage();
-    usage += verifyUsage();
+        forms += mode.usage;
+    forms += recordUsage();
+    forms += configUsage();
+    forms += upgradeUsage();
+    forms += newLineUsage();
+    forms += verifyUsage();
+    // One blank line before each form (a line that starts with the tool's name), so that each stands apart
+    // here and becomes a paragraph of its own in the manual page help2man makes from this text.
+    forms.replace(QStringLiteral("\n  zorvane-cli "), QStringLiteral("\n\n  zorvane-cli "));
+    QString usage = QStringLiteral(
+        "Usage: zorvane-cli MODE [OPTION]...\n"
+        "  or:  zorvane-cli COMMAND [OPTION]...\n"
+        "  or:  zorvane-cli --help | --version\n"
+        "Draws random values without a window (the modes of the desktop program), and converts,\n"
+        "checks and processes records (the commands).\n"
+        "\n"
+        "Modes and commands:\n");
+    usage += forms;
     usage += QStringLiteral(
         "\n"
         "Common options:\n"
@@ -128,6 +145,11 @@ CliParse parseCliArguments(const QStringList& arguments) {
         (arguments[0] == u"--help" || arguments[0] == u"-h" || arguments[0] == u"help")) {
         CliOptions options;
         options.help = true;
+        return {options, {}};
+    }
+    if (arguments.size() == 1 && arguments[0] == u"--version") {
+        CliOptions options;
+        options.version = true;
         return {options, {}};
     }
     const QList<CliMode> all = modes();

@@ -11,6 +11,7 @@
 // What the command line asks for.
 struct CliOptions {
     bool help = false;
+    bool version = false;  // --version: the tool's name and version, nothing else
     GenerationRequest request;
     std::optional<int> timeoutMs;
     std::optional<QByteArray> seed;
@@ -29,3 +30,4 @@ using CliParse = Checked<CliOptions>;
 
 CliParse parseCliArguments(const QStringList& arguments);  // without the program name
 QString cliUsage();
+QString cliVersion();  // "zorvane-cli V1.7" and a newline

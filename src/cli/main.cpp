@@ -61,6 +61,10 @@ int main(int argc, char* argv[]) {
         writeTo(stdout, cliUsage());
         return CliExit::Done;
     }
+    if (options.version) {
+        writeTo(stdout, cliVersion());
+        return CliExit::Done;
+    }
     if (!options.linesFile.isEmpty()) {
         const TextCodec::FileText file = TextCodec::readFile(options.linesFile);
         if (!file.ok) {

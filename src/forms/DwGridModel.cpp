@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/DwGridModel.h"
 
+#include <QCoreApplication>
+
 #include "common/WholeNumber.h"
 #include "engine/InputMessages.h"
 
@@ -25,8 +27,17 @@ QStringList DwGridModel::repeatChoices() {
     return {DwTypeTexts::repeatAllowed(), DwTypeTexts::repeatRefused()};
 }
 
+QString DwGridModel::unitCount() const {
+    // The unit comes as the mode window names it, in Chinese or already translated.
+    if (m_unit == u"维" || m_unit == QCoreApplication::translate("DwGridModel", "维"))
+        return QCoreApplication::translate("DwGridModel", "维数");
+    if (m_unit == u"组" || m_unit == QCoreApplication::translate("DwGridModel", "组"))
+        return QCoreApplication::translate("DwGridModel", "组数");
+    return QCoreApplication::translate("DwGridModel", "%1数").arg(m_unit);
+}
+
 QString DwGridModel::countProblem(const QString& count) const {
-    const QString unit = m_unit + QStringLiteral("数");
+    const QString unit = unitCount();
     if (count.isEmpty())
         return InputMessages::rowCountEmpty(unit);
     // Any number of digits can be typed; a value beyond the limit is only too large.
@@ -182,13 +193,13 @@ QVariant DwGridModel::headerData(int section, Qt::Orientation orientation, int r
         return section + 1;
     switch (section) {
         case NumberColumn:
-            return m_unit + QStringLiteral("数");
+            return unitCount();
         case TypeColumn:
-            return QStringLiteral("生成类型");
+            return QCoreApplication::translate("DwGridModel", "生成类型");
         case DetailColumn:
-            return QStringLiteral("详细参数");
+            return QCoreApplication::translate("DwGridModel", "详细参数");
         case RepeatColumn:
-            return QStringLiteral("允许重复？");
+            return QCoreApplication::translate("DwGridModel", "允许重复？");
         default:
             return {};
     }

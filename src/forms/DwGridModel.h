@@ -28,6 +28,8 @@ public:
     // The count typed into randomws / itemcount, checked: empty, zero, above 10000 (10000 passes); the
     // message of the first failure, empty when the count may be applied.
     QString countProblem(const QString& count) const;
+    // The name of the count input and first column: "维数" for dimensions, "组数" for groups.
+    QString unitCount() const;
     // Applies a count after its check: that many data rows, empty number cells numbered, the repeat rule
     // on every row. Returns the check's message and changes nothing when it fails.
     QString applyCount(const QString& count);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/DwQueryForm.h"
 
+#include <QCoreApplication>
+
 #include "common/Decimal.h"
 #include "engine/CandidateRange.h"
 #include "engine/InputMessages.h"
@@ -73,11 +75,11 @@ QString splitLines(const QString& joined) {
 
 Outcome range(const RangeInputs& in) {
     if (in.minimum.isEmpty())
-        return fail(QStringLiteral("最小值不能为空！"));
+        return fail(QCoreApplication::translate("DwQueryForm", "最小值不能为空！"));
     if (in.maximum.isEmpty())
-        return fail(QStringLiteral("最大值不能为空！"));
+        return fail(QCoreApplication::translate("DwQueryForm", "最大值不能为空！"));
     if (in.precision.isEmpty())
-        return fail(QStringLiteral("精确度不能为空！"));
+        return fail(QCoreApplication::translate("DwQueryForm", "精确度不能为空！"));
     // The key filters let a lone "-" or "." through; a pasted text may hold anything.
     const std::optional<Decimal> minimum = Decimal::parse(in.minimum);
     const std::optional<Decimal> maximum = Decimal::parse(in.maximum);
@@ -89,11 +91,11 @@ Outcome range(const RangeInputs& in) {
     if (!precision)
         return fail(rangeProblemMessage(RangeProblem::PrecisionNotNumber));
     if (*minimum > *maximum)
-        return fail(QStringLiteral("最小值不可大于最大值！"));
+        return fail(QCoreApplication::translate("DwQueryForm", "最小值不可大于最大值！"));
     if (!precision->isInteger() && *precision > Decimal::fromInteger(1))
-        return fail(QStringLiteral("精确度不能为大于1的小数！"));
+        return fail(QCoreApplication::translate("DwQueryForm", "精确度不能为大于1的小数！"));
     if (precision->isZero())
-        return fail(QStringLiteral("精确度不能为0！"));
+        return fail(QCoreApplication::translate("DwQueryForm", "精确度不能为0！"));
     // The multiples, the sign of the precision and a count of values too large to draw exactly: the
     // job's own reading of the text, said here so that no stored detail fails later.
     const CandidateRangeResult candidates = makeCandidateRange(in.minimum, in.maximum, in.precision);
@@ -131,7 +133,7 @@ Outcome numbering(const NumberingInputs& in) {
     if (!in.custom)
         return done(QStringLiteral("数字;"));
     if (in.items.isEmpty())
-        return fail(QStringLiteral("编号集合不能为空！"));
+        return fail(QCoreApplication::translate("DwQueryForm", "编号集合不能为空！"));
     return done(QStringLiteral("自定义;") + in.items);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/EqModeForm.h"
 
+#include <QCoreApplication>
+
 #include "common/Tags.h"
 #include "common/WholeNumber.h"
 #include "engine/InputMessages.h"
@@ -11,11 +13,11 @@ namespace EqModeForm {
 
 QString elementCountProblem(const QString& count) {
     if (count.isEmpty())
-        return QStringLiteral("方程元数不能为空！");
+        return QCoreApplication::translate("EqModeForm", "方程元数不能为空！");
     // Any number of digits can be typed; a long one is only more than 26.
     const WholeNumberRead whole = readWholeNumber(count, 1'000'000'000ULL);
     if (whole.fault == WholeNumberRead::Fault::NotDigits)
-        return QStringLiteral("方程元数不是有效的数字！");
+        return QCoreApplication::translate("EqModeForm", "方程元数不是有效的数字！");
     if (whole.fault == WholeNumberRead::Fault::None && whole.value == 0)
         return InputMessages::elementCountZero();
     if (whole.fault == WholeNumberRead::Fault::TooLarge || whole.value > kMaxUnknowns)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/FilePicking.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include "common/RandomSource.h"
@@ -39,7 +40,7 @@ FilePickRun run(const QStringList& paths, int count, RandomSource& random,
 }
 
 QString listLine(const QString& name, const QString& path) {
-    return name + QStringLiteral("（") + path + QStringLiteral("）");
+    return QCoreApplication::translate("FilePicking", "%1（%2）").arg(name, path);
 }
 
 namespace {
@@ -51,7 +52,7 @@ QString pathLines(const QStringList& paths) {
     for (int i = 0; i < int(paths.size()) && i < kShownPaths; ++i)
         lines += u'\r' + paths.at(i);
     if (paths.size() > kShownPaths)
-        lines += QStringLiteral("\r……等共%1个文件").arg(paths.size());
+        lines += QCoreApplication::translate("FilePicking", "\r……等共%1个文件").arg(paths.size());
     return lines;
 }
 }  // namespace
@@ -60,17 +61,21 @@ QString report(const FilePickRun& run) {
     QStringList parts;
     if (run.shortOfFiles()) {
         if (run.opened.isEmpty())
-            parts.append(QStringLiteral("文件列表中没有可以打开的文件，未打开任何文件！"));
-        else
             parts.append(
-                QStringLiteral("文件列表中只有%1个不同的文件可以打开，少于要打开的%2个，已打开这%1个文件！")
-                    .arg(run.opened.size())
-                    .arg(run.requested));
+                QCoreApplication::translate("FilePicking", "文件列表中没有可以打开的文件，未打开任何文件！"));
+        else
+            parts.append(QCoreApplication::translate(
+                             "FilePicking",
+                             "文件列表中只有%1个不同的文件可以打开，少于要打开的%2个，已打开这%1个文件！")
+                             .arg(run.opened.size())
+                             .arg(run.requested));
     }
     if (!run.missing.isEmpty())
-        parts.append(QStringLiteral("以下文件不存在：") + pathLines(run.missing));
+        parts.append(
+            QCoreApplication::translate("FilePicking", "以下文件不存在：%1").arg(pathLines(run.missing)));
     if (!run.failed.isEmpty())
-        parts.append(QStringLiteral("以下文件无法用默认程序打开：") + pathLines(run.failed));
+        parts.append(QCoreApplication::translate("FilePicking", "以下文件无法用默认程序打开：%1")
+                         .arg(pathLines(run.failed)));
     return parts.join(u'\r');
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/FlModeForm.h"
 
+#include <QCoreApplication>
+
 #include "common/WholeNumber.h"
 #include "forms/FileListForm.h"
 
@@ -19,12 +21,13 @@ ModeCheck check(const Inputs& in) {
     // The key filter lets only digits in; a pasted text may still hold anything.
     const WholeNumberRead whole = readWholeNumber(ModeForm::countAfterRule(in.count), kReadLimit);
     if (whole.fault == WholeNumberRead::Fault::NotDigits)
-        return {QStringLiteral("打开文件的个数不是有效的数字！"), setToOne};
+        return {QCoreApplication::translate("FlModeForm", "打开文件的个数不是有效的数字！"), setToOne};
     // Asking for no file at all would open nothing and say nothing.
     if (whole.fault == WholeNumberRead::Fault::None && whole.value == 0)
-        return {QStringLiteral("打开文件的个数不能为0！"), setToOne};
+        return {QCoreApplication::translate("FlModeForm", "打开文件的个数不能为0！"), setToOne};
     if (whole.fault == WholeNumberRead::Fault::TooLarge || whole.value > std::uint64_t(in.rows))
-        return {QStringLiteral("打开文件的个数不可大于文件列表中的文件总数！"), setToOne};
+        return {QCoreApplication::translate("FlModeForm", "打开文件的个数不可大于文件列表中的文件总数！"),
+                setToOne};
     return {QString(), setToOne};
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/FwModeForm.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "common/Decimal.h"
@@ -25,20 +26,23 @@ QString decimalProblem(const QString& text, const QString& name) {
     // Digits that are only too many for exact computing get their own message.
     static const QRegularExpression plainNumber(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
     if (plainNumber.match(text).hasMatch())
-        return name + QStringLiteral("的有效数字不能超过%1位！").arg(Decimal::kMaxDigits);
-    return name + QStringLiteral("不是有效的数字！");
+        return QCoreApplication::translate("FwModeForm", "%1的有效数字不能超过%2位！")
+            .arg(name)
+            .arg(Decimal::kMaxDigits);
+    return QCoreApplication::translate("FwModeForm", "%1不是有效的数字！").arg(name);
 }
 
 ModeCheck checkNumberPage(const Inputs& in) {
     if (in.smallValue.isEmpty())
-        return fail(QStringLiteral("最小值不能为空！"));
+        return fail(QCoreApplication::translate("FwModeForm", "最小值不能为空！"));
     if (in.bigValue.isEmpty())
-        return fail(QStringLiteral("最大值不能为空！"));
+        return fail(QCoreApplication::translate("FwModeForm", "最大值不能为空！"));
     if (in.precision.isEmpty())
-        return fail(QStringLiteral("请输入精确度！"));
-    for (const auto& [text, name] : {std::pair{in.smallValue, QStringLiteral("最小值")},
-                                     std::pair{in.bigValue, QStringLiteral("最大值")},
-                                     std::pair{in.precision, QStringLiteral("精确度")}}) {
+        return fail(QCoreApplication::translate("FwModeForm", "请输入精确度！"));
+    for (const auto& [text, name] :
+         {std::pair{in.smallValue, QCoreApplication::translate("FwModeForm", "最小值")},
+          std::pair{in.bigValue, QCoreApplication::translate("FwModeForm", "最大值")},
+          std::pair{in.precision, QCoreApplication::translate("FwModeForm", "精确度")}}) {
         const QString problem = decimalProblem(text, name);
         if (!problem.isEmpty())
             return fail(problem);
@@ -47,14 +51,14 @@ ModeCheck checkNumberPage(const Inputs& in) {
     const Decimal maximum = *Decimal::parse(in.bigValue);
     const Decimal precision = *Decimal::parse(in.precision);
     if (minimum > maximum)
-        return fail(QStringLiteral("最小值不可大于最大值！"));
+        return fail(QCoreApplication::translate("FwModeForm", "最小值不可大于最大值！"));
     if (!precision.isInteger() && precision > Decimal::fromInteger(1))
-        return fail(QStringLiteral("精确度不能为大于1的小数！"));
+        return fail(QCoreApplication::translate("FwModeForm", "精确度不能为大于1的小数！"));
     if (precision.isZero())
-        return fail(QStringLiteral("精确度不能为0！"));
+        return fail(QCoreApplication::translate("FwModeForm", "精确度不能为0！"));
     // No minus key reaches the precision, but a pasted one does.
     if (precision.isNegative())
-        return fail(QStringLiteral("精确度不能为负数！"));
+        return fail(QCoreApplication::translate("FwModeForm", "精确度不能为负数！"));
     return ModeForm::checkCount(in.count);
 }
 

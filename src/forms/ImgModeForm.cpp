@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/ImgModeForm.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 #include "common/WholeNumber.h"
@@ -23,16 +24,16 @@ ModeCheck check(const Inputs& in) {
     if (!list.ok() || !in.alternate)
         return list;
     if (in.interval.isEmpty())
-        return {QStringLiteral("交替间隔不能为空！"), false};
+        return {QCoreApplication::translate("ImgModeForm", "交替间隔不能为空！"), false};
     const WholeNumberRead whole = readWholeNumber(in.interval, kReadLimit);
     if (whole.fault == WholeNumberRead::Fault::NotDigits)
-        return {QStringLiteral("交替间隔不是有效的数字！"), false};
+        return {QCoreApplication::translate("ImgModeForm", "交替间隔不是有效的数字！"), false};
     // A zero interval would decode pictures without a pause and keep the window busy.
     if (whole.fault == WholeNumberRead::Fault::None && whole.value == 0)
-        return {QStringLiteral("交替间隔不能为0！"), false};
+        return {QCoreApplication::translate("ImgModeForm", "交替间隔不能为0！"), false};
     if (whole.fault == WholeNumberRead::Fault::TooLarge || whole.value > kMaxTimerMs / factor(in))
-        return {in.seconds ? QStringLiteral("交替间隔不能大于2147483秒！")
-                           : QStringLiteral("交替间隔不能大于2147483647毫秒！"),
+        return {in.seconds ? QCoreApplication::translate("ImgModeForm", "交替间隔不能大于2147483秒！")
+                           : QCoreApplication::translate("ImgModeForm", "交替间隔不能大于2147483647毫秒！"),
                 false};
     return {};
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/LjModeForm.h"
 
+#include <QCoreApplication>
+
 #include "common/Tags.h"
 #include "engine/InputMessages.h"
 
@@ -9,11 +11,11 @@ using namespace Qt::Literals::StringLiterals;
 namespace LjModeForm {
 
 QString itemPrompt() {
-    return u"在这里输入随机数集合，各个随机数之间用空格隔开"_s;
+    return QCoreApplication::translate("LjModeForm", "在这里输入随机数集合，各个随机数之间用空格隔开");
 }
 
 QString countPrompt() {
-    return u"请输入随机数数量"_s;
+    return QCoreApplication::translate("LjModeForm", "请输入随机数数量");
 }
 
 namespace {

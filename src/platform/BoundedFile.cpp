@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoundedFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <fcntl.h>
@@ -13,11 +14,11 @@
 namespace BoundedFile {
 
 QString notRegularMessage() {
-    return QStringLiteral("不是普通文件（文件夹、设备或管道），不能打开！");
+    return QCoreApplication::translate("BoundedFile", "不是普通文件（文件夹、设备或管道），不能打开！");
 }
 
 QString tooLargeMessage(qint64 limit) {
-    return QStringLiteral("文件大于%1 MB，不能打开！").arg(limit / (1024 * 1024));
+    return QCoreApplication::translate("BoundedFile", "文件大于%1 MB，不能打开！").arg(limit / (1024 * 1024));
 }
 
 Reader::~Reader() {

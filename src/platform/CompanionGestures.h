@@ -38,6 +38,9 @@ inline constexpr int kFrameMs = 180;
 
 // The gestures the companion knows, in a fixed order.
 const QList<Script>& all();
+
+// The caption as the companion says it, in the interface's language (the table keeps the Chinese line).
+QString shownCaption(const Script& script);
 // The names of all(), in the same order.
 QStringList names();
 // A gesture by name, letter case ignored; nullptr for a name the companion does not know.

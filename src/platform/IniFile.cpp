@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IniFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -157,7 +158,8 @@ SafeFile::Result IniFile::writeString(QStringView section, QStringView key, cons
         return {false, error};
     IniDocument document = *loaded;
     if (!document.setValue(section, key, value))
-        return {false, QStringLiteral("INI 文件的节名、键名或值中含有不能保存的字符")};
+        return {false,
+                QCoreApplication::translate("IniFile", "INI 文件的节名、键名或值中含有不能保存的字符")};
     return SafeFile::writeText(path_, document.toText());
 }
 

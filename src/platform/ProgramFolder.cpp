@@ -32,11 +32,10 @@ QString filePath(QStringView relative) {
 }
 
 QString defaultShippedFolder() {
-#ifdef ZORVANE_SHIPPED_DATA_DIR
-    return QStringLiteral(ZORVANE_SHIPPED_DATA_DIR);
-#else
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/data");
-#endif
+    // Installed, the programs are in bin/ and the data in share/zorvane/data beside it; the build tree
+    // has the same layout (share/zorvane/data there links to the sources' data/), so both find it the
+    // same way and an installed program never reads from the source tree.
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zorvane/data"));
 }
 
 PrepareResult prepare(const QString& shippedFolder) {

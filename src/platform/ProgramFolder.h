@@ -17,7 +17,7 @@ QString path();
 // A file or folder inside the program's folder; relative uses "/".
 QString filePath(QStringView relative);
 
-// The shipped data folder that the build names, else "data" beside the executable.
+// The shipped data folder: share/zorvane/data beside the executable's bin/ folder.
 QString defaultShippedFolder();
 
 struct PrepareResult {

@@ -2,6 +2,7 @@
 #include "RtfReader.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cctype>
@@ -187,7 +188,7 @@ ReadResult Reader::run() {
 
 void Reader::openGroup() {
     if (stack_.size() >= std::size_t(kMaxDepth)) {
-        error_ = QStringLiteral("RTF 文档的分组嵌套超过 %1 层").arg(kMaxDepth);
+        error_ = QCoreApplication::translate("RtfReader", "RTF 文档的分组嵌套超过 %1 层").arg(kMaxDepth);
         return;
     }
     flushBytes();
@@ -220,7 +221,7 @@ void Reader::controlSequence() {
             // Binary data is skipped whole, wherever it stands.
             const qint64 left = in_.size() - pos_;
             if (word.overflow || word.parameter > left) {
-                error_ = QStringLiteral("RTF 文档中的二进制数据不完整");
+                error_ = QCoreApplication::translate("RtfReader", "RTF 文档中的二进制数据不完整");
                 return;
             }
             if (word.parameter > 0)

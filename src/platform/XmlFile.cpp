@@ -3,6 +3,7 @@
 
 #include "XmlWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -91,7 +92,7 @@ Decoded decodeDocument(const QByteArray& bytes) {
         case Family::Other: {
             QStringDecoder decoder(declared.toLatin1().constData());
             if (!decoder.isValid())
-                return {false, {}, QStringLiteral("不支持的编码“%1”").arg(declared)};
+                return {false, {}, QCoreApplication::translate("XmlFile", "不支持的编码“%1”").arg(declared)};
             return {true, decoder.decode(view), {}};
         }
     }
@@ -200,11 +201,12 @@ Loaded parse(const QByteArray& bytes) {
     // stops an entity expansion past its limit.
     if (!loaded.document.setContent(decoded.text, &message, &line, &column)) {
         loaded.document = QDomDocument();
-        loaded.error = QStringLiteral("第%1行第%2列：%3").arg(line).arg(column).arg(message);
+        loaded.error =
+            QCoreApplication::translate("XmlFile", "第%1行第%2列：%3").arg(line).arg(column).arg(message);
         return loaded;
     }
     if (loaded.document.documentElement().isNull()) {
-        loaded.error = QStringLiteral("文档没有根元素");
+        loaded.error = QCoreApplication::translate("XmlFile", "文档没有根元素");
         return loaded;
     }
     loaded.encoding = declaredEncoding(loaded.document);
@@ -220,11 +222,12 @@ Loaded read(const QString& path) {
         return loaded;
     }
     if (!info.isFile()) {
-        loaded.error = QStringLiteral("不是普通文件");
+        loaded.error = QCoreApplication::translate("XmlFile", "不是普通文件");
         return loaded;
     }
     if (info.size() > kMaxBytes) {
-        loaded.error = QStringLiteral("文件过大（超过%1 MB）").arg(kMaxBytes / (1024 * 1024));
+        loaded.error =
+            QCoreApplication::translate("XmlFile", "文件过大（超过%1 MB）").arg(kMaxBytes / (1024 * 1024));
         return loaded;
     }
     QFile file(path);
@@ -239,7 +242,8 @@ Loaded read(const QString& path) {
         return loaded;
     }
     if (bytes.size() > kMaxBytes) {
-        loaded.error = QStringLiteral("文件过大（超过%1 MB）").arg(kMaxBytes / (1024 * 1024));
+        loaded.error =
+            QCoreApplication::translate("XmlFile", "文件过大（超过%1 MB）").arg(kMaxBytes / (1024 * 1024));
         return loaded;
     }
     return parse(bytes);

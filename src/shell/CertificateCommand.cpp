@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CertificateCommand.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "GenerationDriver.h"
@@ -12,11 +13,12 @@
 namespace CertificateCommand {
 
 QString title() {
-    return QStringLiteral("保存抽取证书");
+    return QCoreApplication::translate("CertificateCommand", "保存抽取证书");
 }
 
 QString noDrawMessage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CertificateCommand",
         "还没有可出具证书的生成！\r证书记录生成窗口最近一次成功的生成；文件、图片和声音模式的结果不出具证书"
         "。");
 }
@@ -41,12 +43,15 @@ void save(QWidget* owner, DialogService& dialogs, const std::optional<Certifiabl
     const QString fileName =
         dialogs.saveFileName(owner, {title(),
                                      QString(),
-                                     {QStringLiteral("抽取证书 (*.json)"), QStringLiteral("所有文件 (*)")},
+                                     {QCoreApplication::translate("CertificateCommand", "抽取证书 (*.json)"),
+                                      QCoreApplication::translate("CertificateCommand", "所有文件 (*)")},
                                      QStringLiteral("json")});
     if (fileName.isEmpty())
         return;
     if (QFileInfo::exists(fileName) &&
-        !dialogs.askYesNo(owner, title(), fileName + QStringLiteral("已存在\r是否覆盖？")))
+        !dialogs.askYesNo(
+            owner, title(),
+            QCoreApplication::translate("CertificateCommand", "%1已存在\r是否覆盖？").arg(fileName)))
         return;
     const SafeFile::Result written = SafeFile::write(fileName, document.value);
     if (!written.ok)

@@ -90,10 +90,10 @@ void DataSortStatCommands::statClick() {
     const SafeFile::Result written =
         StatInfoFile::write(ProgramFolder::filePath(u"statinfo.ini"), statSection(), info);
     if (!written.ok)
-        m_dialogs.error(m_window, QStringLiteral("随机数统计设置"), written.error);
+        m_dialogs.error(m_window, tr("随机数统计设置"), written.error);
     if (m_record->isEmpty())
         return;
-    m_reader->setCaptions(QStringLiteral("随机数统计数据"), QStringLiteral("统计数据"));
+    m_reader->setCaptions(tr("随机数统计数据"), tr("统计数据"));
     m_reader->infobrowser()->clear();
     // The lines and the chart's bars are both counted in the job.
     m_driver.startData(QStringLiteral("stat"),

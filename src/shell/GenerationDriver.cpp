@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GenerationDriver.h"
+
+#include <QCoreApplication>
 #include "engine/RandomMake.h"
 
 #include "JobSignalling.h"
@@ -71,7 +73,7 @@ std::optional<GenerationRequest> GenerationDriver::takeRequest() {
 
 bool GenerationDriver::alert(const QString& text) {
     m_noticeShown = true;
-    m_dialogs.warning(m_owner, QStringLiteral("警告"), text);
+    m_dialogs.warning(m_owner, QCoreApplication::translate("GenerationDriver", "警告"), text);
     return true;
 }
 

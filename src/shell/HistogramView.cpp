@@ -7,7 +7,7 @@
 
 HistogramView::HistogramView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("histogram"));
-    setAccessibleName(QStringLiteral("统计图"));
+    setAccessibleName(tr("统计图"));
     // Reachable by the keyboard, so that a screen reader reads its description.
     setFocusPolicy(Qt::StrongFocus);
     setHistogram({});

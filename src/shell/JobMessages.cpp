@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "JobMessages.h"
 
+#include <QCoreApplication>
+
 #include "common/Tags.h"
 
 namespace JobMessages {
@@ -13,78 +15,111 @@ bool isDataJob(const QString& jobTag) {
     return jobTag == JobTag::dataSet();
 }
 
-// The verb phrase of a data operation, as its messages use it.
-QString dataNoun(const QString& tag) {
-    if (tag == u"replaceone" || tag == u"replaceall")
-        return QStringLiteral("随机数替换");
-    if (tag == u"filter")
-        return QStringLiteral("随机数筛选");
-    if (tag == u"delfilter")
-        return QStringLiteral("随机数筛除");
-    if (tag == u"sort")
-        return QStringLiteral("随机数排序");
-    if (tag == u"stat")
-        return QStringLiteral("随机数统计");
-    return {};
+QString shown(const char* text) {
+    return QCoreApplication::translate("JobMessages", text);
 }
 
-QString recordNoun(const QString& tag) {
-    if (tag == u"delrepeat")
-        return QStringLiteral("删除重复项");
-    if (tag == u"addnewline")
-        return QStringLiteral("批量换行");
-    if (tag == u"delnewline")
-        return QStringLiteral("批量删除换行");
-    if (tag == u"converttomd5")
-        return QStringLiteral("转MD5码");
-    return {};
+// The whole sentences of one record or data operation, so that each is translated as a whole.
+struct OperationTexts {
+    const char16_t* tag;
+    bool dataJob;
+    const char* pageTitle;
+    const char* pageText;
+    const char* cancelled;
+    const char* timedOut;
+};
+
+// The MD5 conversion reports its time-out as a cancel.
+constexpr OperationTexts kOperations[] = {
+    {u"delrepeat", false, QT_TRANSLATE_NOOP("JobMessages", "正在删除重复项"),
+     QT_TRANSLATE_NOOP("JobMessages", "正在删除随机数记录中的重复项，请稍后……"),
+     QT_TRANSLATE_NOOP("JobMessages", "删除重复项已取消！"),
+     QT_TRANSLATE_NOOP("JobMessages", "删除重复项超时！")},
+    {u"addnewline", false, QT_TRANSLATE_NOOP("JobMessages", "正在批量换行"),
+     QT_TRANSLATE_NOOP("JobMessages", "正在对随机数记录进行批量换行，请稍后……"),
+     QT_TRANSLATE_NOOP("JobMessages", "批量换行已取消！"),
+     QT_TRANSLATE_NOOP("JobMessages", "批量换行超时！")},
+    {u"delnewline", false, QT_TRANSLATE_NOOP("JobMessages", "正在批量删除换行"),
+     QT_TRANSLATE_NOOP("JobMessages", "正在批量删除随机数记录的换行，请稍后……"),
+     QT_TRANSLATE_NOOP("JobMessages", "批量删除换行已取消！"),
+     QT_TRANSLATE_NOOP("JobMessages", "批量删除换行超时！")},
+    {u"converttomd5", false, QT_TRANSLATE_NOOP("JobMessages", "正在转换为MD5码"),
+     QT_TRANSLATE_NOOP("JobMessages", "正在把随机数记录转换为MD5码，请稍后……"),
+     QT_TRANSLATE_NOOP("JobMessages", "转MD5码已取消！"),
+     QT_TRANSLATE_NOOP("JobMessages", "转MD5码已取消！")},
+    {u"replaceone", true, QT_TRANSLATE_NOOP("JobMessages", "正在进行随机数替换"),
+     QT_TRANSLATE_NOOP("JobMessages", "正在对随机数进行替换，请稍后……"),
+     QT_TRANSLATE_NOOP("JobMessages", "随机数替换已取消！"),
+     QT_TRANSLATE_NOOP("JobMessages", "随机数替换超时！")},
+    {u"replaceall", true, QT_TRANSLATE_NOOP("JobMessages", "正在进行随机数替换"),
+     QT_TRANSLATE_NOOP("JobMessages", "正在对随机数进行替换，请稍后……"),
+     QT_TRANSLATE_NOOP("JobMessages", "随机数替换已取消！"),
+     QT_TRANSLATE_NOOP("JobMessages", "随机数替换超时！")},
+    {u"filter", true, QT_TRANSLATE_NOOP("JobMessages", "正在进行随机数筛选"),
+     QT_TRANSLATE_NOOP("JobMessages", "正在对随机数进行筛选，请稍后……"),
+     QT_TRANSLATE_NOOP("JobMessages", "随机数筛选已取消！"),
+     QT_TRANSLATE_NOOP("JobMessages", "随机数筛选超时！")},
+    {u"delfilter", true, QT_TRANSLATE_NOOP("JobMessages", "正在进行随机数筛除"),
+     QT_TRANSLATE_NOOP("JobMessages", "正在对随机数进行筛除，请稍后……"),
+     QT_TRANSLATE_NOOP("JobMessages", "随机数筛除已取消！"),
+     QT_TRANSLATE_NOOP("JobMessages", "随机数筛除超时！")},
+    {u"sort", true, QT_TRANSLATE_NOOP("JobMessages", "正在进行随机数排序"),
+     QT_TRANSLATE_NOOP("JobMessages", "正在对随机数进行排序，请稍后……"),
+     QT_TRANSLATE_NOOP("JobMessages", "随机数排序已取消！"),
+     QT_TRANSLATE_NOOP("JobMessages", "随机数排序超时！")},
+    {u"stat", true, QT_TRANSLATE_NOOP("JobMessages", "正在进行随机数统计"),
+     QT_TRANSLATE_NOOP("JobMessages", "正在对随机数进行统计，请稍后……"),
+     QT_TRANSLATE_NOOP("JobMessages", "随机数统计已取消！"),
+     QT_TRANSLATE_NOOP("JobMessages", "随机数统计超时！")},
+};
+
+const OperationTexts* operation(const QString& tag) {
+    for (const OperationTexts& texts : kOperations) {
+        if (tag == QStringView(texts.tag))
+            return &texts;
+    }
+    return nullptr;
+}
+
+// The operation of a record or data job, when the tag belongs to that kind of job.
+const OperationTexts* jobOperation(const QString& jobTag, const QString& tag) {
+    const OperationTexts* texts = operation(tag);
+    if (!texts)
+        return nullptr;
+    if (texts->dataJob ? isDataJob(jobTag) : isRecordJob(jobTag))
+        return texts;
+    return nullptr;
 }
 }  // namespace
 
 TitledText dealingPage(const QString& tag) {
-    if (tag == u"delrepeat")
-        return {QStringLiteral("正在删除重复项"), QStringLiteral("正在删除随机数记录中的重复项，请稍后……")};
-    if (tag == u"addnewline")
-        return {QStringLiteral("正在批量换行"), QStringLiteral("正在对随机数记录进行批量换行，请稍后……")};
-    if (tag == u"delnewline")
-        return {QStringLiteral("正在批量删除换行"), QStringLiteral("正在批量删除随机数记录的换行，请稍后……")};
-    if (tag == u"converttomd5")
-        return {QStringLiteral("正在转换为MD5码"), QStringLiteral("正在把随机数记录转换为MD5码，请稍后……")};
-    const QString noun = dataNoun(tag);
-    if (!noun.isEmpty()) {
-        // "随机数替换" → "正在进行随机数替换" / "正在对随机数进行替换，请稍后……"
-        return {QStringLiteral("正在进行") + noun,
-                QStringLiteral("正在对随机数进行") + noun.mid(3) + QStringLiteral("，请稍后……")};
-    }
-    return {QStringLiteral("正在"), QStringLiteral("正在，请稍后……")};
+    if (const OperationTexts* texts = operation(tag))
+        return {shown(texts->pageTitle), shown(texts->pageText)};
+    return {QCoreApplication::translate("JobMessages", "正在"),
+            QCoreApplication::translate("JobMessages", "正在，请稍后……")};
 }
 
 TitledText dealingCancel(const QString& jobTag, const QString& tag) {
-    const QString noun = isRecordJob(jobTag) ? recordNoun(tag)
-                         : isDataJob(jobTag) ? dataNoun(tag)
-                                             : QString();
-    return {QStringLiteral("生成取消"), noun.isEmpty() ? QString() : noun + QStringLiteral("已取消！")};
+    const OperationTexts* texts = jobOperation(jobTag, tag);
+    return {QCoreApplication::translate("JobMessages", "生成取消"),
+            texts ? shown(texts->cancelled) : QString()};
 }
 
 TitledText timeout(const QString& jobTag, const QString& tag) {
     if (jobTag == JobTag::randomMaking())
-        return {QStringLiteral("生成超时"), QStringLiteral("随机数生成超时！")};
-    if (isRecordJob(jobTag)) {
-        // The MD5 conversion reports its time-out as a cancel.
-        if (tag == u"converttomd5")
-            return {QStringLiteral("处理超时"), QStringLiteral("转MD5码已取消！")};
-        const QString noun = recordNoun(tag);
-        return {QStringLiteral("处理超时"), noun.isEmpty() ? QString() : noun + QStringLiteral("超时！")};
-    }
-    if (isDataJob(jobTag)) {
-        const QString noun = dataNoun(tag);
-        return {QStringLiteral("处理超时"), noun.isEmpty() ? QString() : noun + QStringLiteral("超时！")};
+        return {QCoreApplication::translate("JobMessages", "生成超时"),
+                QCoreApplication::translate("JobMessages", "随机数生成超时！")};
+    if (isRecordJob(jobTag) || isDataJob(jobTag)) {
+        const OperationTexts* texts = jobOperation(jobTag, tag);
+        return {QCoreApplication::translate("JobMessages", "处理超时"),
+                texts ? shown(texts->timedOut) : QString()};
     }
     return {};
 }
 
 TitledText makingCancel() {
-    return {QStringLiteral("生成取消"), QStringLiteral("随机数生成已取消！")};
+    return {QCoreApplication::translate("JobMessages", "生成取消"),
+            QCoreApplication::translate("JobMessages", "随机数生成已取消！")};
 }
 
 QString signalGesture(int signal) {

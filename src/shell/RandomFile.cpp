@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/RandomFile.h"
 
+#include <QCoreApplication>
+
 namespace RandomFile {
 
 Kind kindOf(const QString& fileName) {
@@ -12,20 +14,21 @@ Kind kindOf(const QString& fileName) {
 }
 
 QStringList fileFilters() {
-    return {QStringLiteral("随机数文件(*.rand)"), QStringLiteral("带格式的文本文件(*.rtf)"),
-            QStringLiteral("纯文本文件(*.txt)")};
+    return {QCoreApplication::translate("RandomFile", "随机数文件(*.rand)"),
+            QCoreApplication::translate("RandomFile", "带格式的文本文件(*.rtf)"),
+            QCoreApplication::translate("RandomFile", "纯文本文件(*.txt)")};
 }
 
 QString saveTitle() {
-    return QStringLiteral("保存随机数记录");
+    return QCoreApplication::translate("RandomFile", "保存随机数记录");
 }
 
 QString openTitle() {
-    return QStringLiteral("打开随机数记录");
+    return QCoreApplication::translate("RandomFile", "打开随机数记录");
 }
 
 QString overwriteQuestion(const QString& fileName) {
-    return fileName + QStringLiteral("已存在\r是否覆盖？");
+    return QCoreApplication::translate("RandomFile", "%1已存在\r是否覆盖？").arg(fileName);
 }
 
 RtfFont toRtfFont(const QFont& font, const QColor& colour) {

@@ -2,6 +2,7 @@
 #include "RecordMenus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -25,27 +26,35 @@ BoxMenu boxMenu(QWidget* parent, const QString& name) {
     BoxMenu box;
     box.menu = new QMenu(parent);
     box.menu->setObjectName(name);
-    box.undo = item(box.menu, QStringLiteral("撤销(&U)"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    box.undo = item(box.menu, QCoreApplication::translate("RecordMenus", "撤销(&U)"),
+                    QKeySequence(Qt::CTRL | Qt::Key_Z));
     box.menu->addSeparator();
-    box.cut = item(box.menu, QStringLiteral("剪切(&T)"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    box.copy = item(box.menu, QStringLiteral("复制(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    box.paste = item(box.menu, QStringLiteral("粘贴(&P)"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    box.remove = item(box.menu, QStringLiteral("删除(&D)"), QKeySequence(Qt::Key_Delete));
-    box.clear = item(box.menu, QStringLiteral("清除(&E)"), QKeySequence(Qt::Key_F9));
+    box.cut = item(box.menu, QCoreApplication::translate("RecordMenus", "剪切(&T)"),
+                   QKeySequence(Qt::CTRL | Qt::Key_X));
+    box.copy = item(box.menu, QCoreApplication::translate("RecordMenus", "复制(&C)"),
+                    QKeySequence(Qt::CTRL | Qt::Key_C));
+    box.paste = item(box.menu, QCoreApplication::translate("RecordMenus", "粘贴(&P)"),
+                     QKeySequence(Qt::CTRL | Qt::Key_V));
+    box.remove =
+        item(box.menu, QCoreApplication::translate("RecordMenus", "删除(&D)"), QKeySequence(Qt::Key_Delete));
+    box.clear =
+        item(box.menu, QCoreApplication::translate("RecordMenus", "清除(&E)"), QKeySequence(Qt::Key_F9));
     box.menu->addSeparator();
-    box.selectAll = item(box.menu, QStringLiteral("全选(&A)"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    box.selectAll = item(box.menu, QCoreApplication::translate("RecordMenus", "全选(&A)"),
+                         QKeySequence(Qt::CTRL | Qt::Key_A));
     return box;
 }
 
 void addLook(BoxMenu& box) {
     box.menu->addSeparator();
-    box.style = box.menu->addMenu(QStringLiteral("样式(&Y)"));
-    box.manageStyle = item(box.style, QStringLiteral("管理样式(&M)"));
-    box.addStyle = item(box.style, QStringLiteral("添加当前样式(&A)"));
-    box.defaultStyle = item(box.style, QStringLiteral("恢复默认样式(&D)"));
-    box.font = item(box.menu, QStringLiteral("字体(&F)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7));
-    box.background =
-        item(box.menu, QStringLiteral("背景颜色(&B)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8));
+    box.style = box.menu->addMenu(QCoreApplication::translate("RecordMenus", "样式(&Y)"));
+    box.manageStyle = item(box.style, QCoreApplication::translate("RecordMenus", "管理样式(&M)"));
+    box.addStyle = item(box.style, QCoreApplication::translate("RecordMenus", "添加当前样式(&A)"));
+    box.defaultStyle = item(box.style, QCoreApplication::translate("RecordMenus", "恢复默认样式(&D)"));
+    box.font = item(box.menu, QCoreApplication::translate("RecordMenus", "字体(&F)"),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7));
+    box.background = item(box.menu, QCoreApplication::translate("RecordMenus", "背景颜色(&B)"),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8));
 }
 
 }  // namespace
@@ -54,28 +63,40 @@ RecordMenus buildRecordMenus(QMainWindow* window) {
     RecordMenus m;
     QMenuBar* bar = window->menuBar();
 
-    QMenu* record = bar->addMenu(QStringLiteral("记录(&R)"));
-    m.open = item(record, QStringLiteral("打开(&R)"), QKeySequence(Qt::Key_F2));
-    m.save = item(record, QStringLiteral("保存(&S)"), QKeySequence(Qt::ALT | Qt::Key_S));
-    m.saveCertificate = item(record, QStringLiteral("保存抽取证书(&V)…"));
+    QMenu* record = bar->addMenu(QCoreApplication::translate("RecordMenus", "记录(&R)"));
+    m.open = item(record, QCoreApplication::translate("RecordMenus", "打开(&R)"), QKeySequence(Qt::Key_F2));
+    m.save = item(record, QCoreApplication::translate("RecordMenus", "保存(&S)"),
+                  QKeySequence(Qt::ALT | Qt::Key_S));
+    m.saveCertificate = item(record, QCoreApplication::translate("RecordMenus", "保存抽取证书(&V)…"));
     m.saveCertificate->setObjectName(QStringLiteral("saveCertificate"));
-    m.clear = item(record, QStringLiteral("清除(&C)"), QKeySequence(Qt::Key_F9));
+    m.clear = item(record, QCoreApplication::translate("RecordMenus", "清除(&C)"), QKeySequence(Qt::Key_F9));
     record->addSeparator();
-    m.delRepeat = item(record, QStringLiteral("删除重复项(&D)"), QKeySequence(Qt::ALT | Qt::Key_F));
-    m.batchNewline = item(record, QStringLiteral("批量换行(&H)"), QKeySequence(Qt::ALT | Qt::Key_G));
-    m.delNewline = item(record, QStringLiteral("批量删除换行(&L)"), QKeySequence(Qt::ALT | Qt::Key_H));
-    m.md5 = item(record, QStringLiteral("转MD5码(&M)"), QKeySequence(Qt::ALT | Qt::Key_I));
+    m.delRepeat = item(record, QCoreApplication::translate("RecordMenus", "删除重复项(&D)"),
+                       QKeySequence(Qt::ALT | Qt::Key_F));
+    m.batchNewline = item(record, QCoreApplication::translate("RecordMenus", "批量换行(&H)"),
+                          QKeySequence(Qt::ALT | Qt::Key_G));
+    m.delNewline = item(record, QCoreApplication::translate("RecordMenus", "批量删除换行(&L)"),
+                        QKeySequence(Qt::ALT | Qt::Key_H));
+    m.md5 = item(record, QCoreApplication::translate("RecordMenus", "转MD5码(&M)"),
+                 QKeySequence(Qt::ALT | Qt::Key_I));
 
-    QMenu* search = bar->addMenu(QStringLiteral("查找(&S)"));
-    m.search = item(search, QStringLiteral("查找(&S)"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    m.searchNext = item(search, QStringLiteral("查找下一个(&N)"), QKeySequence(Qt::Key_F4));
-    m.replace = item(search, QStringLiteral("替换(&R)"), QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    QMenu* search = bar->addMenu(QCoreApplication::translate("RecordMenus", "查找(&S)"));
+    m.search = item(search, QCoreApplication::translate("RecordMenus", "查找(&S)"),
+                    QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    m.searchNext =
+        item(search, QCoreApplication::translate("RecordMenus", "查找下一个(&N)"), QKeySequence(Qt::Key_F4));
+    m.replace = item(search, QCoreApplication::translate("RecordMenus", "替换(&R)"),
+                     QKeySequence(Qt::SHIFT | Qt::Key_F6));
 
-    QMenu* data = bar->addMenu(QStringLiteral("数据(&D)"));
-    m.filter = item(data, QStringLiteral("筛选(&S)"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    m.delFilter = item(data, QStringLiteral("筛除(&D)"), QKeySequence(Qt::CTRL | Qt::Key_E));
-    m.sort = item(data, QStringLiteral("排序(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    m.stat = item(data, QStringLiteral("统计(&T)"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QMenu* data = bar->addMenu(QCoreApplication::translate("RecordMenus", "数据(&D)"));
+    m.filter = item(data, QCoreApplication::translate("RecordMenus", "筛选(&S)"),
+                    QKeySequence(Qt::CTRL | Qt::Key_D));
+    m.delFilter = item(data, QCoreApplication::translate("RecordMenus", "筛除(&D)"),
+                       QKeySequence(Qt::CTRL | Qt::Key_E));
+    m.sort = item(data, QCoreApplication::translate("RecordMenus", "排序(&O)"),
+                  QKeySequence(Qt::CTRL | Qt::Key_O));
+    m.stat = item(data, QCoreApplication::translate("RecordMenus", "统计(&T)"),
+                  QKeySequence(Qt::CTRL | Qt::Key_S));
 
     m.generation = boxMenu(window, QStringLiteral("randomvaluemenu"));
     addLook(m.generation);
@@ -83,34 +104,38 @@ RecordMenus buildRecordMenus(QMainWindow* window) {
 
     m.record = boxMenu(window, QStringLiteral("randrecordmenu"));
     m.record.menu->addSeparator();
-    m.recordDelRepeat =
-        item(m.record.menu, QStringLiteral("删除重复项(&R)"), QKeySequence(Qt::ALT | Qt::Key_F));
-    m.recordBatchNewline =
-        item(m.record.menu, QStringLiteral("批量换行(&H)"), QKeySequence(Qt::ALT | Qt::Key_G));
-    m.recordDelNewline =
-        item(m.record.menu, QStringLiteral("批量删除换行(&L)"), QKeySequence(Qt::ALT | Qt::Key_H));
+    m.recordDelRepeat = item(m.record.menu, QCoreApplication::translate("RecordMenus", "删除重复项(&R)"),
+                             QKeySequence(Qt::ALT | Qt::Key_F));
+    m.recordBatchNewline = item(m.record.menu, QCoreApplication::translate("RecordMenus", "批量换行(&H)"),
+                                QKeySequence(Qt::ALT | Qt::Key_G));
+    m.recordDelNewline = item(m.record.menu, QCoreApplication::translate("RecordMenus", "批量删除换行(&L)"),
+                              QKeySequence(Qt::ALT | Qt::Key_H));
     addLook(m.record);
     m.record.menu->addSeparator();
-    m.recordSort = item(m.record.menu, QStringLiteral("排序(&S)"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    m.recordStat = item(m.record.menu, QStringLiteral("统计(&G)"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    m.recordSort = item(m.record.menu, QCoreApplication::translate("RecordMenus", "排序(&S)"),
+                        QKeySequence(Qt::CTRL | Qt::Key_O));
+    m.recordStat = item(m.record.menu, QCoreApplication::translate("RecordMenus", "统计(&G)"),
+                        QKeySequence(Qt::CTRL | Qt::Key_S));
     popupOnly(m.record.menu);
 
     m.tabMenu = new QMenu(window);
     m.tabMenu->setObjectName(QStringLiteral("randomtabmenu"));
-    m.addTab = item(m.tabMenu, QStringLiteral("添加选项卡(&C)"));
-    m.deleteTab = item(m.tabMenu, QStringLiteral("删除当前选项卡(&D)"));
-    m.deleteAllTabs = item(m.tabMenu, QStringLiteral("删除所有选项卡(&A)"));
+    m.addTab = item(m.tabMenu, QCoreApplication::translate("RecordMenus", "添加选项卡(&C)"));
+    m.deleteTab = item(m.tabMenu, QCoreApplication::translate("RecordMenus", "删除当前选项卡(&D)"));
+    m.deleteAllTabs = item(m.tabMenu, QCoreApplication::translate("RecordMenus", "删除所有选项卡(&A)"));
 
     m.formMenu = new QMenu(window);
     m.formMenu->setObjectName(QStringLiteral("formmenu"));
-    QMenu* show = m.formMenu->addMenu(QStringLiteral("显示(&S)"));
-    m.showGeneration = item(show, QStringLiteral("生成框(&M)"));
-    m.showRecord = item(show, QStringLiteral("记录框(&R)"));
+    QMenu* show = m.formMenu->addMenu(QCoreApplication::translate("RecordMenus", "显示(&S)"));
+    m.showGeneration = item(show, QCoreApplication::translate("RecordMenus", "生成框(&M)"));
+    m.showRecord = item(show, QCoreApplication::translate("RecordMenus", "记录框(&R)"));
     m.showGeneration->setCheckable(true);
     m.showRecord->setCheckable(true);
-    m.adhere = item(m.formMenu, QStringLiteral("粘附(&F)"), QKeySequence(Qt::Key_F9));
+    m.adhere =
+        item(m.formMenu, QCoreApplication::translate("RecordMenus", "粘附(&F)"), QKeySequence(Qt::Key_F9));
     m.adhere->setCheckable(true);
-    m.dock = item(m.formMenu, QStringLiteral("对接(&C)"), QKeySequence(Qt::Key_F8));
+    m.dock =
+        item(m.formMenu, QCoreApplication::translate("RecordMenus", "对接(&C)"), QKeySequence(Qt::Key_F8));
     popupOnly(m.formMenu);
     return m;
 }

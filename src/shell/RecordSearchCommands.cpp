@@ -34,7 +34,7 @@ RecordSearchCommands::~RecordSearchCommands() = default;
 
 void RecordSearchCommands::find() {
     if (InputLimit::isEmptyOrPrompt(m_dialog->searchinginfo(), TFDataSearch::prompt())) {
-        InputLimit::Alert(m_help, m_dialogs, QStringLiteral("查找的随机数不能为空！"), m_dialog);
+        InputLimit::Alert(m_help, m_dialogs, tr("查找的随机数不能为空！"), m_dialog);
         return;
     }
     Helper::gesture(m_help, QStringLiteral("Reading"));
@@ -92,6 +92,6 @@ void RecordSearchCommands::show(const DataDispose::RememberedSearch::Outcome& ou
         return;
     }
     Helper::gesture(m_help, QStringLiteral("Explain"));
-    m_dialogs.information(m_dialog->isVisible() ? static_cast<QWidget*>(m_dialog) : m_window,
-                          QStringLiteral("信息"), DataDispose::notFoundMessage(m_search.text()));
+    m_dialogs.information(m_dialog->isVisible() ? static_cast<QWidget*>(m_dialog) : m_window, tr("信息"),
+                          DataDispose::notFoundMessage(m_search.text()));
 }

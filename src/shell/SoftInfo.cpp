@@ -2,6 +2,7 @@
 #include "SoftInfo.h"
 
 #include <sodium.h>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 #include <QUrl>
@@ -19,18 +20,19 @@ QString helpFilePath() {
 }
 
 QString helpMissingText(const QString& path) {
-    return QStringLiteral("帮助文件") + path + QStringLiteral("不存在！");
+    return QCoreApplication::translate("SoftInfo", "帮助文件%1不存在！").arg(path);
 }
 
 QString aboutText(const QString& qtVersion, const QString& sodiumVersion) {
     const QStringList lines = {
-        QStringLiteral("软件名称：") + ProductInfo::name(),
-        QStringLiteral("软件版本：") + ProductInfo::version(),
-        QStringLiteral("作者：") + ProductInfo::maker(),
-        QStringLiteral("作者邮箱：") + ProductInfo::contact(),
+        QCoreApplication::translate("SoftInfo", "软件名称：%1").arg(ProductInfo::name()),
+        QCoreApplication::translate("SoftInfo", "软件版本：%1").arg(ProductInfo::version()),
+        QCoreApplication::translate("SoftInfo", "作者：%1").arg(ProductInfo::maker()),
+        QCoreApplication::translate("SoftInfo", "作者邮箱：%1").arg(ProductInfo::contact()),
         ProductInfo::rights(),
-        QStringLiteral("许可协议：") + ProductInfo::licence(),
-        QStringLiteral("使用的库：Qt %1，libsodium %2").arg(qtVersion, sodiumVersion),
+        QCoreApplication::translate("SoftInfo", "许可协议：%1").arg(ProductInfo::licence()),
+        QCoreApplication::translate("SoftInfo", "使用的库：Qt %1，libsodium %2")
+            .arg(qtVersion, sodiumVersion),
     };
     return lines.join(u'\r');
 }
@@ -39,19 +41,21 @@ void Help(QWidget* XHandle, DialogService& dialogs, ShellOpener& shell) {
     const QString path = helpFilePath();
     const QFileInfo file(path);
     if (!file.isFile()) {
-        dialogs.information(XHandle, QStringLiteral("提示信息"), helpMissingText(path));
+        dialogs.information(XHandle, QCoreApplication::translate("SoftInfo", "提示信息"),
+                            helpMissingText(path));
         return;
     }
     // A desktop without a default program for web pages must not look like success.
     if (!shell.open(QUrl::fromLocalFile(file.absoluteFilePath())))
         dialogs.warning(
-            XHandle, QStringLiteral("提示信息"),
-            QStringLiteral("无法打开帮助文件") + path + QStringLiteral("：桌面没有可以打开网页的默认程序。"));
+            XHandle, QCoreApplication::translate("SoftInfo", "提示信息"),
+            QCoreApplication::translate("SoftInfo", "无法打开帮助文件%1：桌面没有可以打开网页的默认程序。")
+                .arg(path));
 }
 
 void About(QWidget* XHandle, DialogService& dialogs) {
     dialogs.information(
-        XHandle, QStringLiteral("关于本软件"),
+        XHandle, QCoreApplication::translate("SoftInfo", "关于本软件"),
         aboutText(QString::fromLatin1(qVersion()), QString::fromLatin1(sodium_version_string())));
 }
 

@@ -33,41 +33,41 @@ QRadioButton* radio(const QString& name, const QString& caption) {
 
 TFDataSearch::TFDataSearch(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TFDataSearch"));
-    setWindowTitle(QStringLiteral("查找随机数"));
+    setWindowTitle(tr("查找随机数"));
     RecordLook::applyWindowBackground(this);
 
-    auto* group = new QGroupBox(QStringLiteral("查找随机数"), this);
-    auto* label = new QLabel(QStringLiteral("查找随机数："));
+    auto* group = new QGroupBox(tr("查找随机数"), this);
+    auto* label = new QLabel(tr("查找随机数："));
     m_searchinginfo = new QLineEdit;
     m_searchinginfo->setObjectName(QStringLiteral("searchinginfo"));
-    m_searchinginfo->setAccessibleName(QStringLiteral("查找随机数："));
+    m_searchinginfo->setAccessibleName(tr("查找随机数："));
     label->setBuddy(m_searchinginfo);
     // Items never hold a space: the space key is not taken.
     m_searchinginfo->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^ ]*")), m_searchinginfo));
     InputLimit::installPrompt(m_searchinginfo, prompt());
 
-    m_xupperlower = new QCheckBox(QStringLiteral("区分大小写"));
+    m_xupperlower = new QCheckBox(tr("区分大小写"));
     m_xupperlower->setObjectName(QStringLiteral("xupperlower"));
-    m_searchingdown = radio(QStringLiteral("searchingdown"), QStringLiteral("向后"));
-    m_searchingup = radio(QStringLiteral("searchingup"), QStringLiteral("向前"));
-    m_fromfront = radio(QStringLiteral("fromfront"), QStringLiteral("开头"));
-    m_fromcursor = radio(QStringLiteral("fromcursor"), QStringLiteral("光标处"));
+    m_searchingdown = radio(QStringLiteral("searchingdown"), tr("向后"));
+    m_searchingup = radio(QStringLiteral("searchingup"), tr("向前"));
+    m_fromfront = radio(QStringLiteral("fromfront"), tr("开头"));
+    m_fromcursor = radio(QStringLiteral("fromcursor"), tr("光标处"));
     m_searchingdown->setChecked(true);
     m_fromfront->setChecked(true);
 
-    m_find = new QPushButton(QStringLiteral("查找"));
+    m_find = new QPushButton(tr("查找"));
     m_find->setObjectName(QStringLiteral("findbotton"));
     m_find->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("取消"));
+    auto* cancel = new QPushButton(tr("取消"));
     cancel->setObjectName(QStringLiteral("cancelbotton"));
 
     auto* fields = new QGridLayout(group);
     fields->addWidget(label, 0, 0);
     fields->addWidget(m_searchinginfo, 0, 1, 1, 2);
     fields->addWidget(m_xupperlower, 1, 0);
-    fields->addWidget(pair(QStringLiteral("方向"), m_searchingdown, m_searchingup), 2, 0);
-    fields->addWidget(pair(QStringLiteral("开始"), m_fromfront, m_fromcursor), 2, 1);
+    fields->addWidget(pair(tr("方向"), m_searchingdown, m_searchingup), 2, 0);
+    fields->addWidget(pair(tr("开始"), m_fromfront, m_fromcursor), 2, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_find);
@@ -81,7 +81,7 @@ TFDataSearch::TFDataSearch(QWidget* parent) : QDialog(parent) {
 }
 
 QString TFDataSearch::prompt() {
-    return QStringLiteral("在这里输入要查找的随机数");
+    return tr("在这里输入要查找的随机数");
 }
 
 void TFDataSearch::showForSearch() {

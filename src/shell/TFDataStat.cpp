@@ -14,39 +14,42 @@
 namespace {
 struct BoxInfo {
     const char* name;
-    const char16_t* caption;
+    const char* caption;
 };
-constexpr BoxInfo kBoxes[6] = {{"statrecordcount", u"总数量"}, {"statrowcount", u"总行数"},
-                               {"statminvalue", u"最小值"},    {"statmaxvalue", u"最大值"},
-                               {"stataverage", u"平均数"},     {"statsum", u"总和"}};
+constexpr BoxInfo kBoxes[6] = {{"statrecordcount", QT_TRANSLATE_NOOP("TFDataStat", "总数量")},
+                               {"statrowcount", QT_TRANSLATE_NOOP("TFDataStat", "总行数")},
+                               {"statminvalue", QT_TRANSLATE_NOOP("TFDataStat", "最小值")},
+                               {"statmaxvalue", QT_TRANSLATE_NOOP("TFDataStat", "最大值")},
+                               {"stataverage", QT_TRANSLATE_NOOP("TFDataStat", "平均数")},
+                               {"statsum", QT_TRANSLATE_NOOP("TFDataStat", "总和")}};
 }  // namespace
 
 TFDataStat::TFDataStat(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TFDataStat"));
-    setWindowTitle(QStringLiteral("随机数统计设置"));
+    setWindowTitle(tr("随机数统计设置"));
     RecordLook::applyWindowBackground(this);
-    auto* group = new QGroupBox(QStringLiteral("统计设置"), this);
-    m_statway1 = new QRadioButton(QStringLiteral("以数值统计"));
+    auto* group = new QGroupBox(tr("统计设置"), this);
+    m_statway1 = new QRadioButton(tr("以数值统计"));
     m_statway1->setObjectName(QStringLiteral("statway1"));
-    m_statway2 = new QRadioButton(QStringLiteral("以字符统计"));
+    m_statway2 = new QRadioButton(tr("以字符统计"));
     m_statway2->setObjectName(QStringLiteral("statway2"));
     m_statway1->setChecked(true);
 
     auto* grid = new QGridLayout(group);
-    grid->addWidget(new QLabel(QStringLiteral("统计方式：")), 0, 0);
+    grid->addWidget(new QLabel(tr("统计方式：")), 0, 0);
     grid->addWidget(m_statway1, 0, 1);
     grid->addWidget(m_statway2, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("请选择需要统计的信息：")), 1, 0, 1, 3);
+    grid->addWidget(new QLabel(tr("请选择需要统计的信息：")), 1, 0, 1, 3);
     for (int i = 0; i < 6; ++i) {
-        m_boxes[i] = new QCheckBox(QString::fromUtf16(kBoxes[i].caption));
+        m_boxes[i] = new QCheckBox(tr(kBoxes[i].caption));
         m_boxes[i]->setObjectName(QString::fromLatin1(kBoxes[i].name));
         grid->addWidget(m_boxes[i], 2 + i / 3, i % 3);
     }
 
-    m_stat = new QPushButton(QStringLiteral("统计"));
+    m_stat = new QPushButton(tr("统计"));
     m_stat->setObjectName(QStringLiteral("statbotton"));
     m_stat->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("取消"));
+    auto* cancel = new QPushButton(tr("取消"));
     cancel->setObjectName(QStringLiteral("cancelbotton"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

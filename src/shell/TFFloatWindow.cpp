@@ -18,9 +18,9 @@ TFFloatWindow::TFFloatWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_floaticon(new QLabel(this)) {
     setObjectName(QStringLiteral("TFFloatWindow"));
-    setWindowTitle(QStringLiteral("悬浮窗"));
-    setAccessibleName(QStringLiteral("悬浮窗"));
-    setAccessibleDescription(QStringLiteral("单击或按回车键恢复窗口，菜单键打开菜单"));
+    setWindowTitle(tr("悬浮窗"));
+    setAccessibleName(tr("悬浮窗"));
+    setAccessibleDescription(tr("单击或按回车键恢复窗口，菜单键打开菜单"));
     // Stays on the desktop when the program goes to the tray: it is a way back.
     setProperty(kKeepWhenMinimisedToTray, true);
     setFixedSize(kSide, kSide);
@@ -39,7 +39,7 @@ TFFloatWindow::TFFloatWindow(QWidget* parent)
     m_floaticon->setPixmap(picture.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_floaticon->setGeometry(
         QRect(QPoint((kSide - fitted.width()) / 2, (kSide - fitted.height()) / 2), fitted));
-    m_floaticon->setAccessibleName(QStringLiteral("悬浮窗"));
+    m_floaticon->setAccessibleName(tr("悬浮窗"));
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen)

@@ -2,6 +2,7 @@
 #include "TFInput.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,13 +15,29 @@
 
 namespace InputCheck {
 
+namespace {
+// Configuration and style names, as their windows ask for them: in Chinese, or translated by those windows.
+bool namesMenuEntry(const QString& purpose) {
+    static constexpr const char* kNames[] = {"更改的配置名称", "更改的样式名称"};
+    static constexpr const char* kContexts[] = {"TFConfig", "TFStyle"};
+    for (const char* name : kNames) {
+        if (purpose == QString::fromUtf8(name))
+            return true;
+        for (const char* context : kContexts) {
+            if (purpose == QCoreApplication::translate(context, name))
+                return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
 QString problem(const QString& purpose, const QString& text) {
     if (text.isEmpty())
-        return purpose + QStringLiteral("不能为空！");
+        return QCoreApplication::translate("TFInput", "%1不能为空！").arg(purpose);
     // Names shown in menus carry their number after an underscore, so a name holds none.
-    const bool isName = purpose == u"更改的配置名称" || purpose == u"更改的样式名称";
-    if (isName && text.contains(u'_'))
-        return purpose + QStringLiteral("中不可出现下划线！");
+    if (namesMenuEntry(purpose) && text.contains(u'_'))
+        return QCoreApplication::translate("TFInput", "%1中不可出现下划线！").arg(purpose);
     return {};
 }
 
@@ -33,9 +50,9 @@ TFInput::TFInput(DialogService& dialogs, QWidget* parent)
       m_group(new QGroupBox(this)),
       m_information(new QLineEdit(m_group)),
       m_notice(new QLabel(m_group)),
-      m_ok(new QPushButton(QStringLiteral("确定"), this)) {
+      m_ok(new QPushButton(tr("确定"), this)) {
     setObjectName(QStringLiteral("TFInput"));
-    setWindowTitle(QStringLiteral("请输入"));
+    setWindowTitle(tr("请输入"));
     setWindowModality(Qt::WindowModal);
     RecordLook::applyWindowBackground(this);
     m_group->setObjectName(QStringLiteral("InfoGroup"));
@@ -62,8 +79,8 @@ void TFInput::ask(const QString& purpose, const QString& notice, const QString& 
     m_accept = std::move(accept);
     m_cancelled = std::move(cancelled);
     m_accepted = false;
-    setWindowTitle(QStringLiteral("请输入") + purpose);
-    m_group->setTitle(QStringLiteral("在这里输入") + purpose);
+    setWindowTitle(tr("请输入%1").arg(purpose));
+    m_group->setTitle(tr("在这里输入%1").arg(purpose));
     m_notice->setText(notice);
     m_information->setText(preset);
     show();
@@ -75,7 +92,7 @@ void TFInput::okClick() {
     const QString text = m_information->text();
     const QString problem = InputCheck::problem(m_purpose, text);
     if (!problem.isEmpty()) {
-        m_dialogs.warning(this, QStringLiteral("警告"), problem);
+        m_dialogs.warning(this, tr("警告"), problem);
         return;
     }
     m_accepted = true;

@@ -26,7 +26,7 @@ TFReader::TFReader(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_infobrowser->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_histogram = new HistogramView(this);
     m_histogram->hide();
-    setCaptions(QStringLiteral("XX查看器"), QStringLiteral("XX查看器"));
+    setCaptions(tr("XX查看器"), tr("XX查看器"));
     resize(kMemoWidth, 260);
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());

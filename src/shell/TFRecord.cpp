@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -67,7 +68,7 @@ QString readTimepass() {
 TFRecord::TFRecord(PlatformServices& services, const QStringList& arguments)
     : m_services(services), m_keys(new MenuKeyRouter(this)) {
     setObjectName(QStringLiteral("TFRecord"));
-    setWindowTitle(QStringLiteral("随机数记录"));
+    setWindowTitle(tr("随机数记录"));
     RecordLook::applyWindowBackground(this);
     createControls();
     createTimers();
@@ -115,12 +116,12 @@ void TFRecord::createControls() {
     // accessibility tools see them (a tab bar exposes only its tabs).
     m_randomvalue = new GenerationEdit(central);
     m_randomvalue->setObjectName(QStringLiteral("randomvalue"));
-    m_randomvalue->setAccessibleName(QStringLiteral("生成框"));
+    m_randomvalue->setAccessibleName(tr("生成框"));
     m_randomvalue->move(kTabLeft + kBoxLeft, kTabTop + 37);
 
     m_randrecord = new RecordEditor(central);
     m_randrecord->setObjectName(QStringLiteral("randrecord"));
-    m_randrecord->setAccessibleName(QStringLiteral("记录框"));
+    m_randrecord->setAccessibleName(tr("记录框"));
     m_randrecord->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_randrecord->setFont(RecordLook::defaultBoxFont());
     m_randrecord->move(kTabLeft + kBoxLeft, kTabTop + 64);
@@ -134,8 +135,8 @@ void TFRecord::createControls() {
     stop->setFixedSize(16, 17);
     stop->setAutoRaise(true);
     stop->setCursor(Qt::PointingHandCursor);
-    stop->setToolTip(QStringLiteral("停止自动生成"));
-    stop->setAccessibleName(QStringLiteral("停止自动生成"));
+    stop->setToolTip(tr("停止自动生成"));
+    stop->setAccessibleName(tr("停止自动生成"));
     QPixmap image(12, 12);
     image.fill(QColor(192, 0, 0));
     QPainter(&image).drawRect(0, 0, 11, 11);
@@ -164,8 +165,7 @@ void TFRecord::createTimers() {
     connect(m_setonload, &QTimer::timeout, this, [this] {
         if (!m_startupNotice.isEmpty()) {
             m_startupNotice.chop(1);  // the last line's break
-            m_services.dialogs->warning(this, QStringLiteral("设置"),
-                                        std::exchange(m_startupNotice, QString()));
+            m_services.dialogs->warning(this, tr("设置"), std::exchange(m_startupNotice, QString()));
         }
     });
 }
@@ -182,8 +182,7 @@ void TFRecord::readSettings(const QStringList& arguments) {
     for (const char16_t* name : {u"recordoption.ini", u"randarea.ini", u"helper.ini", u"floatwindow.ini"}) {
         const IniFile file = ini(name);
         if (const QString problem = file.readProblem(); !problem.isEmpty())
-            m_startupNotice +=
-                QStringLiteral("设置文件“%1”无法读取，已使用默认设置：%2\r").arg(file.path(), problem);
+            m_startupNotice += tr("设置文件“%1”无法读取，已使用默认设置：%2\r").arg(file.path(), problem);
     }
     const IniFile recordOption = ini(u"recordoption.ini");
     m_signalling->waitPages.Making = recordOption.readBool(u"waitpage", u"making", false);
@@ -240,8 +239,7 @@ bool TFRecord::saveAreaSwitch(QAction* item, QStringView key, bool on) {
     if (saved.ok)
         return true;
     item->setChecked(!on);
-    m_services.dialogs->warning(this, QStringLiteral("警告"),
-                                QStringLiteral("设置未能保存到“%1”：%2").arg(area.path(), saved.error));
+    m_services.dialogs->warning(this, tr("警告"), tr("设置未能保存到“%1”：%2").arg(area.path(), saved.error));
     return false;
 }
 
@@ -318,8 +316,9 @@ void TFRecord::loadTabs(const QString& group) {
     m_switchingTabs = true;
     while (m_randomtab->count() > 0)
         m_randomtab->removeTab(0);
-    for (const QString& caption : m_tabs.captions())
-        m_randomtab->addTab(caption);
+    for (const QString& name : m_tabs.names())
+        m_randomtab->addTab(TabSet::shownName(name));
+    m_randomtab->addTab(TabSet::newTabText());
     m_randomtab->setCurrentIndex(0);
     m_switchingTabs = false;
 }
@@ -365,9 +364,8 @@ void TFRecord::askNewTab(bool fromNewTab) {
     // Closed without a name: the strip goes back to the tab whose record the boxes show.
     const auto cancelled = [this] { selectTab(m_tabs.current()); };
     m_input->afterAccept = [this] { saveTabNames(); };
-    m_input->ask(QStringLiteral("新的选项卡的名称"),
-                 QStringLiteral("选项卡的名称可以为任意字符，作为选项卡的标识。"), QString(), accepted,
-                 cancelled);
+    m_input->ask(tr("新的选项卡的名称"), tr("选项卡的名称可以为任意字符，作为选项卡的标识。"), QString(),
+                 accepted, cancelled);
 }
 
 void TFRecord::deleteCurrentTab() {
@@ -406,7 +404,7 @@ void TFRecord::saveTabNames() {
     const SafeFile::Result written = IniFile(ProgramFolder::filePath(u"recordoption.ini"))
                                          .writeString(u"main", u"group", TabSet::groupText(m_tabs.names()));
     if (!written.ok)
-        m_services.dialogs->error(this, QStringLiteral("保存"), written.error);
+        m_services.dialogs->error(this, tr("保存"), written.error);
 }
 
 void TFRecord::deleteTabContent() {
@@ -556,8 +554,7 @@ void TFRecord::saverecClick() {
         return;  // neither saved nor reported
     if (QFileInfo::exists(fileName)) {
         Helper::gesture(m_help, QStringLiteral("Suggest"));
-        if (!m_services.dialogs->askYesNo(this, QStringLiteral("保存"),
-                                          RandomFile::overwriteQuestion(fileName)))
+        if (!m_services.dialogs->askYesNo(this, tr("保存"), RandomFile::overwriteQuestion(fileName)))
             return;
     }
     const QString text = recordText();
@@ -656,8 +653,9 @@ bool saveUse(QStringView file, bool value, DialogService& dialogs, QWidget* pare
     const IniFile settings = ini(file);
     const SafeFile::Result saved = settings.writeBool(u"main", u"use", value);
     if (!saved.ok)
-        dialogs.warning(parent, QStringLiteral("警告"),
-                        QStringLiteral("设置未能保存到“%1”：%2").arg(settings.path(), saved.error));
+        dialogs.warning(parent, QCoreApplication::translate("TFRecord", "警告"),
+                        QCoreApplication::translate("TFRecord", "设置未能保存到“%1”：%2")
+                            .arg(settings.path(), saved.error));
     return saved.ok;
 }
 
@@ -679,8 +677,7 @@ bool TFRecord::HelperShowSet(const QList<QAction*>& items) {
     for (QAction* item : items)
         item->setChecked(use);
     Helper::gesture(m_help, QStringLiteral("Confused"));
-    m_services.dialogs->information(parent, QStringLiteral("助手设置成功"),
-                                    QStringLiteral("助手设置成功！重启软件后生效。"));
+    m_services.dialogs->information(parent, tr("助手设置成功"), tr("助手设置成功！重启软件后生效。"));
     return use;
 }
 
@@ -697,7 +694,6 @@ bool TFRecord::FloatShowSet(const QList<QAction*>& items) {
     for (QAction* item : items)
         item->setChecked(use);
     Helper::gesture(m_help, QStringLiteral("Confused"));
-    m_services.dialogs->information(parent, QStringLiteral("悬浮窗设置成功"),
-                                    QStringLiteral("悬浮窗设置成功！"));
+    m_services.dialogs->information(parent, tr("悬浮窗设置成功"), tr("悬浮窗设置成功！"));
     return use;
 }

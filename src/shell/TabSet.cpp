@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/TabSet.h"
 
+#include <QCoreApplication>
+
 namespace TabSet {
 
 QStringList namesFromGroup(const QString& group) {
@@ -8,11 +10,20 @@ QStringList namesFromGroup(const QString& group) {
 }
 
 QString tooManyTabsMessage(qsizetype count) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "TabSet",
                "recordoption.ini "
                "中有%1个记录标签，超过了%2个的上限，只载入了前%2个。\r其余的标签在下次保存标签时不再保留。")
         .arg(count)
         .arg(kMaxNamedTabs);
+}
+
+QString shownName(const QString& name) {
+    return name == firstTabCaption() ? QCoreApplication::translate("TabSet", "默认") : name;
+}
+
+QString newTabText() {
+    return QCoreApplication::translate("TabSet", "新建");
 }
 
 QString groupText(const QStringList& names) {

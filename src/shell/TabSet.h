@@ -14,6 +14,12 @@ inline QString firstTabCaption() {
     return QStringLiteral("默认");
 }
 
+// What the tab strip shows for a tab name: the first tab's stored default name is shown in the interface's
+// language; the names the user chose, and the stored names themselves, stay as they are.
+QString shownName(const QString& name);
+// What the tab strip shows for the last, "新建" position.
+QString newTabText();
+
 // The named tabs loaded at start-up at most: the tab strip lays itself out again for every tab added, so
 // thousands of them would keep the program from starting for minutes.
 inline constexpr int kMaxNamedTabs = 500;

@@ -17,28 +17,28 @@ TrayMenu::TrayMenu(TFRecord& record, PlatformServices& services, QObject* parent
     : QObject(parent), m_record(record), m_services(services), m_menu(std::make_unique<QMenu>()) {
     m_menu->setObjectName(QStringLiteral("softiconmenu"));
     m_menu->setTitle(ProductInfo::name());
-    connect(addItem(QStringLiteral("trayshowing"), QStringLiteral("显示(&S)")), &QAction::triggered, this,
+    connect(addItem(QStringLiteral("trayshowing"), tr("显示(&S)")), &QAction::triggered, this,
             &TrayMenu::restoreApplication);
-    connect(addItem(QStringLiteral("traymaximizing"), QStringLiteral("最大化记录窗口(&M)")),
-            &QAction::triggered, this, &TrayMenu::maximiseRecord);
-    connect(addItem(QStringLiteral("trayminimizing"), QStringLiteral("最小化到托盘(&T)")),
-            &QAction::triggered, this, &TrayMenu::minimiseToTray);
+    connect(addItem(QStringLiteral("traymaximizing"), tr("最大化记录窗口(&M)")), &QAction::triggered, this,
+            &TrayMenu::maximiseRecord);
+    connect(addItem(QStringLiteral("trayminimizing"), tr("最小化到托盘(&T)")), &QAction::triggered, this,
+            &TrayMenu::minimiseToTray);
     m_menu->addSeparator();
-    connect(addItem(QStringLiteral("trayabout"), QStringLiteral("关于(&A)")), &QAction::triggered, this,
+    connect(addItem(QStringLiteral("trayabout"), tr("关于(&A)")), &QAction::triggered, this,
             [this] { SoftInfo::About(&m_record, *m_services.dialogs); });
-    connect(addItem(QStringLiteral("trayhelping"), QStringLiteral("使用帮助(&H)")), &QAction::triggered, this,
+    connect(addItem(QStringLiteral("trayhelping"), tr("使用帮助(&H)")), &QAction::triggered, this,
             [this] { SoftInfo::Help(&m_record, *m_services.dialogs, *m_services.shell); });
     m_menu->addSeparator();
     const QList<std::tuple<QString, QString, QString>> web = {
-        {QStringLiteral("traymicroblog"), QStringLiteral("官方微博(&M)"), ProductInfo::microblogAddress()},
-        {QStringLiteral("trayblog"), QStringLiteral("官方博客(&B)"), ProductInfo::blogAddress()},
-        {QStringLiteral("trayvideo"), QStringLiteral("官方视频教程(&V)"), ProductInfo::videoAddress()},
+        {QStringLiteral("traymicroblog"), tr("官方微博(&M)"), ProductInfo::microblogAddress()},
+        {QStringLiteral("trayblog"), tr("官方博客(&B)"), ProductInfo::blogAddress()},
+        {QStringLiteral("trayvideo"), tr("官方视频教程(&V)"), ProductInfo::videoAddress()},
     };
     for (const auto& [name, caption, address] : web)
         connect(addItem(name, caption), &QAction::triggered, this,
                 [this, address] { m_services.shell->open(QUrl(address)); });
     m_menu->addSeparator();
-    connect(addItem(QStringLiteral("trayexiting"), QStringLiteral("退出(&E)")), &QAction::triggered, this,
+    connect(addItem(QStringLiteral("trayexiting"), tr("退出(&E)")), &QAction::triggered, this,
             [this] { m_record.close(); });
 }
 
@@ -88,5 +88,5 @@ void TrayMenu::minimiseToTray() {
     }
     if (m_services.tray->isAvailable())
         m_services.tray->showBalloon(ProductInfo::name(),
-                                     QStringLiteral("程序已最小化到托盘，单击托盘图标即可恢复窗口。"));
+                                     tr("程序已最小化到托盘，单击托盘图标即可恢复窗口。"));
 }

@@ -2,6 +2,7 @@
 #include "WaitPageSwitches.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
@@ -18,7 +19,8 @@ bool apply(bool value, const QList<QAction*>& items, QStringView key, IHelp& hel
     const SafeFile::Result saved = IniFile(path).writeBool(u"waitpage", key, value);
     if (!saved.ok) {
         if (failure)
-            *failure = QStringLiteral("设置未能保存到“%1”：%2").arg(path, saved.error);
+            *failure = QCoreApplication::translate("WaitPageSwitches", "设置未能保存到“%1”：%2")
+                           .arg(path, saved.error);
         for (QAction* item : items)
             item->setChecked(!value);
         return false;

@@ -22,6 +22,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitText();
+
+    QSize m_size;  // the page's own size, kept unless a longer text needs more width
     QLabel* m_text;
     QLabel* m_cancel;
 };

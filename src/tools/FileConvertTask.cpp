@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileConvertTask.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,11 +27,13 @@ Outcome failure(QString message) {
 }
 
 QString cannotRead(const QString& path, const QString& error) {
-    return QStringLiteral("无法读取“%1”：%2！").arg(QDir::toNativeSeparators(path), error);
+    return QCoreApplication::translate("FileConvertTask", "无法读取“%1”：%2！")
+        .arg(QDir::toNativeSeparators(path), error);
 }
 
 QString cannotWrite(const QString& path, const QString& error) {
-    return QStringLiteral("无法写入“%1”：%2！").arg(QDir::toNativeSeparators(path), error);
+    return QCoreApplication::translate("FileConvertTask", "无法写入“%1”：%2！")
+        .arg(QDir::toNativeSeparators(path), error);
 }
 
 bool sameFile(const QString& a, const QString& b) {
@@ -57,7 +60,7 @@ Outcome upgradeConfig(const ConfigRequest& request, std::stop_token stop, const 
     if (converted.status == OldConfigConverter::Outcome::Status::Stopped)
         return {Status::Stopped, {}, {}, {}, false};
     if (converted.status == OldConfigConverter::Outcome::Status::Empty)
-        return failure(QStringLiteral("配置文件内没有任何内容，升级失败！"));
+        return failure(QCoreApplication::translate("FileConvertTask", "配置文件内没有任何内容，升级失败！"));
     // The last point at which a stop is honoured: from here on files are replaced.
     if (stop.stop_requested())
         return {Status::Stopped, {}, {}, {}, false};
@@ -82,8 +85,9 @@ Outcome upgradeConfig(const ConfigRequest& request, std::stop_token stop, const 
     if (request.deleteOld && !sameFile(request.oldPath, request.configPath)) {
         QFile oldFile(request.oldPath);
         if (!oldFile.remove())
-            outcome.notes.append(QStringLiteral("未能删除旧版本配置文件“%1”：%2")
-                                     .arg(QDir::toNativeSeparators(request.oldPath), oldFile.errorString()));
+            outcome.notes.append(
+                QCoreApplication::translate("FileConvertTask", "未能删除旧版本配置文件“%1”：%2")
+                    .arg(QDir::toNativeSeparators(request.oldPath), oldFile.errorString()));
     }
     return outcome;
 }
@@ -146,7 +150,8 @@ QString missingText(const QStringList& missing) {
     QStringList lines;
     for (const QString& path : missing)
         lines.append(QDir::toNativeSeparators(path));
-    return QStringLiteral("以下文件不存在，未能升级：\r") + lines.join(u'\r');
+    return QCoreApplication::translate("FileConvertTask", "以下文件不存在，未能升级：\r%1")
+        .arg(lines.join(u'\r'));
 }
 
 }  // namespace FileConvertTask

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FolderRoots.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStorageInfo>
 #include <QStringList>
@@ -34,10 +35,10 @@ bool isSystemVolume(const Volume& volume) {
 }  // namespace
 
 QList<Root> list(const QString& home, const QList<Volume>& volumes) {
-    QList<Root> roots{{QStringLiteral("/"), QStringLiteral("/ 根文件夹")}};
+    QList<Root> roots{{QStringLiteral("/"), QCoreApplication::translate("FolderRoots", "/ 根文件夹")}};
     const QString cleanHome = QDir::cleanPath(home);
     if (!cleanHome.isEmpty() && cleanHome != u"/")
-        roots.append({cleanHome, cleanHome + QStringLiteral(" 主文件夹")});
+        roots.append({cleanHome, QCoreApplication::translate("FolderRoots", "%1 主文件夹").arg(cleanHome)});
     for (const Volume& volume : volumes) {
         const QString path = QDir::cleanPath(volume.rootPath);
         if (path.isEmpty() || isSystemVolume({path, volume.fileSystemType, volume.name}))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TimePass.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 #include "forms/IntervalUnits.h"
@@ -54,10 +55,11 @@ Checked<int> milliseconds(const QString& number, const QString& unit) {
     qint64 value = 0;
     for (const QChar c : digits) {
         if (c < u'0' || c > u'9')
-            return Checked<int>::failure(QStringLiteral("超时时间只能是整数！"));
+            return Checked<int>::failure(QCoreApplication::translate("TimePass", "超时时间只能是整数！"));
         value = value * 10 + (c.unicode() - u'0');
         if (value > std::numeric_limits<int>::max())
-            return Checked<int>::failure(QStringLiteral("超时时间不能超过2147483647毫秒（约24.8天）！"));
+            return Checked<int>::failure(
+                QCoreApplication::translate("TimePass", "超时时间不能超过2147483647毫秒（约24.8天）！"));
     }
     return {int(value), {}};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -49,10 +50,10 @@ Switched switchUnit(const QString& number, const QString& unit, const QString& c
 Checked<int> milliseconds(const QString& number, const QString& unit);
 
 inline QString secondsCaption() {
-    return QStringLiteral("秒");
+    return QCoreApplication::translate("TimePass", "秒");
 }
 inline QString millisecondsCaption() {
-    return QStringLiteral("毫秒");
+    return QCoreApplication::translate("TimePass", "毫秒");
 }
 
 }  // namespace TimePass

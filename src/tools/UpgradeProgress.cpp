@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UpgradeProgress.h"
 
+#include <QCoreApplication>
+
 namespace UpgradeProgress {
 
 QString figure(qint64 done, qint64 total) {
@@ -21,15 +23,15 @@ QString buildFigure(qint64 index, qint64 count) {
 }
 
 QString readingText(const QString& figure) {
-    return QStringLiteral("正在转换数据，已完成") + figure + QStringLiteral("%……");
+    return QCoreApplication::translate("UpgradeProgress", "正在转换数据，已完成%1%……").arg(figure);
 }
 
 QString buildingText(const QString& figure) {
-    return QStringLiteral("正在获取数据，已完成") + figure + QStringLiteral("%……");
+    return QCoreApplication::translate("UpgradeProgress", "正在获取数据，已完成%1%……").arg(figure);
 }
 
 QString randText(const QString& figure) {
-    return QStringLiteral("升级状态：正在升级文件，已完成") + figure + QStringLiteral("%……");
+    return QCoreApplication::translate("UpgradeProgress", "升级状态：正在升级文件，已完成%1%……").arg(figure);
 }
 
 }  // namespace UpgradeProgress

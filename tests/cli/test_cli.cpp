@@ -108,10 +108,44 @@ private Q_SLOTS:
         QVERIFY(run.err.contains(u"/nonexistent/file.txt"));
     }
 
-    void help() {
-        const CliRun run = runCli({"--help"});
-        QCOMPARE(run.exitCode, 0);
-        QVERIFY(run.out.startsWith(u"Usage:"));
+    // --help and --version answer alone; elsewhere --version keeps its meaning of the old version to
+    // convert, and a mode does not take it.
+    void helpAndVersion_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("outStart");
+        QTest::addColumn<QString>("errStart");
+        QTest::newRow("help")
+            << QStringList{"--help"} << 0
+            << "Usage: zorvane-cli MODE [OPTION]...\n  or:  zorvane-cli COMMAND [OPTION]...\n"
+               "  or:  zorvane-cli --help | --version\n"
+            << "";
+        QTest::newRow("short help") << QStringList{"-h"} << 0 << "Usage:"
+                                    << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "zorvane-cli V1.7\n"
+                                 << "";
+        QTest::newRow("version with more") << QStringList{"--version", "range"} << 2 << ""
+                                           << "unknown mode \"--version\"";
+        QTest::newRow("version in a mode")
+            << QStringList{"range", "--min", "1", "--max", "2", "--version"} << 2 << ""
+            << "unknown option \"--version\" for range";
+        QTest::newRow("old version of upgrade-rand")
+            << QStringList{"upgrade-rand", "--version", "V1.4", "--out", "@"} << 2 << ""
+            << "upgrade-rand needs at least one file";
+    }
+    void helpAndVersion() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, outStart);
+        QFETCH(QString, errStart);
+        const CliRun run = runCli(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(outStart.isEmpty() || run.out.startsWith(outStart), qPrintable(run.out.left(200)));
+        QVERIFY2(errStart.isEmpty() || run.err.startsWith(errStart), qPrintable(run.err));
+        if (outStart.isEmpty() || arguments == QStringList{"--version"})
+            QCOMPARE(run.out, outStart);
+        if (errStart.isEmpty())
+            QCOMPARE(run.err, QString());
     }
 };
 

@@ -2,6 +2,7 @@
 #include "AnimateWidgets.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,9 +17,10 @@ namespace AnimateWidgets {
 QComboBox* unitList(QWidget* parent) {
     auto* units = new QComboBox(parent);
     units->setObjectName(QStringLiteral("xunits"));
-    units->addItems({QStringLiteral("秒"), QStringLiteral("毫秒")});
+    units->addItems({QCoreApplication::translate("AnimateWidgets", "秒"),
+                     QCoreApplication::translate("AnimateWidgets", "毫秒")});
     units->setEditable(false);
-    units->setAccessibleName(QStringLiteral("相隔时间的单位"));
+    units->setAccessibleName(QCoreApplication::translate("AnimateWidgets", "相隔时间的单位"));
     return units;
 }
 
@@ -32,17 +34,17 @@ QLabel* buddyLabel(const QString& text, QWidget* field, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setBuddy(field);
     QString name = text;
-    if (name.endsWith(u'：'))
+    if (name.endsWith(u'：') || name.endsWith(u':'))
         name.chop(1);
     field->setAccessibleName(name);
     return label;
 }
 
 QHBoxLayout* okCancelRow(QDialog* dialog, std::function<void()> ok) {
-    auto* okButton = new QPushButton(QStringLiteral("确定"), dialog);
+    auto* okButton = new QPushButton(QCoreApplication::translate("AnimateWidgets", "确定"), dialog);
     okButton->setObjectName(QStringLiteral("okbutton"));
     okButton->setDefault(true);
-    auto* cancelButton = new QPushButton(QStringLiteral("取消"), dialog);
+    auto* cancelButton = new QPushButton(QCoreApplication::translate("AnimateWidgets", "取消"), dialog);
     cancelButton->setObjectName(QStringLiteral("cancelbutton"));
     QObject::connect(okButton, &QPushButton::clicked, dialog, std::move(ok));
     QObject::connect(cancelButton, &QPushButton::clicked, dialog, &QDialog::reject);
@@ -54,7 +56,8 @@ QHBoxLayout* okCancelRow(QDialog* dialog, std::function<void()> ok) {
 }
 
 void saveFailed(DialogService& dialogs, QWidget* parent, const QString& reason) {
-    dialogs.error(parent, QStringLiteral("保存出错"), QStringLiteral("无法保存animate.ini：") + reason);
+    dialogs.error(parent, QCoreApplication::translate("AnimateWidgets", "保存出错"),
+                  QCoreApplication::translate("AnimateWidgets", "无法保存animate.ini：%1").arg(reason));
 }
 
 }  // namespace AnimateWidgets

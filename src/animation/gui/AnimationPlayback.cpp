@@ -83,8 +83,8 @@ void AnimationPlayback::AnimateCheck(ModeWindow& window) {
     if (inMaking.Use && autoRand.Use) {
         // No animation; the generation itself goes ahead.
         Helper::gesture(m_help, QStringLiteral("Explain"));
-        m_record.dialogs().error(&window, QStringLiteral("生成动画出错"),
-                                 QStringLiteral("不能同时使用生成过程动画和自动生成随机数动画！"));
+        m_record.dialogs().error(&window, tr("生成动画出错"),
+                                 tr("不能同时使用生成过程动画和自动生成随机数动画！"));
         return;
     }
     Helper::gesture(m_help, QStringLiteral("Reading"));

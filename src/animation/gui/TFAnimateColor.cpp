@@ -43,7 +43,7 @@ TFAnimateColor::TFAnimateColor(DialogService& dialogs, IHelp& help, QWidget* par
       m_colorform1(new QRadioButton(this)),
       m_colorform2(new QRadioButton(this)),
       m_colorlist(new QTableWidget(1, 4, this)),
-      m_showcolor(new QPushButton(QStringLiteral("颜色预览"), this)),
+      m_showcolor(new QPushButton(tr("颜色预览"), this)),
       m_menu(new QMenu(this)) {
     setObjectName(QStringLiteral("TFAnimateColor"));
     RecordLook::applyWindowBackground(this);
@@ -54,7 +54,7 @@ TFAnimateColor::TFAnimateColor(DialogService& dialogs, IHelp& help, QWidget* par
 
     m_colorlist->setObjectName(QStringLiteral("colorlist"));
     m_colorlist->setHorizontalHeaderLabels(
-        {QStringLiteral("序号"), QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B")});
+        {tr("序号"), QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B")});
     m_colorlist->verticalHeader()->hide();
     m_colorlist->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_colorlist->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -65,32 +65,32 @@ TFAnimateColor::TFAnimateColor(DialogService& dialogs, IHelp& help, QWidget* par
     m_colorlist->setMinimumSize(230, 160);
 
     m_showcolor->setObjectName(QStringLiteral("showcolor"));
-    m_showcolor->setAccessibleName(QStringLiteral("颜色预览"));
+    m_showcolor->setAccessibleName(tr("颜色预览"));
     m_showcolor->setMinimumSize(110, 60);
 
-    m_change = m_menu->addAction(QStringLiteral("更改颜色(&E)"));
+    m_change = m_menu->addAction(tr("更改颜色(&E)"));
     m_change->setObjectName(QStringLiteral("changecolor"));
-    m_add = m_menu->addAction(QStringLiteral("添加颜色(&A)"));
+    m_add = m_menu->addAction(tr("添加颜色(&A)"));
     m_add->setObjectName(QStringLiteral("addcolor"));
-    m_delete = m_menu->addAction(QStringLiteral("删除颜色(&D)"));
+    m_delete = m_menu->addAction(tr("删除颜色(&D)"));
     m_delete->setObjectName(QStringLiteral("deletecolor"));
-    m_clear = m_menu->addAction(QStringLiteral("清除所有颜色(&C)"));
+    m_clear = m_menu->addAction(tr("清除所有颜色(&C)"));
     m_clear->setObjectName(QStringLiteral("clearcolor"));
 
     auto* interval = new QHBoxLayout;
-    interval->addWidget(AnimateWidgets::buddyLabel(QStringLiteral("相隔时间："), m_xtime, this));
+    interval->addWidget(AnimateWidgets::buddyLabel(tr("相隔时间："), m_xtime, this));
     interval->addWidget(m_xtime);
     interval->addWidget(m_xunits);
     interval->addStretch();
 
-    auto* way = new QGroupBox(QStringLiteral("动画方式"), this);
+    auto* way = new QGroupBox(tr("动画方式"), this);
     auto* wayLayout = new QVBoxLayout(way);
     wayLayout->addWidget(m_colorform1);
     wayLayout->addWidget(m_colorform2);
 
-    auto* listLabel = new QLabel(QStringLiteral("颜色列表："), this);
+    auto* listLabel = new QLabel(tr("颜色列表："), this);
     listLabel->setBuddy(m_colorlist);
-    m_colorlist->setAccessibleName(QStringLiteral("颜色列表"));
+    m_colorlist->setAccessibleName(tr("颜色列表"));
     auto* colours = new QHBoxLayout;
     colours->addWidget(m_colorlist, 1);
     colours->addWidget(m_showcolor, 0, Qt::AlignTop);
@@ -135,13 +135,13 @@ TFAnimateColor::TFAnimateColor(DialogService& dialogs, IHelp& help, QWidget* par
 QString TFAnimateColor::titleFor(CAnimateColor::Target target) {
     switch (target) {
         case CAnimateColor::Target::GenerationText:
-            return QStringLiteral("生成框字体颜色动画");
+            return tr("生成框字体颜色动画");
         case CAnimateColor::Target::GenerationBackground:
-            return QStringLiteral("生成框背景颜色动画");
+            return tr("生成框背景颜色动画");
         case CAnimateColor::Target::RecordText:
-            return QStringLiteral("记录框字体颜色动画");
+            return tr("记录框字体颜色动画");
         case CAnimateColor::Target::RecordBackground:
-            return QStringLiteral("记录框背景颜色动画");
+            return tr("记录框背景颜色动画");
     }
     return {};
 }
@@ -150,10 +150,10 @@ void TFAnimateColor::showFor(CAnimateColor::Target target) {
     m_target = target;
     const QString title = titleFor(target);
     setWindowTitle(title);
-    m_usecolor->setText(QStringLiteral("启用") + title);
+    m_usecolor->setText(tr("启用%1").arg(title));
     const bool text = CAnimateColor::isText(target);
-    m_colorform1->setText(text ? QStringLiteral("按顺序改变字体颜色") : QStringLiteral("按顺序改变背景颜色"));
-    m_colorform2->setText(text ? QStringLiteral("随机改变字体颜色") : QStringLiteral("随机改变背景颜色"));
+    m_colorform1->setText(text ? tr("按顺序改变字体颜色") : tr("按顺序改变背景颜色"));
+    m_colorform2->setText(text ? tr("随机改变字体颜色") : tr("随机改变背景颜色"));
     load(CAnimateColor::read(AnimateFile::read(), target));
     show();
     raise();
@@ -309,6 +309,6 @@ void TFAnimateColor::okClick() {
     hide();
     Helper::gesture(m_help, QStringLiteral("Congratulate"));
     const QString title = windowTitle();
-    m_dialogs.information(parentWidget(), QStringLiteral("动画设置成功"),
-                          title + QStringLiteral("动画设置成功，重启软件后生效"));
+    m_dialogs.information(parentWidget(), tr("动画设置成功"),
+                          tr("%1动画设置成功，重启软件后生效").arg(title));
 }

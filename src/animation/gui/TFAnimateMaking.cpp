@@ -26,10 +26,10 @@ TFAnimateMaking::TFAnimateMaking(DialogService& dialogs, QWidget* parent)
       m_useanimate(new QCheckBox(this)),
       m_xtime(new QLineEdit(this)),
       m_xunits(AnimateWidgets::unitList(this)),
-      m_torandomvalue(new QCheckBox(QStringLiteral("生成框"), this)),
-      m_torandrecord(new QCheckBox(QStringLiteral("记录框"), this)),
-      m_startendform1(new QRadioButton(QStringLiteral("按F1开始，不限定次数"), this)),
-      m_startendform2(new QRadioButton(QStringLiteral("按F1开始，连续到指定次数后停止："), this)),
+      m_torandomvalue(new QCheckBox(tr("生成框"), this)),
+      m_torandrecord(new QCheckBox(tr("记录框"), this)),
+      m_startendform1(new QRadioButton(tr("按F1开始，不限定次数"), this)),
+      m_startendform2(new QRadioButton(tr("按F1开始，连续到指定次数后停止："), this)),
       m_contime(new QLineEdit(this)) {
     setObjectName(QStringLiteral("TFAnimateMaking"));
     RecordLook::applyWindowBackground(this);
@@ -40,27 +40,27 @@ TFAnimateMaking::TFAnimateMaking(DialogService& dialogs, QWidget* parent)
     m_startendform2->setObjectName(QStringLiteral("startendform2"));
     AnimateWidgets::intervalField(m_xtime);
     m_contime->setObjectName(QStringLiteral("contime"));
-    m_contime->setAccessibleName(QStringLiteral("连续次数"));
+    m_contime->setAccessibleName(tr("连续次数"));
     m_contime->setMaximumWidth(80);
     InputLimit::installNumberFilter(m_contime, 1);
 
     auto* interval = new QHBoxLayout;
-    interval->addWidget(AnimateWidgets::buddyLabel(QStringLiteral("相隔时间："), m_xtime, this));
+    interval->addWidget(AnimateWidgets::buddyLabel(tr("相隔时间："), m_xtime, this));
     interval->addWidget(m_xtime);
     interval->addWidget(m_xunits);
     interval->addStretch();
 
     auto* targets = new QHBoxLayout;
-    targets->addWidget(new QLabel(QStringLiteral("应用于："), this));
+    targets->addWidget(new QLabel(tr("应用于："), this));
     targets->addWidget(m_torandomvalue);
     targets->addWidget(m_torandrecord);
     targets->addStretch();
 
-    auto* group = new QGroupBox(QStringLiteral("开始与停止"), this);
+    auto* group = new QGroupBox(tr("开始与停止"), this);
     auto* groupLayout = new QGridLayout(group);
     groupLayout->addWidget(m_startendform1, 0, 0, 1, 3);
     groupLayout->addWidget(m_startendform2, 1, 0, 1, 3);
-    groupLayout->addWidget(AnimateWidgets::buddyLabel(QStringLiteral("连续次数："), m_contime, group), 2, 1);
+    groupLayout->addWidget(AnimateWidgets::buddyLabel(tr("连续次数："), m_contime, group), 2, 1);
     groupLayout->addWidget(m_contime, 2, 2);
     groupLayout->setColumnMinimumWidth(0, 16);
 
@@ -80,9 +80,8 @@ TFAnimateMaking::TFAnimateMaking(DialogService& dialogs, QWidget* parent)
 void TFAnimateMaking::showFor(MakingAnimation::Kind kind) {
     m_kind = kind;
     const bool inMaking = kind == MakingAnimation::Kind::InMaking;
-    setWindowTitle(inMaking ? QStringLiteral("生成过程动画设置") : QStringLiteral("自动生成随机数动画设置"));
-    m_useanimate->setText(inMaking ? QStringLiteral("设置生成过程动画")
-                                   : QStringLiteral("设置自动生成随机数动画"));
+    setWindowTitle(inMaking ? tr("生成过程动画设置") : tr("自动生成随机数动画设置"));
+    m_useanimate->setText(inMaking ? tr("设置生成过程动画") : tr("设置自动生成随机数动画"));
     m_useanimate->setMinimumWidth(inMaking ? 122 : 160);
     load(MakingAnimation::read(AnimateFile::read(), kind));
     show();

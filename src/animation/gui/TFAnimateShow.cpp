@@ -13,10 +13,10 @@
 TFAnimateShow::TFAnimateShow(QWidget* parent)
     : QWidget(parent, Qt::Tool), m_showcontent(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("TFAnimateShow"));
-    setWindowTitle(QStringLiteral("生成过程动画"));
+    setWindowTitle(tr("生成过程动画"));
     RecordLook::applyWindowBackground(this);
     m_showcontent->setObjectName(QStringLiteral("showcontent"));
-    m_showcontent->setAccessibleName(QStringLiteral("生成过程动画"));
+    m_showcontent->setAccessibleName(tr("生成过程动画"));
     m_showcontent->setReadOnly(true);
     m_showcontent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_showcontent->setContextMenuPolicy(Qt::NoContextMenu);

@@ -9,7 +9,7 @@ TFAnimateShowTime::TFAnimateShowTime(QWidget* parent)
                           Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus),
       m_timesdown(new QLabel(this)) {
     setObjectName(QStringLiteral("TFAnimateShowTime"));
-    setWindowTitle(QStringLiteral("倒计次数"));
+    setWindowTitle(tr("倒计次数"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -32,7 +32,7 @@ TFAnimateShowTime::TFAnimateShowTime(QWidget* parent)
 void TFAnimateShowTime::setCount(int count) {
     m_count = count;
     m_timesdown->setText(QString::number(count));
-    m_timesdown->setAccessibleName(QStringLiteral("倒计次数") + QString::number(count));
+    m_timesdown->setAccessibleName(tr("倒计次数%1").arg(count));
 }
 
 void TFAnimateShowTime::cover(const QRect& area) {

@@ -22,25 +22,25 @@ TFAnimateSound::TFAnimateSound(DialogService& dialogs, QWidget* parent)
       m_sound1path(new QLineEdit(this)),
       m_sound2path(new QLineEdit(this)) {
     setObjectName(QStringLiteral("TFAnimateSound"));
-    setWindowTitle(QStringLiteral("声音动画设置"));
+    setWindowTitle(tr("声音动画设置"));
     RecordLook::applyWindowBackground(this);
 
     auto* grid = new QGridLayout;
-    const QString captions[2] = {QStringLiteral("随机数生成过程中："), QStringLiteral("随机数生成结束：")};
+    const QString captions[2] = {tr("随机数生成过程中："), tr("随机数生成结束：")};
     for (int which = 0; which < 2; ++which) {
         QLineEdit* path = field(which);
         const QString number = QString::number(which + 1);
         path->setObjectName(QStringLiteral("sound") + number + QStringLiteral("path"));
         path->setReadOnly(true);
         path->setMinimumWidth(300);
-        auto* browseButton = new QPushButton(QStringLiteral("浏览"), this);
+        auto* browseButton = new QPushButton(tr("浏览"), this);
         browseButton->setObjectName(QStringLiteral("sound") + number + QStringLiteral("browse"));
-        auto* clearButton = new QPushButton(QStringLiteral("清除"), this);
+        auto* clearButton = new QPushButton(tr("清除"), this);
         clearButton->setObjectName(QStringLiteral("sound") + number + QStringLiteral("clear"));
         QString name = captions[which];
         name.chop(1);
-        browseButton->setAccessibleName(QStringLiteral("浏览") + name);
-        clearButton->setAccessibleName(QStringLiteral("清除") + name);
+        browseButton->setAccessibleName(tr("浏览%1").arg(name));
+        clearButton->setAccessibleName(tr("清除%1").arg(name));
         grid->addWidget(AnimateWidgets::buddyLabel(captions[which], path, this), which * 2, 0, 1, 3);
         grid->addWidget(path, which * 2 + 1, 0);
         grid->addWidget(browseButton, which * 2 + 1, 1);
@@ -67,12 +67,12 @@ void TFAnimateSound::showDialog() {
 
 void TFAnimateSound::browse(int which) {
     const QString folder = ProgramFolder::path();
-    const QString chosen = m_dialogs.openFileName(
-        this, {QStringLiteral("打开"),
-               AnimateSound::toPath(field(which)->text(), folder),
-               {QStringLiteral("常见音频文件 (*.mp3 *.wav *.wma)"), QStringLiteral("mp3文件 (*.mp3)"),
-                QStringLiteral("wav文件 (*.wav)"), QStringLiteral("wma文件 (*.wma)")},
-               QStringLiteral("mp3")});
+    const QString chosen =
+        m_dialogs.openFileName(this, {tr("打开"),
+                                      AnimateSound::toPath(field(which)->text(), folder),
+                                      {tr("常见音频文件 (*.mp3 *.wav *.wma)"), tr("mp3文件 (*.mp3)"),
+                                       tr("wav文件 (*.wav)"), tr("wma文件 (*.wma)")},
+                                      QStringLiteral("mp3")});
     if (chosen.isEmpty() || !QFileInfo(chosen).isFile())
         return;
     field(which)->setText(AnimateSound::toStored(chosen, folder));

@@ -201,8 +201,8 @@ CompanionWindow::CompanionWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("helpercompanion"));
-    setWindowTitle(QStringLiteral("助手"));
-    setAccessibleName(QStringLiteral("助手"));
+    setWindowTitle(tr("助手"));
+    setAccessibleName(tr("助手"));
     setProperty(kKeepWhenMinimisedToTray, true);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(kWidth, kHeight);
@@ -217,7 +217,7 @@ CompanionWindow::CompanionWindow(QWidget* parent)
 void CompanionWindow::act(const Script& script) {
     m_script = &script;
     m_clock.start();
-    setPose(poseAt(script, 0), script.caption);
+    setPose(poseAt(script, 0), shownCaption(script));
     m_timer->start();
 }
 
@@ -230,7 +230,7 @@ void CompanionWindow::rest() {
 void CompanionWindow::holdAt(const Script& script, int elapsedMs) {
     m_timer->stop();
     m_script = nullptr;
-    setPose(poseAt(script, elapsedMs), script.caption);
+    setPose(poseAt(script, elapsedMs), shownCaption(script));
 }
 
 bool CompanionWindow::acting() const {

@@ -29,12 +29,12 @@ FontColourDialog::FontColourDialog(const FontChoice& initial, QWidget* parent)
       m_family(new QFontComboBox(this)),
       m_form(new QComboBox(this)),
       m_size(new QComboBox(this)),
-      m_strikeOut(new QCheckBox(QStringLiteral("删除线(&K)"), this)),
-      m_underline(new QCheckBox(QStringLiteral("下划线(&U)"), this)),
+      m_strikeOut(new QCheckBox(tr("删除线(&K)"), this)),
+      m_underline(new QCheckBox(tr("下划线(&U)"), this)),
       m_colourButton(new QPushButton(this)),
-      m_sample(new QLabel(QStringLiteral("AaBbYyZz 随机数"), this)) {
+      m_sample(new QLabel(tr("AaBbYyZz 随机数"), this)) {
     setObjectName(QStringLiteral("FontColourDialog"));
-    setWindowTitle(QStringLiteral("字体"));
+    setWindowTitle(tr("字体"));
 
     m_family->setObjectName(QStringLiteral("fontfamily"));
     m_form->setObjectName(QStringLiteral("fontform"));
@@ -43,8 +43,7 @@ FontColourDialog::FontColourDialog(const FontChoice& initial, QWidget* parent)
     m_underline->setObjectName(QStringLiteral("fontunderline"));
     m_colourButton->setObjectName(QStringLiteral("fontcolour"));
     m_sample->setObjectName(QStringLiteral("fontsample"));
-    m_form->addItems(
-        {QStringLiteral("常规"), QStringLiteral("斜体"), QStringLiteral("粗体"), QStringLiteral("粗斜体")});
+    m_form->addItems({tr("常规"), tr("斜体"), tr("粗体"), tr("粗斜体")});
     m_size->setEditable(true);
     for (const int size : kSizes)
         m_size->addItem(QString::number(size));
@@ -61,25 +60,25 @@ FontColourDialog::FontColourDialog(const FontChoice& initial, QWidget* parent)
         label->setBuddy(field);
         form->addRow(label, field);
     };
-    row(QStringLiteral("字体(&F)："), m_family);
-    row(QStringLiteral("字型(&Y)："), m_form);
-    row(QStringLiteral("大小(&S)："), m_size);
-    m_family->setAccessibleName(QStringLiteral("字体"));
-    m_form->setAccessibleName(QStringLiteral("字型"));
-    m_size->setAccessibleName(QStringLiteral("大小"));
+    row(tr("字体(&F)："), m_family);
+    row(tr("字型(&Y)："), m_form);
+    row(tr("大小(&S)："), m_size);
+    m_family->setAccessibleName(tr("字体"));
+    m_form->setAccessibleName(tr("字型"));
+    m_size->setAccessibleName(tr("大小"));
 
-    auto* effects = new QGroupBox(QStringLiteral("效果"), this);
+    auto* effects = new QGroupBox(tr("效果"), this);
     auto* effectsLayout = new QHBoxLayout(effects);
     effectsLayout->addWidget(m_strikeOut);
     effectsLayout->addWidget(m_underline);
-    auto* colourLabel = new QLabel(QStringLiteral("颜色(&C)："), effects);
+    auto* colourLabel = new QLabel(tr("颜色(&C)："), effects);
     colourLabel->setBuddy(m_colourButton);
     effectsLayout->addWidget(colourLabel);
     effectsLayout->addWidget(m_colourButton);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -125,13 +124,13 @@ void FontColourDialog::setColour(const QColor& colour) {
     swatch.fill(colour);
     m_colourButton->setIcon(QIcon(swatch));
     m_colourButton->setText(colourName(colour));
-    m_colourButton->setAccessibleName(QStringLiteral("颜色"));
+    m_colourButton->setAccessibleName(tr("颜色"));
     m_colourButton->setAccessibleDescription(colourName(colour));
     updateSample();
 }
 
 void FontColourDialog::chooseColour() {
-    const QColor chosen = QColorDialog::getColor(m_colour, this, QStringLiteral("颜色"));
+    const QColor chosen = QColorDialog::getColor(m_colour, this, tr("颜色"));
     if (chosen.isValid())
         setColour(chosen);
 }

@@ -76,16 +76,15 @@ void FileConvert::finish(quint64 job, const QString& task, const FileConvertTask
     if (outcome.status == Status::Success) {
         m_signalling.sendSignal(Success);
         if (task == configTask())
-            m_dialogs.information(owner, QStringLiteral("升级成功"),
-                                  QStringLiteral("配置文件升级成功！重启软件后生效。"));
+            m_dialogs.information(owner, tr("升级成功"), tr("配置文件升级成功！重启软件后生效。"));
     } else if (outcome.status == Status::Failure) {
         m_signalling.sendSignal(Failure);
-        m_dialogs.error(owner, QStringLiteral("升级失败"), outcome.message);
+        m_dialogs.error(owner, tr("升级失败"), outcome.message);
     }
     if (!outcome.missing.isEmpty())
-        m_dialogs.warning(owner, QStringLiteral("升级完成"), FileConvertTask::missingText(outcome.missing));
+        m_dialogs.warning(owner, tr("升级完成"), FileConvertTask::missingText(outcome.missing));
     for (const QString& note : outcome.notes)
-        m_dialogs.warning(owner, QStringLiteral("升级完成"), note);
+        m_dialogs.warning(owner, tr("升级完成"), note);
     Q_EMIT taskEnded(task);
     m_task.clear();
     m_signalling.jobTag.clear();

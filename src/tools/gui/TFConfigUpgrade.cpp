@@ -28,19 +28,19 @@ TFConfigUpgrade::TFConfigUpgrade(FileConvert& convert, DialogService& dialogs, I
       m_help(help),
       m_configgrade(new QComboBox(this)),
       m_configpath(new QLineEdit(this)),
-      m_configfpath(new QPushButton(QStringLiteral("浏览"), this)),
-      m_deloldconfig(new QCheckBox(QStringLiteral("删除旧版本配置文件"), this)),
-      m_delnowconfig(new QCheckBox(QStringLiteral("删除当前版本配置文件"), this)),
+      m_configfpath(new QPushButton(tr("浏览"), this)),
+      m_deloldconfig(new QCheckBox(tr("删除旧版本配置文件"), this)),
+      m_delnowconfig(new QCheckBox(tr("删除当前版本配置文件"), this)),
       m_waitinfo(new QLabel(this)),
-      m_goupgrade(ModeLook::imageButton(this, QStringLiteral("goupgrade"), QStringLiteral("升级"),
+      m_goupgrade(ModeLook::imageButton(this, QStringLiteral("goupgrade"), tr("升级"),
                                         QStringLiteral("upgrade.bmp"))),
-      m_cancel(ModeLook::imageButton(this, QStringLiteral("cancel"), QStringLiteral("取消"),
-                                     QStringLiteral("stopping.bmp"))) {
+      m_cancel(
+          ModeLook::imageButton(this, QStringLiteral("cancel"), tr("取消"), QStringLiteral("stopping.bmp"))) {
     setObjectName(QStringLiteral("TFConfigUpgrade"));
-    setWindowTitle(QStringLiteral("旧版本配置升级"));
+    setWindowTitle(tr("旧版本配置升级"));
     RecordLook::applyWindowBackground(this);
 
-    auto* versionLabel = new QLabel(QStringLiteral("配置版本："), this);
+    auto* versionLabel = new QLabel(tr("配置版本："), this);
     m_configgrade->setObjectName(QStringLiteral("configgrade"));
     m_configgrade->addItem(QStringLiteral("V1.5"));
     m_configgrade->setCurrentIndex(0);
@@ -48,13 +48,13 @@ TFConfigUpgrade::TFConfigUpgrade(FileConvert& convert, DialogService& dialogs, I
     m_configgrade->setAccessibleName(versionLabel->text());
     versionLabel->setBuddy(m_configgrade);
 
-    auto* pathLabel = new QLabel(QStringLiteral("配置文件："), this);
+    auto* pathLabel = new QLabel(tr("配置文件："), this);
     m_configpath->setObjectName(QStringLiteral("configpath"));
     m_configpath->setReadOnly(true);
     m_configpath->setAccessibleName(pathLabel->text());
     pathLabel->setBuddy(m_configpath);
     m_configfpath->setObjectName(QStringLiteral("configfpath"));
-    m_configfpath->setAccessibleName(QStringLiteral("浏览配置文件"));
+    m_configfpath->setAccessibleName(tr("浏览配置文件"));
 
     m_deloldconfig->setObjectName(QStringLiteral("deloldconfig"));
     m_delnowconfig->setObjectName(QStringLiteral("delnowconfig"));
@@ -103,9 +103,9 @@ void TFConfigUpgrade::setIdle() {
 
 void TFConfigUpgrade::browseClick() {
     FileDialogRequest request;
-    request.title = QStringLiteral("请选择旧版本配置文件config.ini");
+    request.title = tr("请选择旧版本配置文件config.ini");
     request.start = ProgramFolder::filePath(u"config.ini");
-    request.filters = {QStringLiteral("旧版本配置文件 (config.ini)")};
+    request.filters = {tr("旧版本配置文件 (config.ini)")};
     request.defaultSuffix = QStringLiteral("ini");
     const QString chosen = m_dialogs.openFileName(this, request);
     if (!chosen.isEmpty() && QFileInfo::exists(chosen))
@@ -129,7 +129,7 @@ void TFConfigUpgrade::upgradeClick() {
                                                  ProgramFolder::filePath(u"config.~xml")};
     if (!m_convert.startConfig(request, this))
         return;
-    m_waitinfo->setText(QStringLiteral("正在升级配置文件，请等待……"));
+    m_waitinfo->setText(tr("正在升级配置文件，请等待……"));
     m_goupgrade->setEnabled(false);
 }
 
@@ -138,7 +138,7 @@ void TFConfigUpgrade::cancelClick() {
         m_convert.cancel();
         setIdle();
         Helper::gesture(m_help, QStringLiteral("Wave"));
-        m_dialogs.error(this, QStringLiteral("升级取消"), QStringLiteral("旧版本配置升级已取消！"));
+        m_dialogs.error(this, tr("升级取消"), tr("旧版本配置升级已取消！"));
         return;
     }
     hide();

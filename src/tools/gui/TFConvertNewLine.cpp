@@ -21,7 +21,11 @@ constexpr QSize kMemoSize(420, 150);
 QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
-    buddy->setAccessibleName(QString(text).remove(u'：'));
+    // The label's text without its closing colon, Chinese or English.
+    QString name = text;
+    if (name.endsWith(u'：') || name.endsWith(u':'))
+        name.chop(1);
+    buddy->setAccessibleName(name);
     return label;
 }
 
@@ -32,14 +36,13 @@ TFConvertNewLine::TFConvertNewLine(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_convertcontent(new RecordEditor(this)),
       m_convertresult(new RecordEditor(this)),
-      m_oneblank(new QRadioButton(QStringLiteral("单空格"), this)),
-      m_twoblank(new QRadioButton(QStringLiteral("双空格"), this)),
-      m_goconvert(ModeLook::imageButton(this, QStringLiteral("goconvert"), QStringLiteral("转换"),
+      m_oneblank(new QRadioButton(tr("单空格"), this)),
+      m_twoblank(new QRadioButton(tr("双空格"), this)),
+      m_goconvert(ModeLook::imageButton(this, QStringLiteral("goconvert"), tr("转换"),
                                         QStringLiteral("convert.bmp"))),
-      m_clear(ModeLook::imageButton(this, QStringLiteral("clear"), QStringLiteral("清除"),
-                                    QStringLiteral("clear.bmp"))) {
+      m_clear(ModeLook::imageButton(this, QStringLiteral("clear"), tr("清除"), QStringLiteral("clear.bmp"))) {
     setObjectName(QStringLiteral("TFConvertNewLine"));
-    setWindowTitle(QStringLiteral("换行转换工具"));
+    setWindowTitle(tr("换行转换工具"));
     RecordLook::applyWindowBackground(this);
 
     m_convertcontent->setObjectName(QStringLiteral("convertcontent"));
@@ -54,12 +57,12 @@ TFConvertNewLine::TFConvertNewLine(QWidget* parent)
     m_oneblank->setChecked(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(labelFor(QStringLiteral("转换内容："), m_convertcontent, this));
+    layout->addWidget(labelFor(tr("转换内容："), m_convertcontent, this));
     layout->addWidget(m_convertcontent);
-    layout->addWidget(labelFor(QStringLiteral("转换结果："), m_convertresult, this));
+    layout->addWidget(labelFor(tr("转换结果："), m_convertresult, this));
     layout->addWidget(m_convertresult);
     auto* row = new QHBoxLayout;
-    auto* way = new QLabel(QStringLiteral("转换方式："), this);
+    auto* way = new QLabel(tr("转换方式："), this);
     way->setBuddy(m_oneblank);
     row->addWidget(way);
     row->addWidget(m_oneblank);

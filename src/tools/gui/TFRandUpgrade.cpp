@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,12 +23,15 @@
 #include "tools/UpgradeChecks.h"
 
 namespace {
-const QString kIdleStatus = QStringLiteral("升级状态：未升级");
+// Translated where it is shown: a text made at start-up would precede the interface's translation.
+QString idleStatus() {
+    return QCoreApplication::translate("TFRandUpgrade", "升级状态：未升级");
+}
 
 FileDialogRequest randDialog() {
     FileDialogRequest request;
-    request.title = QStringLiteral("打开");
-    request.filters = {QStringLiteral("随机数文件(*.rand)")};
+    request.title = QCoreApplication::translate("TFRandUpgrade", "打开");
+    request.filters = {QCoreApplication::translate("TFRandUpgrade", "随机数文件(*.rand)")};
     request.defaultSuffix = QStringLiteral("rand");
     return request;
 }
@@ -51,20 +55,20 @@ TFRandUpgrade::TFRandUpgrade(FileConvert& convert, DialogService& dialogs, IHelp
       m_help(help),
       m_randfilegrade(new QComboBox(this)),
       m_randpath(new QLineEdit(this)),
-      m_randfpath(new QPushButton(QStringLiteral("浏览"), this)),
-      m_list(new FileListPanel(QStringLiteral("randfileitem"), QStringLiteral("文件列表："), randDialog(),
-                               dialogs, listLook(), this)),
-      m_goupgrade(ModeLook::imageButton(this, QStringLiteral("goupgrade"), QStringLiteral("升级"),
+      m_randfpath(new QPushButton(tr("浏览"), this)),
+      m_list(new FileListPanel(QStringLiteral("randfileitem"), tr("文件列表："), randDialog(), dialogs,
+                               listLook(), this)),
+      m_goupgrade(ModeLook::imageButton(this, QStringLiteral("goupgrade"), tr("升级"),
                                         QStringLiteral("upgrade.bmp"))),
-      m_cancel(ModeLook::imageButton(this, QStringLiteral("cancel"), QStringLiteral("取消"),
-                                     QStringLiteral("stopping.bmp"))),
+      m_cancel(
+          ModeLook::imageButton(this, QStringLiteral("cancel"), tr("取消"), QStringLiteral("stopping.bmp"))),
       m_waitinfo(new QStatusBar(this)),
-      m_status(new QLabel(kIdleStatus, m_waitinfo)) {
+      m_status(new QLabel(idleStatus(), m_waitinfo)) {
     setObjectName(QStringLiteral("TFRandUpgrade"));
-    setWindowTitle(QStringLiteral("旧版本rand文件升级"));
+    setWindowTitle(tr("旧版本rand文件升级"));
     RecordLook::applyWindowBackground(this);
 
-    auto* versionLabel = new QLabel(QStringLiteral("文件版本："), this);
+    auto* versionLabel = new QLabel(tr("文件版本："), this);
     m_randfilegrade->setObjectName(QStringLiteral("randfilegrade"));
     m_randfilegrade->addItems({QStringLiteral("V1.4"), QStringLiteral("V1.5")});
     m_randfilegrade->setCurrentIndex(1);
@@ -72,18 +76,18 @@ TFRandUpgrade::TFRandUpgrade(FileConvert& convert, DialogService& dialogs, IHelp
     m_randfilegrade->setAccessibleName(versionLabel->text());
     versionLabel->setBuddy(m_randfilegrade);
 
-    auto* pathLabel = new QLabel(QStringLiteral("输出文件夹："), this);
+    auto* pathLabel = new QLabel(tr("输出文件夹："), this);
     m_randpath->setObjectName(QStringLiteral("randpath"));
     m_randpath->setReadOnly(true);
     m_randpath->setAccessibleName(pathLabel->text());
     pathLabel->setBuddy(m_randpath);
     m_randfpath->setObjectName(QStringLiteral("randfpath"));
-    m_randfpath->setAccessibleName(QStringLiteral("浏览输出文件夹"));
+    m_randfpath->setAccessibleName(tr("浏览输出文件夹"));
 
     m_waitinfo->setObjectName(QStringLiteral("waitinfo"));
     m_waitinfo->setSizeGripEnabled(false);
     m_status->setObjectName(QStringLiteral("waitinfotext"));
-    m_status->setAccessibleName(QStringLiteral("升级状态"));
+    m_status->setAccessibleName(tr("升级状态"));
     m_waitinfo->addWidget(m_status, 1);
 
     connect(m_randfpath, &QPushButton::clicked, this, [this] {
@@ -103,7 +107,7 @@ TFRandUpgrade::TFRandUpgrade(FileConvert& convert, DialogService& dialogs, IHelp
     connect(&m_convert, &FileConvert::taskEnded, this, [this](const QString& task) {
         if (task != FileConvert::randTask())
             return;
-        m_status->setText(QStringLiteral("升级状态：已完成升级"));
+        m_status->setText(tr("升级状态：已完成升级"));
         setBusy(false);
     });
 
@@ -161,22 +165,22 @@ void TFRandUpgrade::upgradeClick() {
         request.files.append({m_list->name(row), m_list->path(row)});
     // Files of the same names in the output folder are replaced only when the user says so.
     const QStringList existing = FileConvertTask::existingOutputs(request);
-    if (!existing.isEmpty() && !m_dialogs.askYesNo(this, QStringLiteral("升级确认"),
-                                                   UpgradeChecks::replaceQuestion(existing.size())))
+    if (!existing.isEmpty() &&
+        !m_dialogs.askYesNo(this, tr("升级确认"), UpgradeChecks::replaceQuestion(existing.size())))
         return;
     if (!m_convert.startRand(request, this))
         return;
-    m_status->setText(QStringLiteral("升级状态：正在升级文件，请等待……"));
+    m_status->setText(tr("升级状态：正在升级文件，请等待……"));
     setBusy(true);
 }
 
 void TFRandUpgrade::cancelClick() {
     if (running()) {
         m_convert.cancel();
-        m_status->setText(kIdleStatus);
+        m_status->setText(idleStatus());
         setBusy(false);
         Helper::gesture(m_help, QStringLiteral("Wave"));
-        m_dialogs.error(this, QStringLiteral("升级取消"), QStringLiteral("旧版本rand文件升级已取消！"));
+        m_dialogs.error(this, tr("升级取消"), tr("旧版本rand文件升级已取消！"));
         return;
     }
     hide();
@@ -185,7 +189,7 @@ void TFRandUpgrade::cancelClick() {
 
 void TFRandUpgrade::closeEvent(QCloseEvent* event) {
     cancelClick();
-    m_status->setText(kIdleStatus);
+    m_status->setText(idleStatus());
     event->accept();
 }
 

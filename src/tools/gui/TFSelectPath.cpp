@@ -17,21 +17,21 @@
 
 TFSelectPath::TFSelectPath(QWidget* parent)
     : QDialog(parent),
-      m_selectinfo(new QLabel(QStringLiteral("请选择要xx到的文件夹："), this)),
+      m_selectinfo(new QLabel(tr("请选择要xx到的文件夹："), this)),
       m_savetodrive(new QComboBox(this)),
       m_savetopath(new QTreeView(this)),
       m_model(new QFileSystemModel(this)),
-      m_ok(new QPushButton(QStringLiteral("确定"), this)),
-      m_cancel(new QPushButton(QStringLiteral("取消"), this)) {
+      m_ok(new QPushButton(tr("确定"), this)),
+      m_cancel(new QPushButton(tr("取消"), this)) {
     setObjectName(QStringLiteral("TFSelectPath"));
-    setWindowTitle(QStringLiteral("请选择要xx到的文件夹"));
+    setWindowTitle(tr("请选择要xx到的文件夹"));
     RecordLook::applyWindowBackground(this);
 
     m_selectinfo->setObjectName(QStringLiteral("selectinfo"));
     m_savetodrive->setObjectName(QStringLiteral("savetodrive"));
-    m_savetodrive->setAccessibleName(QStringLiteral("位置"));
+    m_savetodrive->setAccessibleName(tr("位置"));
     m_savetopath->setObjectName(QStringLiteral("savetopath"));
-    m_savetopath->setAccessibleName(QStringLiteral("文件夹"));
+    m_savetopath->setAccessibleName(tr("文件夹"));
     m_selectinfo->setBuddy(m_savetopath);
 
     // Folders only; the tree reads them in the background, so a slow volume never stops the window.
@@ -67,13 +67,17 @@ TFSelectPath::TFSelectPath(QWidget* parent)
 void TFSelectPath::showFor(const QString& purpose) {
     m_purpose = purpose;
     QString caption;
-    if (purpose == u"config" || purpose == u"style")
-        caption = QStringLiteral("请选择要备份到的文件夹");
-    else if (purpose == u"randsavepath")
-        caption = QStringLiteral("请选择要输出升级后的rand文件的文件夹");
+    QString label;
+    if (purpose == u"config" || purpose == u"style") {
+        caption = tr("请选择要备份到的文件夹");
+        label = tr("请选择要备份到的文件夹：");
+    } else if (purpose == u"randsavepath") {
+        caption = tr("请选择要输出升级后的rand文件的文件夹");
+        label = tr("请选择要输出升级后的rand文件的文件夹：");
+    }
     if (!caption.isEmpty()) {
         setWindowTitle(caption);
-        m_selectinfo->setText(caption + u'：');
+        m_selectinfo->setText(label);
     }
     show();
     raise();

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,16 +32,16 @@ struct ModeChoice {
     QString caption;
 };
 QList<ModeChoice> modeChoices() {
-    return {{ModeTag::range(), QStringLiteral("范围模式")},
-            {ModeTag::list(), QStringLiteral("列举模式")},
-            {ModeTag::multiDimension(), QStringLiteral("多维模式")},
-            {ModeTag::password(), QStringLiteral("密码模式")},
-            {ModeTag::combination(), QStringLiteral("组合模式")},
-            {ModeTag::image(), QStringLiteral("图片模式")},
-            {ModeTag::audio(), QStringLiteral("音频模式")},
-            {ModeTag::file(), QStringLiteral("文件模式")},
-            {ModeTag::arithmetic(), QStringLiteral("四则运算模式")},
-            {ModeTag::equations(), QStringLiteral("一次方程模式")}};
+    return {{ModeTag::range(), QCoreApplication::translate("TFSoftQuery", "范围模式")},
+            {ModeTag::list(), QCoreApplication::translate("TFSoftQuery", "列举模式")},
+            {ModeTag::multiDimension(), QCoreApplication::translate("TFSoftQuery", "多维模式")},
+            {ModeTag::password(), QCoreApplication::translate("TFSoftQuery", "密码模式")},
+            {ModeTag::combination(), QCoreApplication::translate("TFSoftQuery", "组合模式")},
+            {ModeTag::image(), QCoreApplication::translate("TFSoftQuery", "图片模式")},
+            {ModeTag::audio(), QCoreApplication::translate("TFSoftQuery", "音频模式")},
+            {ModeTag::file(), QCoreApplication::translate("TFSoftQuery", "文件模式")},
+            {ModeTag::arithmetic(), QCoreApplication::translate("TFSoftQuery", "四则运算模式")},
+            {ModeTag::equations(), QCoreApplication::translate("TFSoftQuery", "一次方程模式")}};
 }
 
 IniFile softquery() {
@@ -69,7 +70,11 @@ void fillChoices(QComboBox* box, const QStringList& names, const QString& stored
 QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
-    buddy->setAccessibleName(QString(text).remove(u'：'));
+    // The label's text without its closing colon, Chinese or English.
+    QString name = text;
+    if (name.endsWith(u'：') || name.endsWith(u':'))
+        name.chop(1);
+    buddy->setAccessibleName(name);
     return label;
 }
 
@@ -81,25 +86,25 @@ TFSoftQuery::TFSoftQuery(DialogService& dialogs, IHelp& help, QWidget* parent)
       m_help(help),
       m_stored(readTimepass()),
       m_timeoutPage(new QWidget(this)),
-      m_usetimepassing(new QCheckBox(QStringLiteral("设置超时时间"), m_timeoutPage)),
+      m_usetimepassing(new QCheckBox(tr("设置超时时间"), m_timeoutPage)),
       m_timepassingset(new QGroupBox(m_timeoutPage)),
       m_xpasstime(nullptr),
       m_xtime(new QLineEdit(m_timepassingset)),
       m_xunits(new QComboBox(m_timepassingset)),
-      m_defaultmodeset(new QGroupBox(QStringLiteral("设置默认生成模式"), this)),
+      m_defaultmodeset(new QGroupBox(tr("设置默认生成模式"), this)),
       m_configPage(new QWidget(this)),
-      m_usedefaultconfigset(new QCheckBox(QStringLiteral("设置默认配置"), m_configPage)),
+      m_usedefaultconfigset(new QCheckBox(tr("设置默认配置"), m_configPage)),
       m_defaultconfigset(new QGroupBox(m_configPage)),
       m_defaultconfig(new QComboBox(m_defaultconfigset)),
       m_stylePage(new QWidget(this)),
-      m_usedefaultstyleset(new QCheckBox(QStringLiteral("设置默认样式"), m_stylePage)),
+      m_usedefaultstyleset(new QCheckBox(tr("设置默认样式"), m_stylePage)),
       m_defaultstyleset(new QGroupBox(m_stylePage)),
       m_defaultrstyle(new QComboBox(m_defaultstyleset)),
       m_defaultmstyle(new QComboBox(m_defaultstyleset)),
-      m_ok(new QPushButton(QStringLiteral("确定"), this)),
-      m_cancel(new QPushButton(QStringLiteral("取消"), this)) {
+      m_ok(new QPushButton(tr("确定"), this)),
+      m_cancel(new QPushButton(tr("取消"), this)) {
     setObjectName(QStringLiteral("TFSoftQuery"));
-    setWindowTitle(QStringLiteral("软件参数设置"));
+    setWindowTitle(tr("软件参数设置"));
     RecordLook::applyWindowBackground(this);
 
     // The time-out.
@@ -110,9 +115,9 @@ TFSoftQuery::TFSoftQuery(DialogService& dialogs, IHelp& help, QWidget* parent)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,12}")), m_xtime));
     m_xunits->setObjectName(QStringLiteral("xunits"));
     m_xunits->addItems({TimePass::secondsCaption(), TimePass::millisecondsCaption()});
-    m_xpasstime = buddyLabel(QStringLiteral("超时时间："), m_xtime, m_timepassingset);
+    m_xpasstime = buddyLabel(tr("超时时间："), m_xtime, m_timepassingset);
     m_xpasstime->setObjectName(QStringLiteral("xpasstime"));
-    m_xunits->setAccessibleName(QStringLiteral("时间单位"));
+    m_xunits->setAccessibleName(tr("时间单位"));
     auto* timeRow = new QHBoxLayout(m_timepassingset);
     timeRow->addWidget(m_xpasstime);
     timeRow->addWidget(m_xtime, 1);
@@ -127,7 +132,7 @@ TFSoftQuery::TFSoftQuery(DialogService& dialogs, IHelp& help, QWidget* parent)
     // The start-up mode.
     m_defaultmodeset->setObjectName(QStringLiteral("defaultmodeset"));
     auto* modeLayout = new QGridLayout(m_defaultmodeset);
-    modeLayout->addWidget(new QLabel(QStringLiteral("请选择默认生成模式："), m_defaultmodeset), 0, 0, 1, 2);
+    modeLayout->addWidget(new QLabel(tr("请选择默认生成模式："), m_defaultmodeset), 0, 0, 1, 2);
     const QList<ModeChoice> choices = modeChoices();
     for (int i = 0; i < choices.size(); ++i) {
         auto* button = new QRadioButton(choices.at(i).caption, m_defaultmodeset);
@@ -142,8 +147,7 @@ TFSoftQuery::TFSoftQuery(DialogService& dialogs, IHelp& help, QWidget* parent)
     m_defaultconfigset->setObjectName(QStringLiteral("defaultconfigset"));
     m_defaultconfig->setObjectName(QStringLiteral("defaultconfig"));
     auto* configLayout = new QVBoxLayout(m_defaultconfigset);
-    configLayout->addWidget(
-        buddyLabel(QStringLiteral("请选择默认配置的名称："), m_defaultconfig, m_defaultconfigset));
+    configLayout->addWidget(buddyLabel(tr("请选择默认配置的名称："), m_defaultconfig, m_defaultconfigset));
     configLayout->addWidget(m_defaultconfig);
     auto* configPage = new QVBoxLayout(m_configPage);
     configPage->setContentsMargins(0, 0, 0, 0);
@@ -157,11 +161,9 @@ TFSoftQuery::TFSoftQuery(DialogService& dialogs, IHelp& help, QWidget* parent)
     m_defaultrstyle->setObjectName(QStringLiteral("defaultrstyle"));
     m_defaultmstyle->setObjectName(QStringLiteral("defaultmstyle"));
     auto* styleLayout = new QGridLayout(m_defaultstyleset);
-    styleLayout->addWidget(buddyLabel(QStringLiteral("默认生成框样式："), m_defaultrstyle, m_defaultstyleset),
-                           0, 0);
+    styleLayout->addWidget(buddyLabel(tr("默认生成框样式："), m_defaultrstyle, m_defaultstyleset), 0, 0);
     styleLayout->addWidget(m_defaultrstyle, 0, 1);
-    styleLayout->addWidget(buddyLabel(QStringLiteral("默认记录框样式："), m_defaultmstyle, m_defaultstyleset),
-                           1, 0);
+    styleLayout->addWidget(buddyLabel(tr("默认记录框样式："), m_defaultmstyle, m_defaultstyleset), 1, 0);
     styleLayout->addWidget(m_defaultmstyle, 1, 1);
     styleLayout->setColumnStretch(1, 1);
     auto* stylePage = new QVBoxLayout(m_stylePage);
@@ -187,13 +189,13 @@ TFSoftQuery::TFSoftQuery(DialogService& dialogs, IHelp& help, QWidget* parent)
 QString TFSoftQuery::caption(Purpose purpose) {
     switch (purpose) {
         case Purpose::Timeout:
-            return QStringLiteral("超时设置");
+            return tr("超时设置");
         case Purpose::DefaultMode:
-            return QStringLiteral("设置默认生成模式");
+            return tr("设置默认生成模式");
         case Purpose::DefaultConfig:
-            return QStringLiteral("设置默认配置");
+            return tr("设置默认配置");
         case Purpose::DefaultStyle:
-            return QStringLiteral("设置默认样式");
+            return tr("设置默认样式");
     }
     return {};
 }
@@ -303,7 +305,7 @@ bool TFSoftQuery::storeTimeout() {
                                  : QStringLiteral("s");
         const Checked<int> ms = TimePass::milliseconds(m_xtime->text(), unit);
         if (!ms.ok()) {
-            m_dialogs.warning(this, QStringLiteral("警告"), ms.error);
+            m_dialogs.warning(this, tr("警告"), ms.error);
             return false;
         }
         setting = {ms.value, unit};
@@ -312,7 +314,7 @@ bool TFSoftQuery::storeTimeout() {
         SafeFile::writeText(timepassPath(), TimePass::line(setting) + QStringLiteral("\r\n"));
     if (!written.ok) {
         m_dialogs.error(this, caption(Purpose::Timeout),
-                        QStringLiteral("超时时间无法保存到“%1”：%2！").arg(timepassPath(), written.error));
+                        tr("超时时间无法保存到“%1”：%2！").arg(timepassPath(), written.error));
         return false;
     }
     m_stored = setting;
@@ -326,7 +328,7 @@ bool TFSoftQuery::writeSetting(const QString& section, const QString& key, const
     const SafeFile::Result written = softquery().writeString(section, key, value);
     if (!written.ok)
         m_dialogs.error(this, caption(m_purpose),
-                        QStringLiteral("设置无法保存到“%1”：%2！").arg(softquery().path(), written.error));
+                        tr("设置无法保存到“%1”：%2！").arg(softquery().path(), written.error));
     return written.ok;
 }
 

@@ -83,30 +83,29 @@ void ToolCommands::backup(Kind kind, const QString& folder) {
     if (!written.ok) {
         Helper::gesture(m_help, QStringLiteral("Sad"));
         m_dialogs.error(
-            parentWindow(), QStringLiteral("备份失败"),
-            QStringLiteral("无法写入“%1”：%2！")
+            parentWindow(), tr("备份失败"),
+            tr("无法写入“%1”：%2！")
                 .arg(QDir::toNativeSeparators(QDir(folder).filePath(DocumentBackup::fileName(kind))),
                      written.error));
         return;
     }
     Helper::gesture(m_help, QStringLiteral("Congratulate"));
-    m_dialogs.information(parentWindow(), QStringLiteral("备份成功"),
+    m_dialogs.information(parentWindow(), tr("备份成功"),
                           kind == Kind::Config
-                              ? QStringLiteral("随机数配置已成功备份到指定路径，文件名为ConfigBackup.xml。")
-                              : QStringLiteral("样式已成功备份到指定路径，文件名为StyleBackup.xml。"));
+                              ? tr("随机数配置已成功备份到指定路径，文件名为ConfigBackup.xml。")
+                              : tr("样式已成功备份到指定路径，文件名为StyleBackup.xml。"));
 }
 
 void ToolCommands::restore(Kind kind) {
     const bool config = kind == Kind::Config;
     FileDialogRequest request;
-    request.title = config ? QStringLiteral("请打开要还原的配置备份文件ConfigBackup.xml")
-                           : QStringLiteral("请打开要还原的样式备份文件StyleBackup.xml");
-    request.filters = {config ? QStringLiteral("配置备份文件 (ConfigBackup.xml)")
-                              : QStringLiteral("样式备份文件 (StyleBackup.xml)")};
+    request.title = config ? tr("请打开要还原的配置备份文件ConfigBackup.xml")
+                           : tr("请打开要还原的样式备份文件StyleBackup.xml");
+    request.filters = {config ? tr("配置备份文件 (ConfigBackup.xml)") : tr("样式备份文件 (StyleBackup.xml)")};
     const QString chosen = m_dialogs.openFileName(parentWindow(), request);
     if (chosen.isEmpty())
         return;
-    const QString title = QStringLiteral("还原失败");
+    const QString title = tr("还原失败");
     Checked<DocumentBackup::Restore> restored = DocumentBackup::read(kind, chosen);
     if (!restored.ok()) {
         Helper::gesture(m_help, QStringLiteral("Sad"));
@@ -118,9 +117,8 @@ void ToolCommands::restore(Kind kind) {
     const SafeFile::Result written = SafeFile::write(target, restored.value.bytes);
     if (!written.ok) {
         Helper::gesture(m_help, QStringLiteral("Sad"));
-        m_dialogs.error(
-            parentWindow(), title,
-            QStringLiteral("无法写入“%1”：%2！").arg(QDir::toNativeSeparators(target), written.error));
+        m_dialogs.error(parentWindow(), title,
+                        tr("无法写入“%1”：%2！").arg(QDir::toNativeSeparators(target), written.error));
         return;
     }
     if (config)
@@ -129,6 +127,6 @@ void ToolCommands::restore(Kind kind) {
         m_styleCenter.replaceDocument(StyleDocument(std::move(restored.value.document)));
     Helper::gesture(m_help, QStringLiteral("Congratulate"));
     // The lists and menus follow at once, so no restart is needed.
-    m_dialogs.information(parentWindow(), QStringLiteral("还原成功"),
-                          config ? QStringLiteral("随机数配置还原成功！") : QStringLiteral("样式还原成功！"));
+    m_dialogs.information(parentWindow(), tr("还原成功"),
+                          config ? tr("随机数配置还原成功！") : tr("样式还原成功！"));
 }

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Makes the README's pictures of the main windows: builds the real windows as the program does, over a
+// temporary program folder, applies the shipped example configurations, generates, and saves what stands
+// on the screen as PNGs in the folder given as the first argument. With --lang en it makes the English
+// picture instead. Run under Xvfb by scripts/screenshots.sh.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QThread>
+#include <cstdio>
+
+#include "documents/ConfigFile.h"
+#include "documents/gui/ConfigCommands.h"
+#include "documents/gui/TFConfig.h"
+#include "engine/AdvancedParams.h"
+#include "modes/ModeEnvironment.h"
+#include "modes/ModeWindow.h"
+#include "modes/ModeWindows.h"
+#include "modes/TFCpMode.h"
+#include "modes/TFDwMode.h"
+#include "modes/TFDwQuery.h"
+#include "modes/TFFcMode.h"
+#include "modes/TFFwMode.h"
+#include "modes/TFLjMode.h"
+#include "modes/TFPwMode.h"
+#include "platform/InterfaceLanguage.h"
+#include "platform/ProgramFolder.h"
+#include "platform/gui/PlatformServices.h"
+#include "platform/gui/ProgramPicture.h"
+#include "shell/DataSortStatCommands.h"
+#include "shell/RecordEditor.h"
+#include "shell/RecordMenus.h"
+#include "shell/TFDataStat.h"
+#include "shell/TFReader.h"
+#include "shell/TFRecord.h"
+#include "support/RecordingServices.h"
+
+namespace {
+
+QString g_folder;
+
+void settle(const std::function<bool()>& done = [] { return true; }) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (done() && clock.elapsed() > 300)
+            return;
+        QThread::msleep(10);
+    }
+}
+
+bool save(const QImage& image, const char* name) {
+    const QString path = g_folder + u'/' + QLatin1String(name) + QStringLiteral(".png");
+    if (!image.save(path, "PNG", 9)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// Several top-level windows as they stand on the screen, in one picture.
+QImage together(const QList<QWidget*>& windows) {
+    QRect area;
+    for (QWidget* window : windows)
+        area |= window->geometry();
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (QWidget* window : windows)
+        painter.drawPixmap(window->geometry().topLeft() - area.topLeft(), window->grab());
+    return image;
+}
+
+// Typing as a user does: the edit's prompt text goes when it takes the focus.
+void type(QWidget& window, const char* name, const QString& text) {
+    QWidget* edit = window.findChild<QWidget*>(QString::fromLatin1(name));
+    if (!edit) {
+        std::fprintf(stderr, "no input %s in %s\n", name, qPrintable(window.objectName()));
+        return;
+    }
+    edit->setFocus();
+    QCoreApplication::processEvents();
+    if (auto* line = qobject_cast<QLineEdit*>(edit))
+        line->setText(text);
+    else if (auto* box = qobject_cast<QComboBox*>(edit))
+        box->setEditText(text);
+}
+
+// Presses the window's generation button and waits until the record has grown.
+void generate(ModeWindow& window, TFRecord& record) {
+    const qsizetype before = record.randrecord()->text().size();
+    window.randombotton()->click();
+    settle([&record, before] { return record.randrecord()->text().size() > before; });
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zorvane"));
+    QApplication::setWindowIcon(ProgramPicture::icon());
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zorvane-readme-shots OUTPUT-FOLDER [--lang en]\n");
+        return 2;
+    }
+    g_folder = QString::fromLocal8Bit(argv[1]);
+    const bool english = argc > 3 && qstrcmp(argv[2], "--lang") == 0 && qstrcmp(argv[3], "en") == 0;
+    if (english && !InterfaceLanguage::install(InterfaceLanguage::Language::English)) {
+        std::fprintf(stderr, "the English translation is missing\n");
+        return 1;
+    }
+    ProgramFolder::prepare(ProgramFolder::defaultShippedFolder());
+
+    PlatformServices services = recordingServices();
+    TFRecord record(services, {});
+    AdvancedTable advanced;
+    ModeWindows windows(record, services);
+    ModeEnvironment environment{record, services, advanced, windows, {}};
+    TFFwMode rangeWindow(environment);
+    TFLjMode listWindow(environment);
+    TFDwQuery detailDialog(*services.dialogs, record.help(), listWindow.query());
+    TFDwMode multiWindow(environment, detailDialog, record.input());
+    TFPwMode passwordWindow(environment);
+    TFCpMode combinationWindow(environment, detailDialog, record.input());
+    TFFcMode arithmeticWindow(environment);
+    for (ModeWindow* window : std::initializer_list<ModeWindow*>{
+             &rangeWindow, &listWindow, &passwordWindow, &multiWindow, &combinationWindow, &arithmeticWindow})
+        windows.add(window);
+    TFConfig configCenter(*services.dialogs, record.input(), record.help());
+    configCenter.open(ConfigFile::path());
+    ConfigCommands configCommands(windows, configCenter, advanced);
+    configCommands.setMenus();
+    // The statistics dialog chooses its way by the showing mode window, as in the program.
+    record.sortStat().showingModeTag = [&windows] {
+        return windows.current() ? windows.current()->modeTag() : QString();
+    };
+
+    bool ok = true;
+    record.show();
+    windows.show(&rangeWindow);
+    settle();
+    // The range window with two batches of results in the record.
+    type(rangeWindow, "smallvalue", QStringLiteral("1"));
+    type(rangeWindow, "bigvalue", QStringLiteral("100"));
+    type(rangeWindow, "precisiont", QStringLiteral("1"));
+    type(rangeWindow, "randomcount", QStringLiteral("10"));
+    generate(rangeWindow, record);
+    generate(rangeWindow, record);
+    settle();
+    if (english)
+        return save(together({&rangeWindow, &record}), "english") ? 0 : 1;
+    ok &= save(together({&rangeWindow, &record}), "record-range");
+
+    // The shipped example configurations: 2 draws lots from a list, 5 seat numbers (multi-part),
+    // 6 additions below 100.
+    const auto shoot = [&](int configuration, ModeWindow& window, const char* name) {
+        record.setRecordText(QString());
+        configCenter.selectAndApply(configuration);
+        configCenter.hide();
+        settle();
+        for (int run = 0; run < 3; ++run)
+            generate(window, record);
+        settle();
+        ok &= save(together({&window, &record}), name);
+    };
+    shoot(2, listWindow, "list");
+    shoot(5, multiWindow, "multi");
+    shoot(6, arithmeticWindow, "arithmetic");
+
+    // Statistics of 500 values of 1 to 20, with the chart.
+    record.setRecordText(QString());
+    windows.show(&rangeWindow);
+    type(rangeWindow, "smallvalue", QStringLiteral("1"));
+    type(rangeWindow, "bigvalue", QStringLiteral("20"));
+    type(rangeWindow, "precisiont", QStringLiteral("1"));
+    type(rangeWindow, "randomcount", QStringLiteral("500"));
+    generate(rangeWindow, record);
+    settle();
+    record.menus().stat->trigger();
+    TFDataStat& dialog = record.sortStat().statDialog();
+    for (const char* box :
+         {"statrecordcount", "statrowcount", "statminvalue", "statmaxvalue", "stataverage", "statsum"})
+        if (QCheckBox* check = dialog.box(box))
+            check->setChecked(true);
+    dialog.statButton()->click();
+    TFReader& reader = record.sortStat().reader();
+    settle([&reader] { return reader.isVisible(); });
+    settle();
+    ok &= save(reader.grab().toImage(), "statistics");
+    return ok ? 0 : 1;
+}
