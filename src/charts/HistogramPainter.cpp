@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HistogramPainter.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -15,7 +16,7 @@ void paint(QPainter& painter, const QRect& area, const Histogram& histogram) {
     const QFontMetrics metrics(font);
     painter.setPen(Qt::black);
     if (histogram.isEmpty()) {
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("没有数据"));
+        painter.drawText(area, Qt::AlignCenter, QCoreApplication::translate("HistogramPainter", "没有数据"));
         painter.restore();
         return;
     }

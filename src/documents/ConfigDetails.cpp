@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConfigDetails.h"
 
+#include <QCoreApplication>
+
+#include "documents/ConfigModes.h"
 #include "engine/multidimension/MultiDimensionTypes.h"
 
 namespace ConfigDetails {
@@ -15,71 +18,76 @@ QString attr(const QDomElement& element, const char16_t* name) {
 }
 
 QString range(const QDomElement& e, const QString& lead) {
-    return lead + attr(e, u"Smallest") + kGap + QStringLiteral("最大值：") + attr(e, u"Biggest") + kGap +
-           QStringLiteral("精确度：") + attr(e, u"Precision");
+    return lead + attr(e, u"Smallest") + kGap + QCoreApplication::translate("ConfigDetails", "最大值：") +
+           attr(e, u"Biggest") + kGap + QCoreApplication::translate("ConfigDetails", "精确度：") +
+           attr(e, u"Precision");
 }
 
 // The value line of the arithmetic and equation grids.
 QString valueLine(const QDomElement& item) {
-    return range(item, QStringLiteral("    【") + attr(item, u"Name") + QStringLiteral("】最小值："));
+    return range(item,
+                 QCoreApplication::translate("ConfigDetails", "    【%1】最小值：").arg(attr(item, u"Name")));
+}
+
+// The listed words, joined by the interface's comma.
+QString joined(const QStringList& words) {
+    return words.join(QCoreApplication::translate("ConfigDetails", "，"));
 }
 
 QString optionWords(const QDomElement& e) {
-    QString words;
+    QStringList words;
     if (attr(e, u"Lower") == u"1")
-        words += QStringLiteral("小写字母，");
+        words << QCoreApplication::translate("ConfigDetails", "小写字母");
     if (attr(e, u"Upper") == u"1")
-        words += QStringLiteral("大写字母，");
+        words << QCoreApplication::translate("ConfigDetails", "大写字母");
     if (attr(e, u"Number") == u"1")
-        words += QStringLiteral("数字，");
+        words << QCoreApplication::translate("ConfigDetails", "数字");
     if (attr(e, u"Sign") == u"1")
-        words += QStringLiteral("特殊符号，");
-    words.chop(words.isEmpty() ? 0 : 1);
-    return words;
+        words << QCoreApplication::translate("ConfigDetails", "特殊符号");
+    return joined(words);
 }
 
 void appendFlags(QStringList& lines, const QDomElement& record) {
-    QString flags;
+    QStringList flags;
     if (attr(record, u"AllowRepeat") == u"1")
-        flags += QStringLiteral("允许重复，");
+        flags << QCoreApplication::translate("ConfigDetails", "允许重复");
     if (attr(record, u"AllowNewLine") == u"1")
-        flags += QStringLiteral("换行记录");
-    if (flags.endsWith(u'，'))
-        flags.chop(1);
+        flags << QCoreApplication::translate("ConfigDetails", "换行记录");
     if (!flags.isEmpty())
-        lines.append(QStringLiteral("  ") + flags);
+        lines.append(QStringLiteral("  ") + joined(flags));
 }
 
 // The type line(s) of a dimension (`group` false) or a group.
 void appendTypeLines(QStringList& lines, const QString& type, const QDomElement& info, bool group) {
     if (type == DwTypeTexts::range()) {
-        lines.append(range(info, QStringLiteral("    随机数最小值：")));
+        lines.append(range(info, QCoreApplication::translate("ConfigDetails", "    随机数最小值：")));
     } else if (type == DwTypeTexts::list()) {
         const QString item = attr(info, u"Item");
         const qsizetype cut = item.indexOf(u';');
         const QString head = cut < 0 ? item : item.left(cut);
         const QString items = cut < 0 ? QString() : item.mid(cut + 1);
         if (head == u"0") {
-            lines.append(QStringLiteral("    随机数集合：") + items);
+            lines.append(QCoreApplication::translate("ConfigDetails", "    随机数集合：") + items);
         } else if (head == u"1") {
-            lines.append(QStringLiteral("    随机数集合：(多行列举)"));
+            lines.append(QCoreApplication::translate("ConfigDetails", "    随机数集合：(多行列举)"));
             QString rows = items;
             rows.replace(kNewline, group ? QStringLiteral("\n      ") : QStringLiteral("\n"));
             lines.append(QStringLiteral("      ") + rows);
         }
     } else if (type == DwTypeTexts::password()) {
-        lines.append(QStringLiteral("    密码长度：") + attr(info, u"Length") + kGap +
-                     QStringLiteral("密码选项：") + optionWords(info));
+        lines.append(QCoreApplication::translate("ConfigDetails", "    密码长度：") + attr(info, u"Length") +
+                     kGap + QCoreApplication::translate("ConfigDetails", "密码选项：") + optionWords(info));
     } else if (type == DwTypeTexts::numbering()) {
         const QString useId = attr(info, u"UseId");
         const qsizetype cut = useId.indexOf(u';');
         const QString head = cut < 0 ? useId : useId.left(cut);
         if (head == u"数字")
-            lines.append(QStringLiteral("    数字编号"));
+            lines.append(QCoreApplication::translate("ConfigDetails", "    数字编号"));
         else if (head == u"自定义")
-            lines.append(QStringLiteral("    自定义编号    编号集合：") + useId.mid(cut + 1));
+            lines.append(QCoreApplication::translate("ConfigDetails", "    自定义编号    编号集合：") +
+                         useId.mid(cut + 1));
     } else if (type == DwTypeTexts::fixed()) {
-        lines.append(QStringLiteral("    值：") + attr(info, u"Value"));
+        lines.append(QCoreApplication::translate("ConfigDetails", "    值：") + attr(info, u"Value"));
     }
 }
 
@@ -88,9 +96,11 @@ void appendRows(QStringList& lines, const QDomElement& base, bool group) {
     for (QDomElement row = base.firstChildElement(); !row.isNull(); row = row.nextSiblingElement()) {
         ++i;
         const QString type = attr(row, u"Type");
-        lines.append(QStringLiteral("  第") + QString::number(i) + (group ? u'组' : u'维'));
+        lines.append((group ? QCoreApplication::translate("ConfigDetails", "  第%1组")
+                            : QCoreApplication::translate("ConfigDetails", "  第%1维"))
+                         .arg(i));
         if (!group)
-            lines.append(QStringLiteral("    生成类型：") + type);
+            lines.append(QCoreApplication::translate("ConfigDetails", "    生成类型：") + type);
         appendTypeLines(lines, type,
                         row.firstChildElement(group ? QStringLiteral("ItemInfo") : QStringLiteral("WsInfo")),
                         group);
@@ -99,25 +109,27 @@ void appendRows(QStringList& lines, const QDomElement& base, bool group) {
 
 void appendAdvanced(QStringList& lines, const QDomElement& high) {
     if (attr(high, u"Remove") == u"1") {
-        lines.append(QStringLiteral("  排除随机数："));
+        lines.append(QCoreApplication::translate("ConfigDetails", "  排除随机数："));
         const QDomElement remove = high.firstChildElement(QStringLiteral("Remove"));
         const QString form = attr(remove, u"Form");
         QString formText;
         if (form == u"1")
-            formText = QStringLiteral("指定随机数：");
+            formText = QCoreApplication::translate("ConfigDetails", "指定随机数：");
         else if (form == u"2")
-            formText = QStringLiteral("指定范围内的随机数：");
+            formText = QCoreApplication::translate("ConfigDetails", "指定范围内的随机数：");
         else if (form == u"3")
-            formText = QStringLiteral("列举范围内的随机数：");
+            formText = QCoreApplication::translate("ConfigDetails", "列举范围内的随机数：");
         const QString content = attr(remove, u"Content");
         if (!formText.isEmpty() || !content.isEmpty())
             lines.append(kGap + formText + content);
     }
     if (attr(high, u"AddZero") == u"1") {
         const QDomElement zero = high.firstChildElement(QStringLiteral("AddZero"));
-        lines.append(QStringLiteral("  随机数补零："));
-        lines.append(kGap + QStringLiteral("小数点前保留位数：") + attr(zero, u"Front") + kGap +
-                     QStringLiteral("小数点后保留位数：") + attr(zero, u"Behind"));
+        lines.append(QCoreApplication::translate("ConfigDetails", "  随机数补零："));
+        lines.append(kGap + QCoreApplication::translate("ConfigDetails", "小数点前保留位数：") +
+                     attr(zero, u"Front") + kGap +
+                     QCoreApplication::translate("ConfigDetails", "小数点后保留位数：") +
+                     attr(zero, u"Behind"));
     }
 }
 
@@ -128,26 +140,31 @@ QStringList lines(const QDomElement& config, int number) {
     const QDomElement base = config.firstChildElement(QStringLiteral("BaseInfo"));
     const QDomElement record = config.firstChildElement(QStringLiteral("RecordInfo"));
     const QString count = attr(config.firstChildElement(QStringLiteral("RanCount")), u"Count");
-    const QString countLine = QStringLiteral("  生成的随机数数量：") + count;
+    const QString countLine = QCoreApplication::translate("ConfigDetails", "  生成的随机数数量：") + count;
 
-    QStringList lines = {QStringLiteral("配置编号：") + QString::number(number),
-                         QStringLiteral("配置名称：") + attr(config, u"Name"),
-                         QStringLiteral("生成模式：") + mode, QStringLiteral("详细参数：")};
+    QStringList lines = {
+        QCoreApplication::translate("ConfigDetails", "配置编号：") + QString::number(number),
+        QCoreApplication::translate("ConfigDetails", "配置名称：") + attr(config, u"Name"),
+        QCoreApplication::translate("ConfigDetails", "生成模式：") + ConfigModes::shownName(mode),
+        QCoreApplication::translate("ConfigDetails", "详细参数：")};
     if (mode == u"数值范围模式") {
-        lines.append(range(base, QStringLiteral("  最小值：")));
+        lines.append(range(base, QCoreApplication::translate("ConfigDetails", "  最小值：")));
         lines.append(countLine);
         appendFlags(lines, record);
     } else if (mode == u"字符范围模式") {
-        lines.append(QStringLiteral("  最小字符：") + attr(base, u"SmallestChar") + kGap +
-                     QStringLiteral("最大字符：") + attr(base, u"BiggestChar") + kGap);
+        lines.append(QCoreApplication::translate("ConfigDetails", "  最小字符：") +
+                     attr(base, u"SmallestChar") + kGap +
+                     QCoreApplication::translate("ConfigDetails", "最大字符：") + attr(base, u"BiggestChar") +
+                     kGap);
         lines.append(countLine);
         appendFlags(lines, record);
     } else if (mode == u"列举模式") {
         const QString useRows = attr(base, u"UseRows");
         if (useRows == u"0") {
-            lines.append(QStringLiteral("  随机数集合：") + attr(base, u"Item"));
+            lines.append(QCoreApplication::translate("ConfigDetails", "  随机数集合：") +
+                         attr(base, u"Item"));
         } else if (useRows == u"1") {
-            lines.append(QStringLiteral("  随机数集合：(多行列举)"));
+            lines.append(QCoreApplication::translate("ConfigDetails", "  随机数集合：(多行列举)"));
             QString rows = attr(base, u"Item");
             rows.replace(kNewline, QStringLiteral("\n    "));
             lines.append(kGap + rows);
@@ -155,45 +172,47 @@ QStringList lines(const QDomElement& config, int number) {
         lines.append(countLine);
         appendFlags(lines, record);
     } else if (mode == u"多维模式") {
-        lines.append(QStringLiteral("  维数：") + attr(base, u"WsCount"));
+        lines.append(QCoreApplication::translate("ConfigDetails", "  维数：") + attr(base, u"WsCount"));
         appendRows(lines, base, false);
-        lines.append(QStringLiteral("  生成格式：") + attr(base, u"Type"));
+        lines.append(QCoreApplication::translate("ConfigDetails", "  生成格式：") + attr(base, u"Type"));
         lines.append(countLine);
         appendFlags(lines, record);
     } else if (mode == u"密码模式") {
-        lines.append(QStringLiteral("  密码长度：") + attr(base, u"Length"));
-        lines.append(QStringLiteral("  密码选项：") + optionWords(base));
+        lines.append(QCoreApplication::translate("ConfigDetails", "  密码长度：") + attr(base, u"Length"));
+        lines.append(QCoreApplication::translate("ConfigDetails", "  密码选项：") + optionWords(base));
         lines.append(countLine);
         appendFlags(lines, record);
     } else if (mode == u"组合模式") {
-        lines.append(QStringLiteral("  组数：") + attr(base, u"ItemCount"));
+        lines.append(QCoreApplication::translate("ConfigDetails", "  组数：") + attr(base, u"ItemCount"));
         appendRows(lines, base, true);
         lines.append(countLine);
         appendFlags(lines, record);
     } else if (mode == u"四则运算模式" || mode == u"一次方程模式") {
         if (mode == u"四则运算模式") {
-            lines.append(QStringLiteral("  题目类型：") + attr(base, u"Type"));
-            lines.append(QStringLiteral("  题目选项：") + attr(base, u"Option"));
+            lines.append(QCoreApplication::translate("ConfigDetails", "  题目类型：") + attr(base, u"Type"));
+            lines.append(QCoreApplication::translate("ConfigDetails", "  题目选项：") +
+                         attr(base, u"Option"));
             const QDomElement values = base.firstChildElement(QStringLiteral("ValueItem"));
             for (QDomElement item = values.firstChildElement(QStringLiteral("Item")); !item.isNull();
                  item = item.nextSiblingElement(QStringLiteral("Item")))
                 lines.append(valueLine(item));
         } else {
-            lines.append(QStringLiteral("  方程元数：") + attr(base, u"ElementCount"));
+            lines.append(QCoreApplication::translate("ConfigDetails", "  方程元数：") +
+                         attr(base, u"ElementCount"));
             const QDomElement first = base.firstChildElement(QStringLiteral("Element1"));
             for (QDomElement item = first.firstChildElement(QStringLiteral("Item")); !item.isNull();
                  item = item.nextSiblingElement(QStringLiteral("Item")))
-                lines.append(range(item, QStringLiteral("    【") + attr(item, u"Name") +
-                                             QStringLiteral("】未知数：") + attr(item, u"NName") + kGap +
-                                             QStringLiteral("最小值：")));
+                lines.append(range(
+                    item, QCoreApplication::translate("ConfigDetails", "    【%1】未知数：%2    最小值：")
+                              .arg(attr(item, u"Name"), attr(item, u"NName"))));
             const QDomElement second = base.firstChildElement(QStringLiteral("Element2"));
             for (QDomElement item = second.firstChildElement(QStringLiteral("Item")); !item.isNull();
                  item = item.nextSiblingElement(QStringLiteral("Item")))
                 lines.append(valueLine(item));
         }
-        lines.append(QStringLiteral("  题目数量：") + count);
+        lines.append(QCoreApplication::translate("ConfigDetails", "  题目数量：") + count);
         if (attr(record, u"AllowNewLine") == u"1")
-            lines.append(QStringLiteral("  换行记录"));
+            lines.append(QCoreApplication::translate("ConfigDetails", "  换行记录"));
         return lines;  // no advanced parameters
     }
     appendAdvanced(lines, config.firstChildElement(QStringLiteral("HighInfo")));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConfigFile.h"
 
+#include <QCoreApplication>
+
 #include "DocumentFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/XmlFile.h"
@@ -13,8 +15,10 @@ QString path() {
 
 Opened open(const QString& path) {
     Opened opened;
-    DocumentFile::Opened read = DocumentFile::open(
-        path, QStringLiteral("配置文件"), QStringLiteral("空的配置列表"), QStringLiteral("保存配置"));
+    DocumentFile::Opened read =
+        DocumentFile::open(path, QCoreApplication::translate("ConfigFile", "配置文件"),
+                           QCoreApplication::translate("ConfigFile", "空的配置列表"),
+                           QCoreApplication::translate("ConfigFile", "保存配置"));
     if (read.found) {
         opened.document = ConfigDocument(std::move(read.document));
         return opened;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConfigMenu.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace ConfigMenu {
@@ -9,7 +10,9 @@ QStringList captions(const QStringList& names) {
     QStringList list;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString n = QString::number(i + 1);
-        list.append((names.at(i).isEmpty() ? QStringLiteral("未命名") + n : names.at(i)) + u'_' + n);
+        list.append((names.at(i).isEmpty() ? QCoreApplication::translate("ConfigMenu", "未命名%1").arg(n)
+                                           : names.at(i)) +
+                    u'_' + n);
     }
     return list;
 }

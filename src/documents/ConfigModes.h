@@ -33,4 +33,6 @@ const ConfigModeInfo& of(ConfigMode mode);
 const ConfigModeInfo* byName(const QString& name);
 // The row of a mode tag and range page.
 const ConfigModeInfo* byTag(const QString& modeTag, bool characterPage = false);
+// A `Mode` text in the interface's language (an unknown text as it is).
+QString shownName(const QString& name);
 }  // namespace ConfigModes

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DocumentBackup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "StyleDocument.h"
@@ -27,19 +28,30 @@ SafeFile::Result write(Kind kind, const QString& folder, const QDomDocument& doc
 }
 
 Checked<Restore> read(Kind kind, const QString& path) {
-    const QString what = kind == Kind::Config ? QStringLiteral("配置") : QStringLiteral("样式");
+    const bool config = kind == Kind::Config;
     const QString shown = QDir::toNativeSeparators(path);
     BoundedFile::Result file = BoundedFile::read(path, XmlFile::kMaxBytes);
     if (!file.ok)
         return Checked<Restore>::failure(
-            QStringLiteral("文件“%1”无法读取：%2。\r%3没有被还原！").arg(shown, file.error, what));
+            (config
+                 ? QCoreApplication::translate("DocumentBackup", "文件“%1”无法读取：%2。\r配置没有被还原！")
+                 : QCoreApplication::translate("DocumentBackup", "文件“%1”无法读取：%2。\r样式没有被还原！"))
+                .arg(shown, file.error));
     XmlFile::Loaded loaded = XmlFile::parse(file.bytes);
     if (!loaded.ok)
         return Checked<Restore>::failure(
-            QStringLiteral("文件“%1”不是有效的XML文档：%2。\r%3没有被还原！").arg(shown, loaded.error, what));
+            (config ? QCoreApplication::translate("DocumentBackup",
+                                                  "文件“%1”不是有效的XML文档：%2。\r配置没有被还原！")
+                    : QCoreApplication::translate("DocumentBackup",
+                                                  "文件“%1”不是有效的XML文档：%2。\r样式没有被还原！"))
+                .arg(shown, loaded.error));
     if (!holdsKind(kind, loaded.document))
         return Checked<Restore>::failure(
-            QStringLiteral("文件“%1”不是%2备份文件。\r%2没有被还原！").arg(shown, what));
+            (config ? QCoreApplication::translate("DocumentBackup",
+                                                  "文件“%1”不是配置备份文件。\r配置没有被还原！")
+                    : QCoreApplication::translate("DocumentBackup",
+                                                  "文件“%1”不是样式备份文件。\r样式没有被还原！"))
+                .arg(shown));
     return {{std::move(loaded.document), std::move(file.bytes)}, {}};
 }
 

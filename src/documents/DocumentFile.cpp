@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DocumentFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -35,18 +36,22 @@ Opened open(const QString& path, const QString& fileLabel, const QString& emptyL
         opened.document = std::move(loaded.document);
         return opened;
     }
-    const QString head =
-        QStringLiteral("%1“%2”无法读取：%3。\r").arg(fileLabel, QDir::toNativeSeparators(path), loaded.error);
+    const QString head = QCoreApplication::translate("DocumentFile", "%1“%2”无法读取：%3。\r")
+                             .arg(fileLabel, QDir::toNativeSeparators(path), loaded.error);
     const QString aside = asideName(path);
     QFile file(path);
     if (info.isFile() && file.rename(aside)) {
         opened.keptAs = aside;
-        opened.message = head + QStringLiteral("原文件已改名为“%1”保留，程序使用%2启动！")
-                                    .arg(QDir::toNativeSeparators(aside), emptyList);
+        opened.message =
+            head + QCoreApplication::translate("DocumentFile", "原文件已改名为“%1”保留，程序使用%2启动！")
+                       .arg(QDir::toNativeSeparators(aside), emptyList);
     } else {
-        opened.message = head + QStringLiteral("原文件无法改名保留（%1），程序使用%2启动；%3时将替换该文件！")
-                                    .arg(info.isFile() ? file.errorString() : QStringLiteral("不是普通文件"),
-                                         emptyList, saving);
+        opened.message =
+            head + QCoreApplication::translate("DocumentFile",
+                                               "原文件无法改名保留（%1），程序使用%2启动；%3时将替换该文件！")
+                       .arg(info.isFile() ? file.errorString()
+                                          : QCoreApplication::translate("DocumentFile", "不是普通文件"),
+                            emptyList, saving);
     }
     return opened;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StyleFile.h"
 
+#include <QCoreApplication>
+
 #include "DocumentFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/XmlFile.h"
@@ -13,8 +15,9 @@ QString path() {
 
 Opened open(const QString& path) {
     Opened opened;
-    DocumentFile::Opened read = DocumentFile::open(
-        path, QStringLiteral("样式文件"), QStringLiteral("空的样式列表"), QStringLiteral("保存样式"));
+    DocumentFile::Opened read = DocumentFile::open(path, QCoreApplication::translate("StyleFile", "样式文件"),
+                                                   QCoreApplication::translate("StyleFile", "空的样式列表"),
+                                                   QCoreApplication::translate("StyleFile", "保存样式"));
     if (read.found) {
         opened.document = StyleDocument(std::move(read.document));
         return opened;

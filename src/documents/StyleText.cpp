@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StyleText.h"
 
+#include <QCoreApplication>
+
 namespace StyleText {
 
 namespace {
@@ -44,7 +46,8 @@ std::optional<StyleFrame> frameFromCaption(const QString& caption) {
 }
 
 QString centerCaption(StyleFrame frame) {
-    return frameCaption(frame) + QStringLiteral("样式管理中心");
+    return frame == StyleFrame::Generation ? QCoreApplication::translate("StyleText", "生成框样式管理中心")
+                                           : QCoreApplication::translate("StyleText", "记录框样式管理中心");
 }
 
 QString colourText(int red, int green, int blue) {
@@ -85,35 +88,41 @@ QString formText(const QString& fontstyle) {
     const bool bold = has(fontstyle, kBold);
     const bool italic = has(fontstyle, kItalic);
     if (bold && italic)
-        return QStringLiteral("粗斜体");
+        return QCoreApplication::translate("StyleText", "粗斜体");
     if (bold)
-        return QStringLiteral("粗体");
-    return italic ? QStringLiteral("斜体") : QStringLiteral("常规");
+        return QCoreApplication::translate("StyleText", "粗体");
+    return italic ? QCoreApplication::translate("StyleText", "斜体")
+                  : QCoreApplication::translate("StyleText", "常规");
 }
 
 QString effectText(const QString& fontstyle) {
     QStringList effects;
     if (has(fontstyle, kStrikeOut))
-        effects << QStringLiteral("删除线");
+        effects << QCoreApplication::translate("StyleText", "删除线");
     if (has(fontstyle, kUnderline))
-        effects << QStringLiteral("下划线");
-    return effects.isEmpty() ? QStringLiteral("无") : effects.join(u'，');
+        effects << QCoreApplication::translate("StyleText", "下划线");
+    return effects.isEmpty() ? QCoreApplication::translate("StyleText", "无")
+                             : effects.join(QCoreApplication::translate("StyleText", "，"));
 }
 
 QStringList bareLabels() {
-    return {QStringLiteral("字体："),    QStringLiteral("字型："),   QStringLiteral("颜色："),
-            QStringLiteral("大小："),    QStringLiteral("字符集："), QStringLiteral("效果："),
-            QStringLiteral("背景颜色：")};
+    return {QCoreApplication::translate("StyleText", "字体："),
+            QCoreApplication::translate("StyleText", "字型："),
+            QCoreApplication::translate("StyleText", "颜色："),
+            QCoreApplication::translate("StyleText", "大小："),
+            QCoreApplication::translate("StyleText", "字符集："),
+            QCoreApplication::translate("StyleText", "效果："),
+            QCoreApplication::translate("StyleText", "背景颜色：")};
 }
 
 QStringList detailLabels(const StyleEntry& e) {
-    return {QStringLiteral("字体：") + e.fontname,
-            QStringLiteral("字型：") + formText(e.fontstyle),
-            QStringLiteral("颜色：RGB(") + e.fontcolor + u')',
-            QStringLiteral("大小：") + e.fontsize,
-            QStringLiteral("字符集：") + e.charset,
-            QStringLiteral("效果：") + effectText(e.fontstyle),
-            QStringLiteral("背景颜色：RGB(") + e.bgcolor + u')'};
+    return {QCoreApplication::translate("StyleText", "字体：%1").arg(e.fontname),
+            QCoreApplication::translate("StyleText", "字型：%1").arg(formText(e.fontstyle)),
+            QCoreApplication::translate("StyleText", "颜色：RGB(%1)").arg(e.fontcolor),
+            QCoreApplication::translate("StyleText", "大小：%1").arg(e.fontsize),
+            QCoreApplication::translate("StyleText", "字符集：%1").arg(e.charset),
+            QCoreApplication::translate("StyleText", "效果：%1").arg(effectText(e.fontstyle)),
+            QCoreApplication::translate("StyleText", "背景颜色：RGB(%1)").arg(e.bgcolor)};
 }
 
 Checked<StyleLook> look(const StyleEntry& e) {
@@ -122,17 +131,19 @@ Checked<StyleLook> look(const StyleEntry& e) {
     const std::optional<int> size = parseSize(e.fontsize);
     const std::optional<Rgb> bg = parseColour(e.bgcolor);
     if (!font)
-        problems << QStringLiteral("颜色“%1”").arg(e.fontcolor);
+        problems << QCoreApplication::translate("StyleText", "颜色“%1”").arg(e.fontcolor);
     if (!size)
-        problems << QStringLiteral("大小“%1”").arg(e.fontsize);
+        problems << QCoreApplication::translate("StyleText", "大小“%1”").arg(e.fontsize);
     if (!bg)
-        problems << QStringLiteral("背景颜色“%1”").arg(e.bgcolor);
+        problems << QCoreApplication::translate("StyleText", "背景颜色“%1”").arg(e.bgcolor);
     if (!problems.isEmpty())
         return Checked<StyleLook>::failure(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "StyleText",
                 "样式“%1”的%2不是有效的数值（颜色为0到255的三个整数，以“,”分隔；大小为1到%3的整数），"
                 "此样式无法应用！")
-                .arg(e.name, problems.join(u'、'), QString::number(kMaxPointSize)));
+                .arg(e.name, problems.join(QCoreApplication::translate("StyleText", "、")),
+                     QString::number(kMaxPointSize)));
     StyleLook look;
     look.family = e.fontname;
     look.pointSize = *size;

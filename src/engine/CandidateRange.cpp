@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CandidateRange.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -74,21 +75,25 @@ QString rangeProblemMessage(RangeProblem problem) {
         case RangeProblem::None:
             return {};
         case RangeProblem::MinimumNotNumber:
-            return QStringLiteral("最小值不是有效的数字（最多36位有效数字）！");
+            return QCoreApplication::translate("CandidateRange",
+                                               "最小值不是有效的数字（最多36位有效数字）！");
         case RangeProblem::MaximumNotNumber:
-            return QStringLiteral("最大值不是有效的数字（最多36位有效数字）！");
+            return QCoreApplication::translate("CandidateRange",
+                                               "最大值不是有效的数字（最多36位有效数字）！");
         case RangeProblem::PrecisionNotNumber:
-            return QStringLiteral("精确度不是有效的数字（最多36位有效数字）！");
+            return QCoreApplication::translate("CandidateRange",
+                                               "精确度不是有效的数字（最多36位有效数字）！");
         case RangeProblem::PrecisionZero:
-            return QStringLiteral("精确度不能为0！");
+            return QCoreApplication::translate("CandidateRange", "精确度不能为0！");
         case RangeProblem::PrecisionNegative:
-            return QStringLiteral("精确度不能为负数！");
+            return QCoreApplication::translate("CandidateRange", "精确度不能为负数！");
         case RangeProblem::MinimumAboveMaximum:
-            return QStringLiteral("最小值不可大于最大值！");
+            return QCoreApplication::translate("CandidateRange", "最小值不可大于最大值！");
         case RangeProblem::NotMultipleOfPrecision:
-            return QStringLiteral("最小值和最大值必须能被精确度整除！");
+            return QCoreApplication::translate("CandidateRange", "最小值和最大值必须能被精确度整除！");
         case RangeProblem::TooManyCandidates:
-            return QStringLiteral("最小值与最大值之间的随机数个数过多，无法精确生成！");
+            return QCoreApplication::translate("CandidateRange",
+                                               "最小值与最大值之间的随机数个数过多，无法精确生成！");
     }
     return {};
 }

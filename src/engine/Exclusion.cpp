@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Exclusion.h"
 
+#include <QCoreApplication>
+
 namespace ExclusionMessages {
 QString rangeBoundMissing() {
-    return QStringLiteral("排除随机数的最小值和最大值均不能为空！");
+    return QCoreApplication::translate("ExclusionMessages", "排除随机数的最小值和最大值均不能为空！");
 }
 QString rangeBoundNotNumber() {
-    return QStringLiteral("排除随机数的最小值和最大值必须是数字！");
+    return QCoreApplication::translate("ExclusionMessages", "排除随机数的最小值和最大值必须是数字！");
 }
 }  // namespace ExclusionMessages
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Feasibility.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <cmath>
 
@@ -268,7 +269,7 @@ std::optional<std::uint64_t> requestedCount(const GenerationRequest& request) {
 QString shortNumber(const QString& digits, int maxDigits) {
     if (maxDigits <= 0 || digits.size() <= maxDigits)
         return digits;
-    return QStringLiteral("约 %1.%2×10^%3（%4 位数）")
+    return QCoreApplication::translate("Feasibility", "约 %1.%2×10^%3（%4 位数）")
         .arg(digits.left(1), digits.mid(1, 3))
         .arg(digits.size() - 1)
         .arg(digits.size());
@@ -299,7 +300,7 @@ Feasibility assess(const GenerationRequest& request) {
     else if (tag == ModeTag::equations())
         c = equations(request);
     else
-        c = failed(QStringLiteral("这种模式不抽取随机数。"));
+        c = failed(QCoreApplication::translate("Feasibility", "这种模式不抽取随机数。"));
     if (!c.problem.isEmpty()) {
         f.problem = c.problem;
         return f;
@@ -331,30 +332,36 @@ QStringList lines(const Feasibility& f, int maxDigits) {
         return {f.problem};
     const QString count = shortNumber(f.count, maxDigits);
     QStringList out;
-    out.append(f.exact ? QStringLiteral("可能结果数：") + count
-                       : QStringLiteral("可能结果数：至多 ") + count + QStringLiteral("（不精确）"));
+    out.append(f.exact
+                   ? QCoreApplication::translate("Feasibility", "可能结果数：%1").arg(count)
+                   : QCoreApplication::translate("Feasibility", "可能结果数：至多 %1（不精确）").arg(count));
     if (f.requested) {
         const QString needed = QString::number(*f.requested);
         const QString available = shortNumber(f.available, maxDigits);
         switch (f.noRepeat) {
             case Feasibility::Verdict::Yes:
-                out.append(QStringLiteral("不重复抽取：可以（需要 %1，共有 %2）").arg(needed, available));
+                out.append(QCoreApplication::translate("Feasibility", "不重复抽取：可以（需要 %1，共有 %2）")
+                               .arg(needed, available));
                 break;
             case Feasibility::Verdict::No:
-                out.append((f.exact ? QStringLiteral("不重复抽取：不可以（需要 %1，只有 %2）")
-                                    : QStringLiteral("不重复抽取：不可以（需要 %1，至多 %2）"))
+                out.append((f.exact ? QCoreApplication::translate("Feasibility",
+                                                                  "不重复抽取：不可以（需要 %1，只有 %2）")
+                                    : QCoreApplication::translate("Feasibility",
+                                                                  "不重复抽取：不可以（需要 %1，至多 %2）"))
                                .arg(needed, available));
                 break;
             case Feasibility::Verdict::Unknown:
-                out.append(QStringLiteral("不重复抽取：不确定（需要 %1，至多 %2）").arg(needed, available));
+                out.append(
+                    QCoreApplication::translate("Feasibility", "不重复抽取：不确定（需要 %1，至多 %2）")
+                        .arg(needed, available));
                 break;
         }
     }
     if (f.entropyBits)
-        out.append(QStringLiteral("熵：%1 位").arg(*f.entropyBits, 0, 'f', 1));
+        out.append(QCoreApplication::translate("Feasibility", "熵：%1 位").arg(*f.entropyBits, 0, 'f', 1));
     if (f.drawEntropyBits)
-        out.append(
-            QStringLiteral("抽取熵：%1 位（先等概率选类别，再选字符）").arg(*f.drawEntropyBits, 0, 'f', 1));
+        out.append(QCoreApplication::translate("Feasibility", "抽取熵：%1 位（先等概率选类别，再选字符）")
+                       .arg(*f.drawEntropyBits, 0, 'f', 1));
     return out;
 }
 

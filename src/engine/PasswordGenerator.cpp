@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PasswordGenerator.h"
+
+#include <QCoreApplication>
 #include "engine/RandomMake.h"
 
 #include <limits>
@@ -94,25 +96,28 @@ char* PasswordGenerator::appendDrawAscii(RandomSource& rng, char* out) {
 
 Checked<int> readPasswordLength(const QString& text) {
     if (text.isEmpty())
-        return Checked<int>::failure(u"密码长度不能为空！"_s);
+        return Checked<int>::failure(QCoreApplication::translate("PasswordGenerator", "密码长度不能为空！"));
     const WholeNumberRead whole = readWholeNumber(text, kMaxPasswordLength);
     switch (whole.fault) {
         case WholeNumberRead::Fault::NotDigits:
-            return Checked<int>::failure(u"密码长度必须是正整数！"_s);
+            return Checked<int>::failure(
+                QCoreApplication::translate("PasswordGenerator", "密码长度必须是正整数！"));
         case WholeNumberRead::Fault::TooLarge:
-            return Checked<int>::failure(u"密码长度最高不可超过%1！"_s.arg(kMaxPasswordLength));
+            return Checked<int>::failure(
+                QCoreApplication::translate("PasswordGenerator", "密码长度最高不可超过%1！")
+                    .arg(kMaxPasswordLength));
         case WholeNumberRead::Fault::None:
             break;
     }
     if (whole.value == 0)
-        return Checked<int>::failure(u"密码长度不能为0！"_s);
+        return Checked<int>::failure(QCoreApplication::translate("PasswordGenerator", "密码长度不能为0！"));
     return {static_cast<int>(whole.value), {}};
 }
 
 QString passwordOptionsMessage(const PwdOption& options) {
     if (options.Lower || options.Upper || options.Digits || options.Signs)
         return {};
-    return QStringLiteral("至少要选中一个密码选项！");
+    return QCoreApplication::translate("PasswordGenerator", "至少要选中一个密码选项！");
 }
 
 namespace RandomMake {

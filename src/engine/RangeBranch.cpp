@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BasicGenerators.h"
+
+#include <QCoreApplication>
 #include "Branches.h"
 #include "Exclusion.h"
 #include "InputMessages.h"
@@ -36,7 +38,8 @@ BranchResult runNumbers(const GenerationRequest& request, const DrawContext& con
     // Every value grows to the kept digits: beyond a practical width a batch would exhaust memory.
     if (zeroFill && (request.advanced.Front > kMaxKeptDigits || request.advanced.Behind > kMaxKeptDigits ||
                      request.advanced.Front < 0 || request.advanced.Behind < 0))
-        return BranchResult::alert(QStringLiteral("小数点前后保留位数不能大于255！"));
+        return BranchResult::alert(
+            QCoreApplication::translate("RangeBranch", "小数点前后保留位数不能大于255！"));
     RangeGenerator generator(*range.candidates, zeroFill ? request.advanced.Front : 0,
                              zeroFill ? request.advanced.Behind : 0);
     return drawRange(request, context, generator, count.value, AdvancedContext::RangeNumbers, true);

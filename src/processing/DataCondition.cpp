@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DataCondition.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "RecordText.h"
@@ -14,6 +15,12 @@ std::string utf8(QStringView text) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
+// A choice's caption is also the name zorvane-cli takes (filterKindFromCaption): it stays as written,
+// and the windows show it through shownCaption().
+QString fixedCaption(const char* text) {
+    return QString::fromUtf8(text);
+}
+
 bool isOneOrTwoSpaces(QStringView text) {
     return text == u" " || text == u"  ";
 }
@@ -24,13 +31,16 @@ Parse rangeCondition(const QString& condition, const QString& subject) {
     const QString low = space < 0 ? condition : condition.left(space);
     const QString high = space < 0 ? QString() : condition.mid(space + 1);
     if (low.isEmpty() || high.isEmpty())
-        return {std::nullopt, subject + QStringLiteral("的最小值和最大值均不能为空！")};
+        return {std::nullopt,
+                QCoreApplication::translate("DataCondition", "%1的最小值和最大值均不能为空！").arg(subject)};
     const std::optional<Decimal> lowValue = Decimal::parse(low);
     const std::optional<Decimal> highValue = Decimal::parse(high);
     if (!lowValue || !highValue)
-        return {std::nullopt, subject + QStringLiteral("的最小值和最大值必须是数值！")};
+        return {std::nullopt,
+                QCoreApplication::translate("DataCondition", "%1的最小值和最大值必须是数值！").arg(subject)};
     if (*lowValue > *highValue)
-        return {std::nullopt, subject + QStringLiteral("的最小值不可大于最大值！")};
+        return {std::nullopt,
+                QCoreApplication::translate("DataCondition", "%1的最小值不可大于最大值！").arg(subject)};
     Matcher matcher;
     matcher.test = Matcher::Test::Between;
     matcher.low = *lowValue;
@@ -59,15 +69,18 @@ Parse textCondition(const QString& condition) {
 Choice replaceChoice(ReplaceForm form) {
     switch (form) {
         case ReplaceForm::One:
-            return {QStringLiteral("指定随机数"), QStringLiteral("在这里输入要替换的随机数"),
+            return {fixedCaption(QT_TRANSLATE_NOOP("DataCondition", "指定随机数")),
+                    QCoreApplication::translate("DataCondition", "在这里输入要替换的随机数"),
                     KeyRule::AnythingButSpace};
         case ReplaceForm::Range:
-            return {QStringLiteral("指定范围内的随机数"),
-                    QStringLiteral("在这里输入要替换随机数的范围，最小值和最大值用空格隔开"),
+            return {fixedCaption(QT_TRANSLATE_NOOP("DataCondition", "指定范围内的随机数")),
+                    QCoreApplication::translate("DataCondition",
+                                                "在这里输入要替换随机数的范围，最小值和最大值用空格隔开"),
                     KeyRule::DigitsAndOneSpace};
         case ReplaceForm::List:
-            return {QStringLiteral("列举范围内的随机数"),
-                    QStringLiteral("在这里输入要替换随机数的列举集合，各随机数之间用空格隔开"),
+            return {fixedCaption(QT_TRANSLATE_NOOP("DataCondition", "列举范围内的随机数")),
+                    QCoreApplication::translate("DataCondition",
+                                                "在这里输入要替换随机数的列举集合，各随机数之间用空格隔开"),
                     KeyRule::Anything};
     }
     return {};
@@ -76,28 +89,41 @@ Choice replaceChoice(ReplaceForm form) {
 Choice filterChoice(FilterKind kind) {
     switch (kind) {
         case FilterKind::Between:
-            return {QStringLiteral("介于"),
-                    QStringLiteral("在这里输入筛选随机数的范围，最小值与最大值之间用空格隔开"),
+            return {fixedCaption(QT_TRANSLATE_NOOP("DataCondition", "介于")),
+                    QCoreApplication::translate("DataCondition",
+                                                "在这里输入筛选随机数的范围，最小值与最大值之间用空格隔开"),
                     KeyRule::DigitsAndOneSpace};
         case FilterKind::Equal:
-            return {QStringLiteral("等于"), QStringLiteral("在这里输入要筛选随机数的数值"),
+            return {fixedCaption(QT_TRANSLATE_NOOP("DataCondition", "等于")),
+                    QCoreApplication::translate("DataCondition", "在这里输入要筛选随机数的数值"),
                     KeyRule::AnythingButSpace};
         case FilterKind::Greater:
-            return {QStringLiteral("大于"), QStringLiteral("在这里输入大于筛选随机数的数"), KeyRule::Digits};
+            return {fixedCaption(QT_TRANSLATE_NOOP("DataCondition", "大于")),
+                    QCoreApplication::translate("DataCondition", "在这里输入大于筛选随机数的数"),
+                    KeyRule::Digits};
         case FilterKind::Less:
-            return {QStringLiteral("小于"), QStringLiteral("在这里输入小于筛选随机数的数"), KeyRule::Digits};
+            return {fixedCaption(QT_TRANSLATE_NOOP("DataCondition", "小于")),
+                    QCoreApplication::translate("DataCondition", "在这里输入小于筛选随机数的数"),
+                    KeyRule::Digits};
         case FilterKind::GreaterOrEqual:
-            return {QStringLiteral("大于或等于"), QStringLiteral("在这里输入大于或等于筛选随机数的数"),
+            return {fixedCaption(QT_TRANSLATE_NOOP("DataCondition", "大于或等于")),
+                    QCoreApplication::translate("DataCondition", "在这里输入大于或等于筛选随机数的数"),
                     KeyRule::Digits};
         case FilterKind::LessOrEqual:
-            return {QStringLiteral("小于或等于"), QStringLiteral("在这里输入小于或等于筛选随机数的数"),
+            return {fixedCaption(QT_TRANSLATE_NOOP("DataCondition", "小于或等于")),
+                    QCoreApplication::translate("DataCondition", "在这里输入小于或等于筛选随机数的数"),
                     KeyRule::Digits};
         case FilterKind::List:
-            return {QStringLiteral("列举"),
-                    QStringLiteral("在这里输入筛选随机数的列举集合，各随机数之间用空格隔开"),
+            return {fixedCaption(QT_TRANSLATE_NOOP("DataCondition", "列举")),
+                    QCoreApplication::translate("DataCondition",
+                                                "在这里输入筛选随机数的列举集合，各随机数之间用空格隔开"),
                     KeyRule::Anything};
     }
     return {};
+}
+
+QString shownCaption(const Choice& choice) {
+    return QCoreApplication::translate("DataCondition", choice.caption.toUtf8().constData());
 }
 
 std::optional<FilterKind> filterKindFromCaption(QStringView caption) {
@@ -135,17 +161,17 @@ QChar acceptKey(KeyRule rule, const QString& text, int cursor, int selectionLeng
 
 QString replaceInputAlert(QStringView condition) {
     if (condition.isEmpty())
-        return QStringLiteral("替换内容不能为空！");
+        return QCoreApplication::translate("DataCondition", "替换内容不能为空！");
     if (isOneOrTwoSpaces(condition))
-        return QStringLiteral("替换内容不能为空格！");
+        return QCoreApplication::translate("DataCondition", "替换内容不能为空格！");
     return {};
 }
 
 QString filterInputAlert(QStringView condition) {
     if (condition.isEmpty())
-        return QStringLiteral("筛选条件不能为空！");
+        return QCoreApplication::translate("DataCondition", "筛选条件不能为空！");
     if (isOneOrTwoSpaces(condition))
-        return QStringLiteral("筛选条件不能为空格！");
+        return QCoreApplication::translate("DataCondition", "筛选条件不能为空格！");
     return {};
 }
 
@@ -154,7 +180,7 @@ Parse replaceCondition(ReplaceForm form, const QString& condition) {
         case ReplaceForm::One:
             return textCondition(condition);
         case ReplaceForm::Range:
-            return rangeCondition(condition, QStringLiteral("替换内容"));
+            return rangeCondition(condition, QCoreApplication::translate("DataCondition", "替换内容"));
         case ReplaceForm::List:
             return listCondition(condition);
     }
@@ -163,12 +189,12 @@ Parse replaceCondition(ReplaceForm form, const QString& condition) {
 
 Parse filterCondition(FilterKind kind, const QString& condition) {
     if (kind == FilterKind::Between)
-        return rangeCondition(condition, QStringLiteral("筛选条件"));
+        return rangeCondition(condition, QCoreApplication::translate("DataCondition", "筛选条件"));
     if (kind == FilterKind::List)
         return listCondition(condition);
     const std::optional<Decimal> value = Decimal::parse(condition);
     if (!value)
-        return {std::nullopt, QStringLiteral("筛选条件必须是数值！")};
+        return {std::nullopt, QCoreApplication::translate("DataCondition", "筛选条件必须是数值！")};
     if (kind == FilterKind::Equal)
         return textCondition(condition);
     Matcher matcher;

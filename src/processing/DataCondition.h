@@ -41,6 +41,8 @@ struct Choice {
 Choice replaceChoice(ReplaceForm form);
 Choice filterChoice(FilterKind kind);
 inline constexpr int kFilterKinds = 7;
+// The caption in the interface's language.
+QString shownCaption(const Choice& choice);
 std::optional<FilterKind> filterKindFromCaption(QStringView caption);
 
 // The character to insert for `key` typed into `text` (caret at `cursor`, `selectionLength` selected),

@@ -2,6 +2,7 @@
 #include "RecordDispose.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <limits>
 
@@ -208,7 +209,7 @@ std::optional<QString> convertToMd5(const QString& record, Md5Options options, s
 
 QString newLineCountAlert(QStringView field) {
     if (field.isEmpty() || field == u"0")
-        return QStringLiteral("隔行的随机数记录数量不能为空或为0！");
+        return QCoreApplication::translate("RecordDispose", "隔行的随机数记录数量不能为空或为0！");
     return {};
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordHistogram.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -178,14 +179,19 @@ Histogram histogramOfRecord(const QString& record) {
 
 QString describe(const Histogram& h) {
     if (h.isEmpty())
-        return QStringLiteral("统计图：没有数据");
+        return QCoreApplication::translate("RecordHistogram", "统计图：没有数据");
     QStringList lines;
-    lines.append(h.numeric ? QStringLiteral("统计图：%1个数分为%2组").arg(h.items).arg(h.bars.size())
-                           : QStringLiteral("统计图：出现次数最多的%1项").arg(h.bars.size()));
+    lines.append(h.numeric ? QCoreApplication::translate("RecordHistogram", "统计图：%1个数分为%2组")
+                                 .arg(h.items)
+                                 .arg(h.bars.size())
+                           : QCoreApplication::translate("RecordHistogram", "统计图：出现次数最多的%1项")
+                                 .arg(h.bars.size()));
     for (const HistogramBar& bar : h.bars)
         lines.append(bar.label + u'：' + QString::number(bar.count));
     if (h.otherValues > 0)
-        lines.append(QStringLiteral("其余%1项共出现%2次").arg(h.otherValues).arg(h.otherItems));
+        lines.append(QCoreApplication::translate("RecordHistogram", "其余%1项共出现%2次")
+                         .arg(h.otherValues)
+                         .arg(h.otherItems));
     return lines.join(u'\n');
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordSearch.h"
 
+#include <QCoreApplication>
+
 namespace DataDispose {
 
 namespace {
@@ -113,7 +115,7 @@ RememberedSearch::Outcome RememberedSearch::next(QStringView record, Selection c
 }
 
 QString notFoundMessage(const QString& S) {
-    return QStringLiteral("找不到随机数\"") + S + QStringLiteral("\"！");
+    return QCoreApplication::translate("RecordSearch", "找不到随机数\"%1\"！").arg(S);
 }
 
 }  // namespace DataDispose

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordStat.h"
 
+#include <QCoreApplication>
 #include <thread>
 
 #include "RecordNumber.h"
@@ -61,7 +62,7 @@ QString average(const Decimal& sum, qsizetype count) {
 }
 
 QString overflowText() {
-    return QStringLiteral("超出可精确计算的范围");
+    return QCoreApplication::translate("RecordStat", "超出可精确计算的范围");
 }
 
 // What the statistics lines are made of. By value, smallest and largest are the first items of the
@@ -208,7 +209,7 @@ std::optional<Summary> inTwoHalves(std::string_view text, bool byValue) {
 }  // namespace
 
 QString leftOutLine(qsizetype count) {
-    return QStringLiteral("未计入的非数字项：%1").arg(count);
+    return QCoreApplication::translate("RecordStat", "未计入的非数字项：%1").arg(count);
 }
 
 QStringList Stat(QString RecordText, const StatInfo& XStat) {
@@ -234,32 +235,34 @@ QStringList Stat(std::span<char> record, const StatInfo& XStat) {
     const Summary summary = halves ? std::move(*halves) : inOrder(text, byValue);
 
     if (XStat.RecordCount)
-        lines.append(QStringLiteral("总数量：%1").arg(summary.count));
+        lines.append(QCoreApplication::translate("RecordStat", "总数量：%1").arg(summary.count));
     if (XStat.RowCount)
-        lines.append(QStringLiteral("总行数：%1").arg(rows));
+        lines.append(QCoreApplication::translate("RecordStat", "总行数：%1").arg(rows));
     if (summary.count == 0)
         return lines;
 
     if (!byValue) {
         if (XStat.MinValue)
-            lines.append(QStringLiteral("最小值：") + utf8(summary.smallest));
+            lines.append(QCoreApplication::translate("RecordStat", "最小值：%1").arg(utf8(summary.smallest)));
         if (XStat.MaxValue)
-            lines.append(QStringLiteral("最大值：") + utf8(summary.largest));
+            lines.append(QCoreApplication::translate("RecordStat", "最大值：%1").arg(utf8(summary.largest)));
         return lines;
     }
 
     const qsizetype numbers = summary.numbers;
     const qsizetype leftOut = summary.count - numbers;
     if (XStat.MinValue && numbers > 0)
-        lines.append(QStringLiteral("最小值：") + utf8(summary.smallest));
+        lines.append(QCoreApplication::translate("RecordStat", "最小值：%1").arg(utf8(summary.smallest)));
     if (XStat.MaxValue && numbers > 0)
-        lines.append(QStringLiteral("最大值：") + utf8(summary.largest));
+        lines.append(QCoreApplication::translate("RecordStat", "最大值：%1").arg(utf8(summary.largest)));
     if ((XStat.Average || XStat.Sum) && numbers > 0) {
         const std::optional<Decimal>& total = summary.total;
         if (XStat.Average)
-            lines.append(QStringLiteral("平均数：") + (total ? average(*total, numbers) : overflowText()));
+            lines.append(QCoreApplication::translate("RecordStat", "平均数：%1")
+                             .arg((total ? average(*total, numbers) : overflowText())));
         if (XStat.Sum)
-            lines.append(QStringLiteral("总和：") + (total ? NumberText::format(*total) : overflowText()));
+            lines.append(QCoreApplication::translate("RecordStat", "总和：%1")
+                             .arg((total ? NumberText::format(*total) : overflowText())));
     }
     if (leftOut > 0 && (XStat.MinValue || XStat.MaxValue || XStat.Average || XStat.Sum))
         lines.append(leftOutLine(leftOut));

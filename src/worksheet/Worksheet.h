@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "engine/Exercise.h"
@@ -22,6 +23,7 @@ struct Worksheet {
     static constexpr int kDefaultColumns = 3;
     // The titles offered until the user types another.
     static QString defaultTitle(Kind kind) {
-        return kind == Kind::Equations ? QStringLiteral("方程组练习") : QStringLiteral("口算练习");
+        return kind == Kind::Equations ? QCoreApplication::translate("Worksheet", "方程组练习")
+                                       : QCoreApplication::translate("Worksheet", "口算练习");
     }
 };

@@ -2,6 +2,7 @@
 #include "worksheet/WorksheetPdf.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -32,7 +33,11 @@ constexpr qreal kFooterPoints = 9;
 // searching the sheet would lose them. Exercises without letters keep the CJK font's narrower digits.
 const QString kCjkFamily = QStringLiteral("Noto Sans CJK SC");
 const QStringList kLatinFirst = {QStringLiteral("DejaVu Sans"), kCjkFamily};
-const QString kInfoLine = QStringLiteral("姓名：__________　　班级：__________　　日期：__________");
+// Made at use: the translation is installed after static texts are built.
+QString infoLine() {
+    return QCoreApplication::translate("WorksheetPdf",
+                                       "姓名：__________　　班级：__________　　日期：__________");
+}
 
 QFont font(qreal points, bool bold = false) {
     QFont f;
@@ -119,7 +124,8 @@ public:
 
         startPage(PageHeader{m_sheet.title, true});
         place(exercises, workLines);
-        startPage(PageHeader{m_sheet.title + QStringLiteral(" · 答案"), false});
+        startPage(
+            PageHeader{QCoreApplication::translate("WorksheetPdf", "%1 · 答案").arg(m_sheet.title), false});
         place(answers, 0);
         return std::move(m_layout);
     }
@@ -212,7 +218,7 @@ void paintHeader(QPainter& painter, const PageHeader& header, qreal width) {
     if (header.infoLine) {
         painter.setFont(font(kInfoPoints));
         painter.drawText(QRectF(0, titleHeight, width, painter.fontMetrics().lineSpacing() * 1.5),
-                         Qt::AlignHCenter | Qt::AlignTop, kInfoLine);
+                         Qt::AlignHCenter | Qt::AlignTop, infoLine());
     }
 }
 
@@ -273,8 +279,9 @@ void paintCell(QPainter& painter, const Cell& cell, qreal line, const QFont& bod
 void paintFooter(QPainter& painter, int page, int pages, qreal width, qreal height) {
     painter.setFont(font(kFooterPoints));
     const qreal footer = painter.fontMetrics().lineSpacing();
-    painter.drawText(QRectF(0, height - footer, width, footer), Qt::AlignHCenter | Qt::AlignBottom,
-                     QStringLiteral("第 %1 页，共 %2 页").arg(page + 1).arg(pages));
+    painter.drawText(
+        QRectF(0, height - footer, width, footer), Qt::AlignHCenter | Qt::AlignBottom,
+        QCoreApplication::translate("WorksheetPdf", "第 %1 页，共 %2 页").arg(page + 1).arg(pages));
 }
 
 }  // namespace
@@ -318,7 +325,7 @@ SafeFile::Result write(const Worksheet& sheet, const QString& path) {
 }
 
 QString writeFailedMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("无法写入练习卷“%1”：%2").arg(path, reason);
+    return QCoreApplication::translate("WorksheetPdf", "无法写入练习卷“%1”：%2").arg(path, reason);
 }
 
 }  // namespace WorksheetPdf

@@ -13,6 +13,7 @@
 #include "documents/ConfigDetails.h"
 #include "documents/ConfigFile.h"
 #include "documents/ConfigMapping.h"
+#include "documents/ConfigModes.h"
 #include "modes/GridSet.h"
 #include "modes/ModeWindow.h"
 #include "platform/gui/DialogService.h"
@@ -30,26 +31,25 @@ TFConfig::TFConfig(DialogService& dialogs, TFInput& input, IHelp& help, QWidget*
       m_dialogs(dialogs),
       m_input(input),
       m_help(help),
-      m_listGroup(new QGroupBox(QStringLiteral("配置列表"), this)),
+      m_listGroup(new QGroupBox(tr("配置列表"), this)),
       m_configitem(new QTableWidget(1, 3, m_listGroup)),
-      m_infoGroup(new QGroupBox(QStringLiteral("相关属性"), this)),
+      m_infoGroup(new QGroupBox(tr("相关属性"), this)),
       m_infobrowser(new QPlainTextEdit(m_infoGroup)),
-      m_configuse(new QPushButton(QStringLiteral("应用"), this)),
-      m_configclear(new QPushButton(QStringLiteral("清除"), this)),
-      m_configsave(new QPushButton(QStringLiteral("保存"), this)),
+      m_configuse(new QPushButton(tr("应用"), this)),
+      m_configclear(new QPushButton(tr("清除"), this)),
+      m_configsave(new QPushButton(tr("保存"), this)),
       m_configselect(new QPushButton(QStringLiteral("select"), this)),
       m_menu(new QMenu(this)) {
     setObjectName(QStringLiteral("TFConfig"));
-    setWindowTitle(QStringLiteral("配置中心"));
+    setWindowTitle(tr("配置中心"));
     RecordLook::applyWindowBackground(this);
 
     m_listGroup->setObjectName(QStringLiteral("configlist"));
     m_infoGroup->setObjectName(QStringLiteral("configinfo"));
     m_configitem->setObjectName(QStringLiteral("configitem"));
-    m_configitem->setAccessibleName(QStringLiteral("配置列表"));
-    m_configitem->setHorizontalHeaderLabels(
-        {QString(), QStringLiteral("配置名称"), QStringLiteral("生成模式")});
-    m_configitem->horizontalHeaderItem(0)->setData(Qt::AccessibleTextRole, QStringLiteral("配置编号"));
+    m_configitem->setAccessibleName(tr("配置列表"));
+    m_configitem->setHorizontalHeaderLabels({QString(), tr("配置名称"), tr("生成模式")});
+    m_configitem->horizontalHeaderItem(0)->setData(Qt::AccessibleTextRole, tr("配置编号"));
     m_configitem->verticalHeader()->hide();
     m_configitem->setColumnWidth(0, 30);
     m_configitem->setColumnWidth(1, 135);
@@ -59,7 +59,7 @@ TFConfig::TFConfig(DialogService& dialogs, TFInput& input, IHelp& help, QWidget*
     m_configitem->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_configitem->setContextMenuPolicy(Qt::CustomContextMenu);
     m_infobrowser->setObjectName(QStringLiteral("infobrowser"));
-    m_infobrowser->setAccessibleName(QStringLiteral("相关属性"));
+    m_infobrowser->setAccessibleName(tr("相关属性"));
     m_infobrowser->setReadOnly(true);
     m_configuse->setObjectName(QStringLiteral("configuse"));
     m_configclear->setObjectName(QStringLiteral("configclear"));
@@ -78,11 +78,9 @@ TFConfig::TFConfig(DialogService& dialogs, TFInput& input, IHelp& help, QWidget*
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    QAction* rename =
-        item(QStringLiteral("configrename"), QStringLiteral("更改配置名称(&N)"), &TFConfig::renameCurrent);
-    item(QStringLiteral("configapply"), QStringLiteral("应用配置(&U)"), &TFConfig::applyCurrent);
-    QAction* remove =
-        item(QStringLiteral("configdelete"), QStringLiteral("删除配置(&D)"), &TFConfig::deleteCurrent);
+    QAction* rename = item(QStringLiteral("configrename"), tr("更改配置名称(&N)"), &TFConfig::renameCurrent);
+    item(QStringLiteral("configapply"), tr("应用配置(&U)"), &TFConfig::applyCurrent);
+    QAction* remove = item(QStringLiteral("configdelete"), tr("删除配置(&D)"), &TFConfig::deleteCurrent);
     // Keys for the list as users know them from file lists: F2 renames, Delete deletes, Enter applies.
     rename->setShortcut(Qt::Key_F2);
     remove->setShortcut(QKeySequence::Delete);
@@ -91,8 +89,8 @@ TFConfig::TFConfig(DialogService& dialogs, TFInput& input, IHelp& help, QWidget*
         m_configitem->addAction(action);
     }
     connect(m_configitem, &QTableWidget::activated, this, &TFConfig::applyCurrent);
-    item(QStringLiteral("configclearall"), QStringLiteral("清除所有配置(&C)"), &TFConfig::clearAll);
-    item(QStringLiteral("configsaving"), QStringLiteral("保存配置(&S)"), &TFConfig::save);
+    item(QStringLiteral("configclearall"), tr("清除所有配置(&C)"), &TFConfig::clearAll);
+    item(QStringLiteral("configsaving"), tr("保存配置(&S)"), &TFConfig::save);
     connect(m_configitem, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         const bool current = m_configitem->currentRow() >= 0;
         for (QAction* action : m_menu->actions())
@@ -137,7 +135,7 @@ void TFConfig::fillGrid() {
     for (int n = 1; n <= count; ++n) {
         GridSet::setCellText(m_configitem, n - 1, 0, QString::number(n));
         GridSet::setCellText(m_configitem, n - 1, 1, m_document.name(n));
-        GridSet::setCellText(m_configitem, n - 1, 2, m_document.mode(n));
+        GridSet::setCellText(m_configitem, n - 1, 2, ConfigModes::shownName(m_document.mode(n)));
         m_configitem->item(n - 1, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 }
@@ -194,8 +192,7 @@ void TFConfig::renameCurrent() {
     const int n = currentNumber();
     if (n == 0)
         return;
-    m_input.ask(QStringLiteral("更改的配置名称"),
-                QStringLiteral("配置的名称可以为任意字符，作为配置的标识。"), m_document.name(n),
+    m_input.ask(tr("更改的配置名称"), tr("配置的名称可以为任意字符，作为配置的标识。"), m_document.name(n),
                 [this, n](const QString& name) {
                     if (!m_document.rename(n, name))
                         return;
@@ -230,13 +227,12 @@ void TFConfig::save() {
     if (!result.ok) {
         // The old file stays whole; the changes stay in memory for another try.
         Helper::gesture(m_help, QStringLiteral("Sad"));
-        m_dialogs.error(this, QStringLiteral("保存失败"),
-                        QStringLiteral("配置无法保存到“%1”：%2！").arg(m_path, result.error));
+        m_dialogs.error(this, tr("保存失败"), tr("配置无法保存到“%1”：%2！").arg(m_path, result.error));
         return;
     }
     hide();
     Helper::gesture(m_help, QStringLiteral("Congratulate"));
-    m_dialogs.information(this, QStringLiteral("保存成功"), QStringLiteral("配置保存成功！"));
+    m_dialogs.information(this, tr("保存成功"), tr("配置保存成功！"));
 }
 
 void TFConfig::notifyChanged() {

@@ -33,24 +33,24 @@ TFStyle::TFStyle(DialogService& dialogs, TFInput& input, IHelp& help, QWidget* g
       m_help(help),
       m_generationBox(generationBox),
       m_recordBox(recordBox),
-      m_listGroup(new QGroupBox(QStringLiteral("样式"), this)),
+      m_listGroup(new QGroupBox(tr("样式"), this)),
       m_stylelist(new QListWidget(m_listGroup)),
-      m_infoGroup(new QGroupBox(QStringLiteral("详细信息"), this)),
+      m_infoGroup(new QGroupBox(tr("详细信息"), this)),
       m_note(new QLabel(m_infoGroup)),
-      m_exampleGroup(new QGroupBox(QStringLiteral("示例"), this)),
+      m_exampleGroup(new QGroupBox(tr("示例"), this)),
       m_styleexample(new QLabel(QStringLiteral("AaBbYyZz"), m_exampleGroup)),
-      m_styleuse(new QPushButton(QStringLiteral("应用"), this)),
-      m_styleclear(new QPushButton(QStringLiteral("清除"), this)),
-      m_stylesave(new QPushButton(QStringLiteral("保存"), this)),
-      m_editfont(new QPushButton(QStringLiteral("编辑字体"), this)),
-      m_editbgcolor(new QPushButton(QStringLiteral("编辑背景颜色"), this)),
+      m_styleuse(new QPushButton(tr("应用"), this)),
+      m_styleclear(new QPushButton(tr("清除"), this)),
+      m_stylesave(new QPushButton(tr("保存"), this)),
+      m_editfont(new QPushButton(tr("编辑字体"), this)),
+      m_editbgcolor(new QPushButton(tr("编辑背景颜色"), this)),
       m_menu(new QMenu(this)) {
     setObjectName(QStringLiteral("TFStyle"));
     setWindowTitle(StyleText::centerCaption(m_frame));
     RecordLook::applyWindowBackground(this);
 
     m_stylelist->setObjectName(QStringLiteral("stylelist"));
-    m_stylelist->setAccessibleName(QStringLiteral("样式"));
+    m_stylelist->setAccessibleName(tr("样式"));
     m_stylelist->setContextMenuPolicy(Qt::CustomContextMenu);
     const QStringList bare = StyleText::bareLabels();
     for (int i = 0; i < 7; ++i) {
@@ -63,7 +63,7 @@ TFStyle::TFStyle(DialogService& dialogs, TFInput& input, IHelp& help, QWidget* g
     m_note->setWordWrap(true);
     m_note->setStyleSheet(QStringLiteral("color: #b00000;"));
     m_styleexample->setObjectName(QStringLiteral("styleexample"));
-    m_styleexample->setAccessibleName(QStringLiteral("示例"));
+    m_styleexample->setAccessibleName(tr("示例"));
     m_styleexample->setAlignment(Qt::AlignCenter);
     m_styleexample->setAutoFillBackground(true);
     m_styleexample->setFrameShape(QFrame::Panel);
@@ -87,18 +87,15 @@ TFStyle::TFStyle(DialogService& dialogs, TFInput& input, IHelp& help, QWidget* g
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    m_editItem = m_menu->addAction(QStringLiteral("编辑样式(&E)"));
+    m_editItem = m_menu->addAction(tr("编辑样式(&E)"));
     m_editItem->setObjectName(QStringLiteral("styleedit"));
     m_editItem->setCheckable(true);
     connect(m_editItem, &QAction::toggled, this, &TFStyle::setEditing);
-    QAction* rename =
-        item(QStringLiteral("stylerename"), QStringLiteral("更改样式名称(&N)"), &TFStyle::renameCurrent);
-    QAction* apply =
-        item(QStringLiteral("styleapply"), QStringLiteral("应用样式(&U)"), &TFStyle::applyCurrent);
-    QAction* remove =
-        item(QStringLiteral("styledelete"), QStringLiteral("删除样式(&D)"), &TFStyle::deleteCurrent);
-    item(QStringLiteral("styleclearall"), QStringLiteral("清除所有样式(&C)"), &TFStyle::clearAll);
-    item(QStringLiteral("stylesaving"), QStringLiteral("保存样式(&S)"), &TFStyle::save);
+    QAction* rename = item(QStringLiteral("stylerename"), tr("更改样式名称(&N)"), &TFStyle::renameCurrent);
+    QAction* apply = item(QStringLiteral("styleapply"), tr("应用样式(&U)"), &TFStyle::applyCurrent);
+    QAction* remove = item(QStringLiteral("styledelete"), tr("删除样式(&D)"), &TFStyle::deleteCurrent);
+    item(QStringLiteral("styleclearall"), tr("清除所有样式(&C)"), &TFStyle::clearAll);
+    item(QStringLiteral("stylesaving"), tr("保存样式(&S)"), &TFStyle::save);
     m_selectionItems = {m_editItem, rename, apply, remove};
     // Keys for the list as users know them from file lists: F2 renames, Delete deletes, Enter applies.
     rename->setShortcut(Qt::Key_F2);
@@ -237,7 +234,7 @@ void TFStyle::showDetails(int n) {
         // A family this machine does not have is drawn with another one: the label says which.
         const QString used = BoxLook::fallbackFamily(look.value);
         if (!used.isEmpty())
-            labels[0] += QStringLiteral("（本机无此字体，以%1显示）").arg(used);
+            labels[0] += tr("（本机无此字体，以%1显示）").arg(used);
         setExample(look.value);
     } else {
         setExample(BoxLook::defaultLook());
@@ -257,7 +254,7 @@ void TFStyle::applyCurrent() {
     if (currentNumber() == 0)
         return;  // nothing selected: the boxes stay as they are
     if (!m_exampleProblem.isEmpty()) {
-        m_dialogs.warning(this, QStringLiteral("样式无法应用"), m_exampleProblem);
+        m_dialogs.warning(this, tr("样式无法应用"), m_exampleProblem);
         return;
     }
     // The example as it stands, so an edit not yet saved is applied too.
@@ -301,9 +298,8 @@ void TFStyle::renameCurrent() {
     if (n == 0)
         return;
     const StyleFrame frame = m_frame;
-    m_input.ask(QStringLiteral("更改的样式名称"),
-                QStringLiteral("样式的名称可以为任意字符，作为样式的标识。"), m_document.entry(frame, n).name,
-                [this, frame, n](const QString& name) {
+    m_input.ask(tr("更改的样式名称"), tr("样式的名称可以为任意字符，作为样式的标识。"),
+                m_document.entry(frame, n).name, [this, frame, n](const QString& name) {
                     if (frame != m_frame || !m_document.rename(frame, n, name))
                         return;
                     if (QListWidgetItem* item = m_stylelist->item(n - 1))
@@ -338,13 +334,12 @@ void TFStyle::save() {
     if (!result.ok) {
         // The old file stays whole; the changes stay in memory for another try.
         Helper::gesture(m_help, QStringLiteral("Sad"));
-        m_dialogs.error(this, QStringLiteral("保存失败"),
-                        QStringLiteral("样式无法保存到“%1”：%2！").arg(m_path, result.error));
+        m_dialogs.error(this, tr("保存失败"), tr("样式无法保存到“%1”：%2！").arg(m_path, result.error));
         return;
     }
     hide();
     Helper::gesture(m_help, QStringLiteral("Congratulate"));
-    m_dialogs.information(this, QStringLiteral("保存成功"), QStringLiteral("样式保存成功！"));
+    m_dialogs.information(this, tr("保存成功"), tr("样式保存成功！"));
 }
 
 void TFStyle::notifyChanged() {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ValueList.h"
+
+#include <QCoreApplication>
 #include "engine/AdvancedParams.h"
 #include "engine/Branches.h"
 #include "engine/Count.h"
@@ -36,8 +38,9 @@ BranchResult runArithmeticBranch(const GenerationRequest& request, const DrawCon
     if (form->division) {
         for (size_t i = 0; i < ranges.size(); ++i) {
             if (ranges[i].minimum == 0 && ranges[i].maximum == 0)
-                return BranchResult::alert(u'【' + arithmetic.valueSet[qsizetype(i)].name + u'】' +
-                                           QStringLiteral("除法题目的取值范围不能只有0！"));
+                return BranchResult::alert(
+                    u'【' + arithmetic.valueSet[qsizetype(i)].name + u'】' +
+                    QCoreApplication::translate("ArithmeticBranch", "除法题目的取值范围不能只有0！"));
         }
     }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/arithmetic/ArithmeticExercise.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include "common/NumberText.h"
@@ -134,7 +135,8 @@ std::optional<ExerciseList> collectExercises(const ExerciseDrawer& drawer, const
 }
 
 QString orderMessage(const QString& firstName, const QString& secondName) {
-    return firstName + QStringLiteral("的最大值不可小于") + secondName + QStringLiteral("最小值！");
+    return QCoreApplication::translate("ArithmeticExercise", "%1的最大值不可小于%2最小值！")
+        .arg(firstName, secondName);
 }
 
 }  // namespace Arithmetic

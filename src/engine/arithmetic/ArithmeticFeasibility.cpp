@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/arithmetic/ArithmeticFeasibility.h"
 
+#include <QCoreApplication>
+
 #include "engine/arithmetic/ArithmeticExercise.h"
 
 namespace Arithmetic {
@@ -26,11 +28,12 @@ Prepared prepare(const ArithmeticRequest& request) {
     // The window offers only the layouts of a type and sets the grid to the layout's rows; a request
     // that holds anything else is refused with a message rather than read by position.
     if (!prepared.form) {
-        prepared.problem = QStringLiteral("题目类型与填空选项不匹配！");
+        prepared.problem = QCoreApplication::translate("ArithmeticFeasibility", "题目类型与填空选项不匹配！");
         return prepared;
     }
     if (request.valueSet.size() != operandLetters(prepared.form->layout).size()) {
-        prepared.problem = QStringLiteral("取值设置的行数与填空选项不符！");
+        prepared.problem =
+            QCoreApplication::translate("ArithmeticFeasibility", "取值设置的行数与填空选项不符！");
         return prepared;
     }
     OperandsRead read = readOperands(request.valueSet);
@@ -85,7 +88,8 @@ BigCount countExercises(const Form& form, const Operands& operands) {
 }
 
 QString exerciseShortage(const QString& available, std::uint64_t requested) {
-    return QStringLiteral("按当前设置只能出%1道不同的题目，少于题目数量%2，无法生成！")
+    return QCoreApplication::translate("ArithmeticFeasibility",
+                                       "按当前设置只能出%1道不同的题目，少于题目数量%2，无法生成！")
         .arg(available)
         .arg(requested);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/arithmetic/ArithmeticOperands.h"
 
+#include <QCoreApplication>
+
 #include "common/Decimal.h"
 #include "common/NumberText.h"
 #include "common/RandomSource.h"
@@ -48,7 +50,8 @@ OperandsRead readOperands(const QList<ArithmeticRow>& rows) {
                               ? std::optional<Int128>(0)
                               : rescaled(candidates.precisionCoefficient, candidates.scale, operands.scale);
         if (!minimum || !maximum || !step) {
-            read.problem = rowProblem(rows[i], QStringLiteral("数值的位数过多，无法精确计算！"));
+            read.problem = rowProblem(
+                rows[i], QCoreApplication::translate("ArithmeticOperands", "数值的位数过多，无法精确计算！"));
             return read;
         }
         operands.ranges.push_back(

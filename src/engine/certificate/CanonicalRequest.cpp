@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CanonicalRequest.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 #include "CanonicalJson.h"
@@ -170,7 +171,7 @@ public:
 
 private:
     static QString message(const QString& where) {
-        return QStringLiteral("请求的成员“%1”缺失或类型不对！").arg(where);
+        return QCoreApplication::translate("CanonicalRequest", "请求的成员“%1”缺失或类型不对！").arg(where);
     }
     void fail(const QString& name) {
         if (m_error->isEmpty())
@@ -285,8 +286,8 @@ namespace CanonicalRequest {
 Checked<QJsonObject> fromRequest(const GenerationRequest& request) {
     const QString mode = modeName(request);
     if (mode.isEmpty())
-        return Checked<QJsonObject>::failure(
-            QStringLiteral("文件、图片和声音模式的结果不能再次抽取，无法为其出具抽取证书！"));
+        return Checked<QJsonObject>::failure(QCoreApplication::translate(
+            "CanonicalRequest", "文件、图片和声音模式的结果不能再次抽取，无法为其出具抽取证书！"));
     QJsonObject object{{QStringLiteral("mode"), mode},
                        {QStringLiteral("count"), request.count},
                        {QStringLiteral("repeat"), request.allowRepeat}};
@@ -303,7 +304,8 @@ Checked<GenerationRequest> toRequest(const QJsonObject& object) {
     GenerationRequest request;
     request.modeTag = modeTagOf(mode);
     if (error.isEmpty() && request.modeTag.isEmpty())
-        return Checked<GenerationRequest>::failure(QStringLiteral("请求的模式“%1”未知！").arg(mode));
+        return Checked<GenerationRequest>::failure(
+            QCoreApplication::translate("CanonicalRequest", "请求的模式“%1”未知！").arg(mode));
     request.count = m.text(QStringLiteral("count"));
     request.allowRepeat = m.flag(QStringLiteral("repeat"));
     if (hasExclusion(mode)) {
@@ -319,8 +321,8 @@ Checked<GenerationRequest> toRequest(const QJsonObject& object) {
     // Members beyond those named, or values written another way than the program writes them, would
     // let two texts describe one draw.
     if (text(fromRequest(request).value) != text(object))
-        return Checked<GenerationRequest>::failure(
-            QStringLiteral("请求不是程序写出的形式（有多余的成员，或成员的写法不同）！"));
+        return Checked<GenerationRequest>::failure(QCoreApplication::translate(
+            "CanonicalRequest", "请求不是程序写出的形式（有多余的成员，或成员的写法不同）！"));
     return {request, {}};
 }
 

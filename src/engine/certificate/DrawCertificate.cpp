@@ -2,6 +2,7 @@
 #include "DrawCertificate.h"
 
 #include <sodium.h>
+#include <QCoreApplication>
 
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -31,7 +32,7 @@ std::optional<QByteArray> bytesOfHex(const QJsonValue& value) {
 }
 
 QString problem(const QString& text) {
-    return QStringLiteral("不是有效的抽取证书：") + text;
+    return QCoreApplication::translate("DrawCertificate", "不是有效的抽取证书：%1").arg(text);
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ QString streamName() {
 }
 
 QString tooLargeMessage() {
-    return QStringLiteral("结果太大，证书将超过 %1 MiB，无法写入！").arg(kSizeLimit / (1024 * 1024));
+    return QCoreApplication::translate("DrawCertificate", "结果太大，证书将超过 %1 MiB，无法写入！")
+        .arg(kSizeLimit / (1024 * 1024));
 }
 
 ChaChaRandom::Key freshSeed() {
@@ -78,7 +80,8 @@ Checked<QByteArray> toDocument(const DrawCertificate& c) {
     // and a result of many megabytes escaped in one pass.
     const QByteArray request = CanonicalJson::indented(c.request, 1);
     if (request.isEmpty())
-        return Checked<QByteArray>::failure(QStringLiteral("请求中有不能写入证书的值！"));
+        return Checked<QByteArray>::failure(
+            QCoreApplication::translate("DrawCertificate", "请求中有不能写入证书的值！"));
     // Every UTF-16 unit of the result takes at least one byte.
     if (c.result.size() > kSizeLimit)
         return Checked<QByteArray>::failure(tooLargeMessage());
@@ -102,35 +105,42 @@ Checked<DrawCertificate> fromDocument(const QByteArray& bytes) {
     QJsonParseError parse{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError)
-        return Result::failure(problem(QStringLiteral("第 %1 字节处的 JSON 有误（%2）！")
-                                           .arg(parse.offset + 1)
-                                           .arg(parse.errorString())));
+        return Result::failure(
+            problem(QCoreApplication::translate("DrawCertificate", "第 %1 字节处的 JSON 有误（%2）！")
+                        .arg(parse.offset + 1)
+                        .arg(parse.errorString())));
     const QJsonObject o = document.object();
     if (!document.isObject() || o.value(QStringLiteral("format")).toString() != formatName())
-        return Result::failure(problem(QStringLiteral("缺少“format”：“%1”！").arg(formatName())));
+        return Result::failure(problem(
+            QCoreApplication::translate("DrawCertificate", "缺少“format”：“%1”！").arg(formatName())));
     const QJsonValue version = o.value(QStringLiteral("formatVersion"));
     if (!version.isDouble() || version.toDouble() != kFormatVersion)
-        return Result::failure(problem(QStringLiteral("格式版本“%1”不受支持（支持 %2）！")
-                                           .arg(version.toVariant().toString())
-                                           .arg(kFormatVersion)));
+        return Result::failure(
+            problem(QCoreApplication::translate("DrawCertificate", "格式版本“%1”不受支持（支持 %2）！")
+                        .arg(version.toVariant().toString())
+                        .arg(kFormatVersion)));
     const QJsonObject stream = o.value(QStringLiteral("stream")).toObject();
     const QJsonValue streamVersion = stream.value(QStringLiteral("version"));
     if (stream.value(QStringLiteral("name")).toString() != streamName() || !streamVersion.isDouble() ||
         streamVersion.toDouble() != kStreamVersion)
-        return Result::failure(problem(QStringLiteral("随机流“%1”版本“%2”不受支持（支持 %3 版本 %4）！")
-                                           .arg(stream.value(QStringLiteral("name")).toString(),
-                                                streamVersion.toVariant().toString(), streamName())
-                                           .arg(kStreamVersion)));
+        return Result::failure(problem(
+            QCoreApplication::translate("DrawCertificate", "随机流“%1”版本“%2”不受支持（支持 %3 版本 %4）！")
+                .arg(stream.value(QStringLiteral("name")).toString(), streamVersion.toVariant().toString(),
+                     streamName())
+                .arg(kStreamVersion)));
     if (!o.value(QStringLiteral("request")).isObject())
-        return Result::failure(problem(QStringLiteral("缺少请求“request”！")));
+        return Result::failure(
+            problem(QCoreApplication::translate("DrawCertificate", "缺少请求“request”！")));
     const std::optional<QByteArray> seed = bytesOfHex(o.value(QStringLiteral("seed")));
     if (!seed)
-        return Result::failure(problem(QStringLiteral("种子“seed”须是 64 位十六进制数字！")));
+        return Result::failure(
+            problem(QCoreApplication::translate("DrawCertificate", "种子“seed”须是 64 位十六进制数字！")));
     const std::optional<QByteArray> commitment = bytesOfHex(o.value(QStringLiteral("commitment")));
     if (!commitment)
-        return Result::failure(problem(QStringLiteral("承诺“commitment”须是 64 位十六进制数字！")));
+        return Result::failure(problem(
+            QCoreApplication::translate("DrawCertificate", "承诺“commitment”须是 64 位十六进制数字！")));
     if (!o.value(QStringLiteral("result")).isString())
-        return Result::failure(problem(QStringLiteral("缺少结果“result”！")));
+        return Result::failure(problem(QCoreApplication::translate("DrawCertificate", "缺少结果“result”！")));
 
     DrawCertificate c;
     c.request = o.value(QStringLiteral("request")).toObject();

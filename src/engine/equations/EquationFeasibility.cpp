@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/equations/EquationFeasibility.h"
 
+#include <QCoreApplication>
+
 #include "engine/equations/EquationSetup.h"
 
 namespace {
@@ -37,7 +39,8 @@ Outcome count(const EquationRequest& request) {
 }
 
 QString systemShortage(const QString& atMost, std::uint64_t requested) {
-    return QStringLiteral("按当前设置至多只能出%1个不同的方程组，少于方程组数量%2，无法生成！")
+    return QCoreApplication::translate("EquationFeasibility",
+                                       "按当前设置至多只能出%1个不同的方程组，少于方程组数量%2，无法生成！")
         .arg(atMost)
         .arg(requested);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/equations/EquationSetup.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "engine/InputMessages.h"
@@ -97,7 +98,7 @@ EquationSetupRead readEquationSetup(const EquationRequest& request) {
     if (n > kMaxUnknowns)
         return {{}, InputMessages::elementCountTooLarge()};
     if (request.coefficients.size() != n)
-        return {{}, QStringLiteral("每个未知数都需要一行系数范围！")};
+        return {{}, QCoreApplication::translate("EquationSetup", "每个未知数都需要一行系数范围！")};
 
     QStringList names;
     for (const EquationUnknown& row : request.unknowns)

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/multidimension/MultiDimensionGenerator.h"
+
+#include <QCoreApplication>
 #include "engine/RandomMake.h"
 
 #include <QSet>
@@ -33,11 +35,11 @@ std::pair<QString, QString> firstField(const QString& detail) {
 }
 
 QString shortageHead(int dimension, const QString& type, std::uint64_t available, std::uint64_t count) {
-    return QStringLiteral(
-               "不允许重复情况下，可生成随机数数量小于生成的随机数总数，生成出错！\r出错位置：第") +
-           QString::number(dimension) + QStringLiteral("维\r生成类型：") + type +
-           QStringLiteral("\r可生成随机数数量：") + QString::number(available) +
-           QStringLiteral("\r生成的随机数总数：") + QString::number(count) + u'\r';
+    return QCoreApplication::translate(
+               "MultiDimensionGenerator",
+               "不允许重复情况下，可生成随机数数量小于生成的随机数总数，生成出错！\r"
+               "出错位置：第%1维\r生成类型：%2\r可生成随机数数量：%3\r生成的随机数总数：%4\r")
+        .arg(QString::number(dimension), type, QString::number(available), QString::number(count));
 }
 
 // Draws `count` values into `out`; distinct ones judged on indexes where the generator has them.
@@ -101,7 +103,8 @@ struct DwPlan::Dimension {
             kind = Kind::Range;
             fields = StrDispose::Split(detail, u';');
             if (fields.size() != 3)
-                return QStringLiteral("范围类型的详细参数应为“最小值;最大值;精确度”！");
+                return QCoreApplication::translate("MultiDimensionGenerator",
+                                                   "范围类型的详细参数应为“最小值;最大值;精确度”！");
             const CandidateRangeResult range = makeCandidateRange(fields[0], fields[1], fields[2]);
             if (!range.candidates)
                 return rangeProblemMessage(range.problem);
@@ -117,7 +120,8 @@ struct DwPlan::Dimension {
             else if (form == u"0" && detail.contains(u';'))
                 parts = ListItems::fromSingleRow(items);
             else
-                return QStringLiteral("列举类型的详细参数应以“0;”或“1;”开头！");
+                return QCoreApplication::translate("MultiDimensionGenerator",
+                                                   "列举类型的详细参数应以“0;”或“1;”开头！");
             const int usable = ListItems::usableCount(parts);
             if (usable == 0)
                 return InputMessages::listEmpty();
@@ -150,7 +154,8 @@ struct DwPlan::Dimension {
                 const QStringList parts = StrDispose::Split(items, u' ');
                 labels = parts.mid(0, StrDispose::GetArrKey(parts));
             } else {
-                return QStringLiteral("编号的详细参数应以“数字;”或“自定义;”开头！");
+                return QCoreApplication::translate("MultiDimensionGenerator",
+                                                   "编号的详细参数应以“数字;”或“自定义;”开头！");
             }
             distinct = false;
             return {};
@@ -160,7 +165,8 @@ struct DwPlan::Dimension {
             distinct = false;
             return {};
         }
-        return QStringLiteral("生成类型只能是范围类型、列举类型、密码类型、编号或固定值！");
+        return QCoreApplication::translate("MultiDimensionGenerator",
+                                           "生成类型只能是范围类型、列举类型、密码类型、编号或固定值！");
     }
 
     // The error when this dimension cannot give `count` values; empty otherwise.
@@ -290,33 +296,38 @@ namespace DwMessages {
 
 QString rangeShortage(int dimension, const QString& type, std::uint64_t available, std::uint64_t count,
                       const QString& minimum, const QString& maximum, const QString& precision) {
-    return shortageHead(dimension, type, available, count) + QStringLiteral("随机数详细参数：最小值：") +
-           minimum + QStringLiteral("　最大值：") + maximum + QStringLiteral("　精确度：") + precision;
+    return shortageHead(dimension, type, available, count) +
+           QCoreApplication::translate("MultiDimensionGenerator",
+                                       "随机数详细参数：最小值：%1　最大值：%2　精确度：%3")
+               .arg(minimum, maximum, precision);
 }
 
 QString listShortage(int dimension, const QString& type, std::uint64_t available, std::uint64_t count,
                      const QString& detail) {
-    return shortageHead(dimension, type, available, count) + QStringLiteral("随机数集合：") + detail;
+    return shortageHead(dimension, type, available, count) +
+           QCoreApplication::translate("MultiDimensionGenerator", "随机数集合：%1").arg(detail);
 }
 
 QString passwordShortage(int dimension, const QString& type, std::uint64_t available, std::uint64_t count,
                          const QString& detail) {
-    return shortageHead(dimension, type, available, count) + QStringLiteral("随机数详细参数：") + detail;
+    return shortageHead(dimension, type, available, count) +
+           QCoreApplication::translate("MultiDimensionGenerator", "随机数详细参数：%1").arg(detail);
 }
 
 QString numberingShortage(int dimension, const QString& type, std::uint64_t labels, std::uint64_t count,
                           const QString& detail) {
-    return QStringLiteral("自定义编号数量小于生成的随机数数量，生成出错！\r出错位置：第") +
-           QString::number(dimension) + QStringLiteral("维\r生成类型：") + type +
-           QStringLiteral("\r自定义编号数量：") + QString::number(labels) +
-           QStringLiteral("\r生成的随机数总数：") + QString::number(count) +
-           QStringLiteral("\r随机数集合：") + detail;
+    return QCoreApplication::translate(
+               "MultiDimensionGenerator",
+               "自定义编号数量小于生成的随机数数量，生成出错！\r出错位置：第%1维\r生成类型：%2\r"
+               "自定义编号数量：%3\r生成的随机数总数：%4\r随机数集合：%5")
+        .arg(QString::number(dimension), type, QString::number(labels), QString::number(count), detail);
 }
 
 QString unreadableDetail(int dimension, const QString& type, const QString& detail, const QString& problem) {
-    return QStringLiteral("详细参数有误，生成出错！\r出错位置：第") + QString::number(dimension) +
-           QStringLiteral("维\r生成类型：") + type + QStringLiteral("\r随机数详细参数：") + detail + u'\r' +
-           problem;
+    return QCoreApplication::translate(
+               "MultiDimensionGenerator",
+               "详细参数有误，生成出错！\r出错位置：第%1维\r生成类型：%2\r随机数详细参数：%3\r%4")
+        .arg(QString::number(dimension), type, detail, problem);
 }
 
 }  // namespace DwMessages

@@ -28,20 +28,21 @@ TFDataFilter::TFDataFilter(DialogService& dialogs, IHelp& help, QWidget* parent)
     setObjectName(QStringLiteral("TFDataFilter"));
     RecordLook::applyWindowBackground(this);
     m_filtertab->setObjectName(QStringLiteral("filtertab"));
-    m_filtertab->addTab(QStringLiteral("筛选"));
-    m_filtertab->addTab(QStringLiteral("筛除"));
-    m_filtertab->setAccessibleName(QStringLiteral("筛选或筛除"));
+    m_filtertab->addTab(tr("筛选"));
+    m_filtertab->addTab(tr("筛除"));
+    m_filtertab->setAccessibleName(tr("筛选或筛除"));
     m_filterway->setObjectName(QStringLiteral("filterway"));
     m_filterway->setEditable(false);
     for (int i = 0; i < DataCondition::kFilterKinds; ++i)
-        m_filterway->addItem(DataCondition::filterChoice(static_cast<FilterKind>(i)).caption);
+        m_filterway->addItem(
+            DataCondition::shownCaption(DataCondition::filterChoice(static_cast<FilterKind>(i))));
     m_filterinfo->setObjectName(QStringLiteral("filterinfo"));
     m_filterinfo->setMinimumWidth(340);
     m_condition = new ConditionField(m_filterinfo);
     m_label->setBuddy(m_filterway);
     m_start->setObjectName(QStringLiteral("filterbutton"));
     m_start->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    auto* cancel = new QPushButton(tr("取消"), this);
     cancel->setObjectName(QStringLiteral("cancelbutton"));
 
     auto* row = new QHBoxLayout;
@@ -75,12 +76,13 @@ FilterKind TFDataFilter::kind() const {
 }
 
 void TFDataFilter::tabChanged() {
-    const QString word = m_filtertab->tabText(m_filtertab->currentIndex());
-    setWindowTitle(word + QStringLiteral("随机数"));
-    m_label->setText(word + QStringLiteral("条件："));
-    m_start->setText(word);
-    m_filterway->setAccessibleName(word + QStringLiteral("条件"));
-    m_filterinfo->setAccessibleName(word + QStringLiteral("条件内容"));
+    // Keeping and removing name the dialog and its fields each in its own words.
+    const bool remove = removing();
+    setWindowTitle(remove ? tr("筛除随机数") : tr("筛选随机数"));
+    m_label->setText(remove ? tr("筛除条件：") : tr("筛选条件："));
+    m_start->setText(m_filtertab->tabText(m_filtertab->currentIndex()));
+    m_filterway->setAccessibleName(remove ? tr("筛除条件") : tr("筛选条件"));
+    m_filterinfo->setAccessibleName(remove ? tr("筛除条件内容") : tr("筛选条件内容"));
 }
 
 void TFDataFilter::chooseKind() {

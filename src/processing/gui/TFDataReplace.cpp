@@ -23,14 +23,14 @@ TFDataReplace::TFDataReplace(DialogService& dialogs, IHelp& help, QWidget* paren
       m_dialogs(dialogs),
       m_help(help) {
     setObjectName(QStringLiteral("TFDataReplace"));
-    setWindowTitle(QStringLiteral("替换随机数"));
+    setWindowTitle(tr("替换随机数"));
     RecordLook::applyWindowBackground(this);
-    auto* group = new QGroupBox(QStringLiteral("替换随机数"), this);
+    auto* group = new QGroupBox(tr("替换随机数"), this);
     auto* forms = new QButtonGroup(this);
     auto* formRow = new QVBoxLayout;
     for (int i = 0; i < 3; ++i) {
         const auto form = static_cast<ReplaceForm>(i + 1);
-        m_forms[i] = new QRadioButton(DataCondition::replaceChoice(form).caption, group);
+        m_forms[i] = new QRadioButton(DataCondition::shownCaption(DataCondition::replaceChoice(form)), group);
         m_forms[i]->setObjectName(QStringLiteral("replaceform%1").arg(i + 1));
         forms->addButton(m_forms[i]);
         formRow->addWidget(m_forms[i]);
@@ -41,23 +41,23 @@ TFDataReplace::TFDataReplace(DialogService& dialogs, IHelp& help, QWidget* paren
     }
     m_replacinginfo = new QLineEdit(group);
     m_replacinginfo->setObjectName(QStringLiteral("replacinginfo"));
-    m_replacinginfo->setAccessibleName(QStringLiteral("替换内容："));
+    m_replacinginfo->setAccessibleName(tr("替换内容："));
     m_replacinginfo->setMinimumWidth(360);
     m_condition = new ConditionField(m_replacinginfo);
     m_replaceto = new QLineEdit(group);
     m_replaceto->setObjectName(QStringLiteral("replaceto"));
-    m_replaceto->setAccessibleName(QStringLiteral("替换为："));
+    m_replaceto->setAccessibleName(tr("替换为："));
 
     auto* form = new QFormLayout(group);
-    form->addRow(QStringLiteral("替换类型："), formRow);
-    form->addRow(QStringLiteral("替换内容："), m_replacinginfo);
-    form->addRow(QStringLiteral("替换为："), m_replaceto);
+    form->addRow(tr("替换类型："), formRow);
+    form->addRow(tr("替换内容："), m_replacinginfo);
+    form->addRow(tr("替换为："), m_replaceto);
 
-    auto* one = new QPushButton(QStringLiteral("替换一处"), this);
+    auto* one = new QPushButton(tr("替换一处"), this);
     one->setObjectName(QStringLiteral("replaceonebutton"));
-    auto* all = new QPushButton(QStringLiteral("替换全部"), this);
+    auto* all = new QPushButton(tr("替换全部"), this);
     all->setObjectName(QStringLiteral("replaceallbutton"));
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    auto* cancel = new QPushButton(tr("取消"), this);
     cancel->setObjectName(QStringLiteral("cancelbutton"));
     for (QPushButton* button : {one, all, cancel})
         button->setAutoDefault(false);

@@ -14,12 +14,12 @@
 TFRecordMD5::TFRecordMD5(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_md5num16(new QRadioButton(QStringLiteral("16位"), this)),
-      m_md5num32(new QRadioButton(QStringLiteral("32位"), this)),
-      m_md5ul1(new QRadioButton(QStringLiteral("小写"), this)),
-      m_md5ul2(new QRadioButton(QStringLiteral("大写"), this)) {
+      m_md5num16(new QRadioButton(tr("16位"), this)),
+      m_md5num32(new QRadioButton(tr("32位"), this)),
+      m_md5ul1(new QRadioButton(tr("小写"), this)),
+      m_md5ul2(new QRadioButton(tr("大写"), this)) {
     setObjectName(QStringLiteral("TFRecordMD5"));
-    setWindowTitle(QStringLiteral("随机数转MD5码"));
+    setWindowTitle(tr("随机数转MD5码"));
     RecordLook::applyWindowBackground(this);
     m_md5num16->setObjectName(QStringLiteral("md5num16"));
     m_md5num32->setObjectName(QStringLiteral("md5num32"));
@@ -35,17 +35,17 @@ TFRecordMD5::TFRecordMD5(QWidget* parent)
     m_md5num16->setChecked(true);
     m_md5ul1->setChecked(true);
 
-    auto* convert = new QPushButton(QStringLiteral("转换"), this);
+    auto* convert = new QPushButton(tr("转换"), this);
     convert->setObjectName(QStringLiteral("convertbutton"));
     convert->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    auto* cancel = new QPushButton(tr("取消"), this);
     cancel->setObjectName(QStringLiteral("cancelbutton"));
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("位数："), this), 0, 0);
+    grid->addWidget(new QLabel(tr("位数："), this), 0, 0);
     grid->addWidget(m_md5num16, 0, 1);
     grid->addWidget(m_md5num32, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("大小写："), this), 1, 0);
+    grid->addWidget(new QLabel(tr("大小写："), this), 1, 0);
     grid->addWidget(m_md5ul1, 1, 1);
     grid->addWidget(m_md5ul2, 1, 2);
     auto* buttons = new QHBoxLayout;

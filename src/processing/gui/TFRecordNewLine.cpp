@@ -21,14 +21,14 @@ TFRecordNewLine::TFRecordNewLine(DialogService& dialogs, IHelp& help, QWidget* p
       m_dialogs(dialogs),
       m_help(help),
       m_linerecord(new QLineEdit(QStringLiteral("1"), this)),
-      m_lineauto(new QCheckBox(QStringLiteral("每次生成随机数后自动批量换行"), this)),
-      m_line(new QPushButton(QStringLiteral("换行"), this)),
-      m_cancel(new QPushButton(QStringLiteral("取消"), this)) {
+      m_lineauto(new QCheckBox(tr("每次生成随机数后自动批量换行"), this)),
+      m_line(new QPushButton(tr("换行"), this)),
+      m_cancel(new QPushButton(tr("取消"), this)) {
     setObjectName(QStringLiteral("TFRecordNewLine"));
-    setWindowTitle(QStringLiteral("随机数批量换行"));
+    setWindowTitle(tr("随机数批量换行"));
     RecordLook::applyWindowBackground(this);
     m_linerecord->setObjectName(QStringLiteral("linerecord"));
-    m_linerecord->setAccessibleName(QStringLiteral("每隔几个随机数记录换一行"));
+    m_linerecord->setAccessibleName(tr("每隔几个随机数记录换一行"));
     m_linerecord->setMaximumWidth(80);
     m_lineauto->setObjectName(QStringLiteral("lineauto"));
     m_line->setObjectName(QStringLiteral("linebutton"));
@@ -37,9 +37,9 @@ TFRecordNewLine::TFRecordNewLine(DialogService& dialogs, IHelp& help, QWidget* p
     InputLimit::installNumberFilter(m_linerecord, 1);
 
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("每隔"), this));
+    row->addWidget(new QLabel(tr("每隔"), this));
     row->addWidget(m_linerecord);
-    row->addWidget(new QLabel(QStringLiteral("个随机数记录换一行"), this));
+    row->addWidget(new QLabel(tr("个随机数记录换一行"), this));
     row->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -87,8 +87,7 @@ void TFRecordNewLine::lineClick() {
         settingsChanged();
     const QString error = NewLineFile::write(m_auto, field);
     if (!error.isEmpty())
-        m_dialogs.error(parentWidget(), QStringLiteral("保存出错"),
-                        QStringLiteral("无法保存newline.dat：") + error);
+        m_dialogs.error(parentWidget(), tr("保存出错"), tr("无法保存newline.dat：%1").arg(error));
 }
 
 void TFRecordNewLine::restoreSaved() {
