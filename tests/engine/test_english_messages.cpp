@@ -48,9 +48,8 @@ private Q_SLOTS:
         QTest::newRow("filter needs a number")
             << DataCondition::filterCondition(DataCondition::FilterKind::Greater, QStringLiteral("x")).alert
             << "The filter condition must be a number!";
-        QTest::newRow("a condition of one space")
-            << DataCondition::filterInputAlert(QStringLiteral(" "))
-            << "The filter condition cannot be spaces!";
+        QTest::newRow("a condition of one space") << DataCondition::filterInputAlert(QStringLiteral(" "))
+                                                  << "The filter condition cannot be spaces!";
         QTest::newRow("menu entry of an unnamed configuration")
             << ConfigMenu::captions({QString(), QStringLiteral("早")}).join(u'|') << "Unnamed 1_1|早_2";
         QTest::newRow("style problems joined in English")

@@ -179,7 +179,8 @@ private Q_SLOTS:
         fixture.waitForJob();
         QCOMPARE(fixture.dialogs().messages(), warningsFor(message));
         QCOMPARE(fixture.edit("randomcount")->text(), countAfter);
-        QCOMPARE(ValueList::values(fixture.record().randomvalue()->wholeText()).size(), message.isEmpty() ? 2 : 0);
+        QCOMPARE(ValueList::values(fixture.record().randomvalue()->wholeText()).size(),
+                 message.isEmpty() ? 2 : 0);
     }
 
     void optionsFollowTheBoxes_data() {

@@ -18,11 +18,9 @@
 #include "animation/gui/TFAnimateShowTime.h"
 #include "animation/gui/TFAnimateSound.h"
 #include "forms/FwModeForm.h"
-#include "modes/FileListPanel.h"
 #include "platform/IniFile.h"
 #include "platform/gui/CompanionWindow.h"
 #include "platform/gui/FontColourDialog.h"
-#include "shell/HistogramView.h"
 #include "shell/JobMessages.h"
 #include "shell/JobSignalling.h"
 #include "shell/TFDataSearch.h"
@@ -64,13 +62,12 @@ QStringList chineseTextsOutside(const QWidget* root, const QList<const QWidget*>
     return found;
 }
 
-// The windows of other parts that the record window owns (processing dialogs and the like), and the
-// panels of other parts inside a window of this part.
+// The windows that a window owns (the record window's processing dialogs and the like): each is checked
+// on its own, by this test or by the test of its part.
 QList<const QWidget*> othersIn(const QWidget* root) {
     QList<const QWidget*> others;
     for (const QWidget* widget : root->findChildren<QWidget*>()) {
-        if (widget->isWindow() || qobject_cast<const FileListPanel*>(widget) ||
-            qobject_cast<const HistogramView*>(widget))
+        if (widget->isWindow())
             others.append(widget);
     }
     return others;
