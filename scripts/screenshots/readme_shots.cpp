@@ -13,6 +13,7 @@
 #include <QThread>
 #include <cstdio>
 
+#include "ShotTools.h"
 #include "documents/ConfigFile.h"
 #include "documents/gui/ConfigCommands.h"
 #include "documents/gui/TFConfig.h"
@@ -41,41 +42,9 @@
 
 namespace {
 
-QString g_folder;
-
-void settle(const std::function<bool()>& done = [] { return true; }) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 20000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (done() && clock.elapsed() > 300)
-            return;
-        QThread::msleep(10);
-    }
-}
-
-bool save(const QImage& image, const char* name) {
-    const QString path = g_folder + u'/' + QLatin1String(name) + QStringLiteral(".png");
-    if (!image.save(path, "PNG", 9)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
-// Several top-level windows as they stand on the screen, in one picture.
-QImage together(const QList<QWidget*>& windows) {
-    QRect area;
-    for (QWidget* window : windows)
-        area |= window->geometry();
-    QImage image(area.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    for (QWidget* window : windows)
-        painter.drawPixmap(window->geometry().topLeft() - area.topLeft(), window->grab());
-    return image;
-}
+using ShotTools::save;
+using ShotTools::settle;
+using ShotTools::together;
 
 // Typing as a user does: the edit's prompt text goes when it takes the focus.
 void type(QWidget& window, const char* name, const QString& text) {
@@ -109,7 +78,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: zorvane-readme-shots OUTPUT-FOLDER [--lang en]\n");
         return 2;
     }
-    g_folder = QString::fromLocal8Bit(argv[1]);
+    ShotTools::folder() = QString::fromLocal8Bit(argv[1]);
     const bool english = argc > 3 && qstrcmp(argv[2], "--lang") == 0 && qstrcmp(argv[3], "en") == 0;
     if (english && !InterfaceLanguage::install(InterfaceLanguage::Language::English)) {
         std::fprintf(stderr, "the English translation is missing\n");
