@@ -11,8 +11,8 @@ namespace {
 // Forwards every step to the UI-thread steps object through the hand-over.
 class HandedOverSteps final : public GenerationSteps {
 public:
-    HandedOverSteps(GenerationSteps& ui, QObject* context, std::stop_token stop)
-        : m_ui(ui), m_handOver(context, std::move(stop)) {}
+    HandedOverSteps(GenerationSteps& ui, ThreadInbox& inbox, std::stop_token stop)
+        : m_ui(ui), m_handOver(inbox, std::move(stop)) {}
 
     bool begin() override {
         return run([&ui = m_ui] { return ui.begin(); });
@@ -73,10 +73,9 @@ bool GenerationJob::start(GenerationSteps& uiSteps, std::unique_ptr<RandomSource
     m_running = true;
     const quint64 job = ++m_jobNumber;
     m_worker = std::jthread([this, job, &uiSteps, rng = std::move(rng)](std::stop_token stop) {
-        HandedOverSteps steps(uiSteps, this, stop);
+        HandedOverSteps steps(uiSteps, m_inbox, stop);
         runGenerationJob(steps, *rng, stop);
-        QMetaObject::invokeMethod(
-            this, [this, job] { onWorkerDone(job); }, Qt::QueuedConnection);
+        m_inbox.post([this, job] { onWorkerDone(job); });
     });
     return true;
 }

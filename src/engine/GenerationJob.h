@@ -6,6 +6,8 @@
 #include <stop_token>
 #include <thread>
 
+#include "platform/ThreadInbox.h"
+
 class GenerationSteps;
 class RandomSource;
 
@@ -30,6 +32,7 @@ Q_SIGNALS:
 private:
     void onWorkerDone(quint64 job);
 
+    ThreadInbox m_inbox;  // before the worker, which posts to it
     std::jthread m_worker;
     bool m_running = false;
     quint64 m_jobNumber = 0;

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 
 #include "engine/Feasibility.h"
+#include "platform/PoolTask.h"
 
 namespace {
 // Counts longer than this are shown as "约 m×10^e（n 位数）" in a tooltip.
@@ -67,11 +68,10 @@ void FeasibilityTip::refreshNow() {
 void FeasibilityTip::start() {
     const quint64 serial = ++m_serial;
     GenerationRequest request = m_readRequest();
-    m_pool.start([this, serial, request = std::move(request)] {
+    startPoolTask(m_pool, [this, serial, request = std::move(request)] {
         const QString text =
             FeasibilityCheck::lines(FeasibilityCheck::assess(request), kShownDigits).join(u'\n');
-        QMetaObject::invokeMethod(
-            this, [this, serial, text] { apply(serial, text); }, Qt::QueuedConnection);
+        m_inbox.post([this, serial, text] { apply(serial, text); });
     });
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/GenerationRequest.h"
+#include "platform/ThreadInbox.h"
 
 class QLineEdit;
 class QWidget;
@@ -41,6 +42,7 @@ private:
     QList<QPointer<QLineEdit>> m_targets;
     std::function<GenerationRequest()> m_readRequest;
     QTimer m_delay;
+    ThreadInbox m_inbox;  // before the pool, whose counts post to it
     QThreadPool m_pool;
     quint64 m_serial = 0;
 };

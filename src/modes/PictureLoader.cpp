@@ -5,6 +5,8 @@
 #include <QThreadPool>
 #include <memory>
 
+#include "platform/PoolTask.h"
+
 PictureLoader::PictureLoader(QObject* parent) : QObject(parent) {
     connect(&m_watcher, &QFutureWatcher<DecodedPicture>::finished, this, &PictureLoader::finished);
 }
@@ -28,7 +30,7 @@ void PictureLoader::start(const Request& request) {
     auto promise = std::make_shared<QPromise<DecodedPicture>>();
     m_watcher.setFuture(promise->future());
     promise->start();
-    QThreadPool::globalInstance()->start([promise, request] {
+    startPoolTask(*QThreadPool::globalInstance(), [promise, request] {
         promise->addResult(PictureDecoder::decode(request.path, request.bound));
         promise->finish();
     });

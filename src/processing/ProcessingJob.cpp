@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProcessingJob.h"
 
-#include <QMetaObject>
-
 ProcessingJob::ProcessingJob(QObject* parent) : QObject(parent) {}
 
 ProcessingJob::~ProcessingJob() {
@@ -19,8 +17,7 @@ bool ProcessingJob::start(Work work) {
         Apply apply = work(stop);
         if (stop.stop_requested())
             return;
-        QMetaObject::invokeMethod(
-            this, [this, job, apply = std::move(apply)] { done(job, apply); }, Qt::QueuedConnection);
+        m_inbox.post([this, job, apply = std::move(apply)] { done(job, apply); });
     });
     return true;
 }

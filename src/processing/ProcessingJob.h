@@ -6,6 +6,8 @@
 #include <stop_token>
 #include <thread>
 
+#include "platform/ThreadInbox.h"
+
 // Runs record and data jobs ("RecordSet", "DataSet") on a worker thread, one at a time. The work gets
 // plain values captured on the UI thread and a stop token; it returns what to apply, and the job runs
 // that on the UI thread unless the job was abandoned meanwhile. Any job of this kind fits: the
@@ -32,6 +34,7 @@ Q_SIGNALS:
 private:
     void done(quint64 job, const Apply& apply);
 
+    ThreadInbox m_inbox;  // before the worker, which posts to it
     std::jthread m_worker;
     bool m_running = false;
     quint64 m_jobNumber = 0;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileConvert.h"
 
-#include <QMetaObject>
-
 #include "common/Tags.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
@@ -49,17 +47,13 @@ bool FileConvert::start(const QString& task, Work work, QWidget* owner) {
     // A cancelled worker still replacing a file is waited for here, so two never write at once.
     m_worker = std::jthread([this, job, task, work = std::move(work)](std::stop_token stop) {
         const FileConvertTask::Progress progress = [this, job, task](const QString& text, int row) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, job, task, text, row] {
-                    if (job == m_job)
-                        Q_EMIT status(task, text, row);
-                },
-                Qt::QueuedConnection);
+            m_inbox.post([this, job, task, text, row] {
+                if (job == m_job)
+                    Q_EMIT status(task, text, row);
+            });
         };
         const FileConvertTask::Outcome outcome = work(stop, progress);
-        QMetaObject::invokeMethod(
-            this, [this, job, task, outcome] { finish(job, task, outcome); }, Qt::QueuedConnection);
+        m_inbox.post([this, job, task, outcome] { finish(job, task, outcome); });
     });
     return true;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <thread>
 
+#include "platform/ThreadInbox.h"
 #include "tools/FileConvertTask.h"
 
 class DialogService;
@@ -62,5 +63,6 @@ private:
     QPointer<QWidget> m_owner;
     QString m_task;
     quint64 m_job = 0;
+    ThreadInbox m_inbox;  // before the worker, which posts to it
     std::jthread m_worker;
 };
