@@ -50,7 +50,10 @@ for suite in "${suites[@]}"; do
         ;;
     tsan)
         echo "== ThreadSanitizer"
-        export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp:second_deadlock_stack=1:history_size=4"
+        # die_after_fork=0: QProcess starts its child with clone(CLONE_VM | CLONE_VFORK); the child shares
+        # the sanitizer's memory, so the parent is then taken for a forked child and would die at its
+        # next thread start. The child only execs.
+        export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp:second_deadlock_stack=1:history_size=4:die_after_fork=0"
         if ! { build_suite build-tsan -DZORVANE_TSAN=ON && run_suite build-tsan; }; then
             failed+=(tsan)
         fi

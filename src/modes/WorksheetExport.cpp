@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
-#include <QThread>
 
 #include "ModeMenus.h"
 #include "ModeWindow.h"
@@ -33,16 +32,10 @@ WorksheetExport::WorksheetExport(ModeWindow& window, Worksheet::Kind kind)
     m_dialog->chosen = [this](const QString& title, int columns) { write(title, columns); };
 }
 
-WorksheetExport::~WorksheetExport() {
-    // A write in progress finishes before the window goes; the file is then complete or untouched.
-    if (m_writer) {
-        m_writer->wait();
-        delete m_writer;
-    }
-}
+WorksheetExport::~WorksheetExport() = default;
 
 void WorksheetExport::exportClick() {
-    if (m_writer)
+    if (m_writing)
         return;
     if (m_exercises.isEmpty()) {
         m_window.alert(tr("还没有可导出的题目，请先点击“开始”生成题目！"));
@@ -69,16 +62,19 @@ void WorksheetExport::write(const QString& title, int columns) {
     sheet.kind = m_kind;
     sheet.exercises = m_exercises;
     // Thousands of exercises take a while to lay out and write: off the UI thread.
-    auto outcome = std::make_shared<SafeFile::Result>();
-    m_writer = QThread::create([sheet, path, outcome] { *outcome = WorksheetPdf::write(sheet, path); });
+    m_writing = true;
     m_action->setEnabled(false);
-    connect(m_writer, &QThread::finished, this, [this, path, outcome] {
-        m_writer->deleteLater();
-        m_writer = nullptr;
-        m_action->setEnabled(true);
-        written(path, outcome->ok, outcome->error);
+    // The previous writer has handed over its outcome already and is only returning.
+    if (m_writer.joinable())
+        m_writer.join();
+    m_writer = std::jthread([this, sheet, path] {
+        const SafeFile::Result outcome = WorksheetPdf::write(sheet, path);
+        m_inbox.post([this, path, outcome] {
+            m_writing = false;
+            m_action->setEnabled(true);
+            written(path, outcome.ok, outcome.error);
+        });
     });
-    m_writer->start();
 }
 
 void WorksheetExport::written(const QString& path, bool ok, const QString& error) {

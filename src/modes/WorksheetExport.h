@@ -3,12 +3,12 @@
 
 #include <QObject>
 #include <QString>
-#include <memory>
+#include <thread>
 
+#include "platform/ThreadInbox.h"
 #include "worksheet/Worksheet.h"
 
 class QAction;
-class QThread;
 class ModeWindow;
 class WorksheetDialog;
 
@@ -26,7 +26,7 @@ public:
     const ExerciseList& kept() const { return m_exercises; }
     QAction* action() const { return m_action; }
     WorksheetDialog& dialog() const { return *m_dialog; }
-    bool isWriting() const { return m_writer != nullptr; }
+    bool isWriting() const { return m_writing; }
 
     // The command: the dialog, or a warning when nothing was generated yet.
     void exportClick();
@@ -42,5 +42,9 @@ private:
     ExerciseList m_exercises;
     QString m_title;
     int m_columns = Worksheet::kDefaultColumns;
-    QThread* m_writer = nullptr;
+    bool m_writing = false;
+    ThreadInbox m_inbox;  // before the writer, which posts to it
+    // A write in progress finishes before the window goes (joined): the file is then complete or
+    // untouched.
+    std::jthread m_writer;
 };

@@ -6,24 +6,27 @@
 
 namespace {
 
+// One lock for every hand-over. It must exist before the task does: a lock inside the task object
+// would itself be memory the pool thread reaches without any order the sanitizer can see.
+std::mutex handOverLock;
+
 class LockedTask final : public QRunnable {
 public:
     explicit LockedTask(std::function<void()> task) {
-        const std::lock_guard lock(m_mutex);
+        const std::lock_guard lock(handOverLock);
         m_task = std::move(task);
     }
 
     void run() override {
         std::function<void()> task;
         {
-            const std::lock_guard lock(m_mutex);
+            const std::lock_guard lock(handOverLock);
             task = std::move(m_task);
         }
         task();
     }
 
 private:
-    std::mutex m_mutex;
     std::function<void()> m_task;
 };
 
