@@ -282,6 +282,48 @@ void readBase(const QDomElement& base, ConfigSnapshot& snapshot) {
     }
 }
 
+// The three custom texts of a multi-dimension format, the separator as typed (spaces, not "#32").
+struct FormatParts {
+    QString prefix;
+    QString separator;
+    QString suffix;
+};
+
+// The window's reading: the prefix before the first "a"; of the rest, the text before its first "b"
+// is the separator; of the rest after that "b", the text after its first "c" is the suffix.
+FormatParts firstLetterSplit(const QString& text) {
+    const qsizetype a = text.indexOf(u'a');
+    const QString prefix = a < 0 ? text : text.left(a);
+    const QString afterA = a < 0 ? QString() : text.mid(a + 1);
+    const qsizetype b = afterA.indexOf(u'b');
+    const QString separator = b < 0 ? afterA : afterA.left(b);
+    const QString afterB = b < 0 ? QString() : afterA.mid(b + 1);
+    const qsizetype c = afterB.indexOf(u'c');
+    return {prefix, separator, c < 0 ? QString() : afterB.mid(c + 1)};
+}
+
+bool partsSpell(const FormatParts& parts, const QString& text) {
+    return parts.prefix + u'a' + parts.separator + u'b' + parts.separator + u'c' + parts.suffix == text;
+}
+
+// The first split of `text` as prefix, "a", separator, "b", separator, "c", suffix. Only short texts
+// are searched (the window's edits are short; a long text keeps the plain reading).
+std::optional<FormatParts> exactSplit(const QString& text) {
+    constexpr qsizetype kLongestSearched = 256;
+    if (text.size() > kLongestSearched)
+        return std::nullopt;
+    for (qsizetype a = text.indexOf(u'a'); a >= 0; a = text.indexOf(u'a', a + 1)) {
+        for (qsizetype b = text.indexOf(u'b', a + 1); b >= 0; b = text.indexOf(u'b', b + 1)) {
+            const QStringView separator = QStringView(text).mid(a + 1, b - a - 1);
+            const QStringView rest = QStringView(text).mid(b + 1);
+            if (rest.startsWith(separator) && rest.mid(separator.size()).startsWith(u'c'))
+                return FormatParts{text.left(a), separator.toString(),
+                                   rest.mid(separator.size() + 1).toString()};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString joinRows(const QString& rows) {
@@ -312,17 +354,13 @@ DwType formatFromText(const QString& text) {
         return DwType::forChoice(1);
     if (text == u"a-b-c")
         return DwType::forChoice(2);
-    // query1 before the first "a"; of the rest, the text before its first "b" is the separator; of the
-    // rest after that "b", the text after its first "c" is the suffix.
-    const qsizetype a = text.indexOf(u'a');
-    const QString prefix = a < 0 ? text : text.left(a);
-    const QString afterA = a < 0 ? QString() : text.mid(a + 1);
-    const qsizetype b = afterA.indexOf(u'b');
-    const QString separator = b < 0 ? afterA : afterA.left(b);
-    const QString afterB = b < 0 ? QString() : afterA.mid(b + 1);
-    const qsizetype c = afterB.indexOf(u'c');
-    const QString suffix = c < 0 ? QString() : afterB.mid(c + 1);
-    return DwType::forChoice(3, prefix, separator, suffix);
+    FormatParts parts = firstLetterSplit(text);
+    // A prefix holding "a", or a separator holding "b" or "c", defeats the plain reading: it would
+    // give back another text, and the format would change at every save. Then the first split that
+    // does give the text back is taken, when there is one.
+    if (!partsSpell(parts, text))
+        parts = exactSplit(text).value_or(parts);
+    return DwType::forChoice(3, parts.prefix, parts.separator, parts.suffix);
 }
 
 QString rowDetail(const QString& type, const QDomElement& info) {

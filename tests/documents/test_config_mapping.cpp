@@ -186,6 +186,20 @@ private Q_SLOTS:
         QTest::newRow("without letters") << "xyz" << 3 << "xyz"
                                          << ""
                                          << "";
+        // Letters inside the custom texts: the split that spells the text again.
+        QTest::newRow("separator holding c") << "acbcc" << 3 << ""
+                                             << "c"
+                                             << "";
+        QTest::newRow("prefix holding a") << "aa-b-c" << 3 << "a"
+                                          << "-"
+                                          << "";
+        QTest::newRow("separator holding b") << "<a.b.b.b.c>" << 3 << "<"
+                                             << ".b."
+                                             << ">";
+        // No split spells it (a damaged file): the plain reading, kept through later saves.
+        QTest::newRow("no b") << "x1ay2c" << 3 << "x1"
+                              << "y2c"
+                              << "";
     }
     void formats() {
         QFETCH(QString, text);
@@ -198,6 +212,12 @@ private Q_SLOTS:
         QCOMPARE(format.Type3Query.Prefix, prefix);
         QCOMPARE(format.Type3Query.Separator, separator);
         QCOMPARE(format.Type3Query.Suffix, suffix);
+        // Written again and read back, the format stays the same.
+        const DwType again = ConfigMapping::formatFromText(ConfigMapping::formatText(format));
+        QCOMPARE(again.XType, format.XType);
+        QCOMPARE(again.Type3Query.Prefix, format.Type3Query.Prefix);
+        QCOMPARE(again.Type3Query.Separator, format.Type3Query.Separator);
+        QCOMPARE(again.Type3Query.Suffix, format.Type3Query.Suffix);
         // The custom edits left at "(", "," and ")" are the first format.
         QCOMPARE(ConfigMapping::formatText(DwType::forChoice(3, "(", ",", ")")), QStringLiteral("(a,b,c)"));
     }
