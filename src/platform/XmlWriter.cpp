@@ -136,7 +136,10 @@ void write(QString& out, const QDomNode& node, int depth, bool indent) {
         out += pad + QStringLiteral("<!--") + node.nodeValue() + QStringLiteral("-->") + end;
     } else if (node.isProcessingInstruction()) {
         const QDomProcessingInstruction pi = node.toProcessingInstruction();
-        out += pad + QStringLiteral("<?") + pi.target() + u' ' + pi.data() + QStringLiteral("?>") + end;
+        // Without data, nothing follows the target: the stream reader checks a target followed by a
+        // space more strictly than one followed by "?>", and must read back what it read before.
+        const QString data = pi.data().isEmpty() ? QString() : u' ' + pi.data();
+        out += pad + QStringLiteral("<?") + pi.target() + data + QStringLiteral("?>") + end;
     } else if (node.isEntityReference()) {
         out += u'&' + node.nodeName() + u';';
     } else if (node.isDocumentType()) {

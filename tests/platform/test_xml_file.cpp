@@ -152,6 +152,18 @@ private Q_SLOTS:
         QCOMPARE(valueOf(again.document), QStringLiteral("中"));
     }
 
+    // A processing instruction without data is saved without a space after its target: the reader
+    // accepts some targets (U+FFFD in them) only when "?>" follows at once, and must read back what it
+    // read before.
+    void processingInstructionWithoutDataReadsBack() {
+        const XmlFile::Loaded loaded = XmlFile::parse(QByteArray("<?p\xEF\xBF\xBD?><R/>"));
+        QVERIFY2(loaded.ok, qPrintable(loaded.error));
+        const QByteArray saved = XmlFile::serialize(loaded.document);
+        const XmlFile::Loaded again = XmlFile::parse(saved);
+        QVERIFY2(again.ok, qPrintable(again.error + u'\n' + QString::fromUtf8(saved)));
+        QCOMPARE(markupOf(again.document), markupOf(loaded.document));
+    }
+
     void newDocumentDeclaresGb2312() {
         QDomDocument document = XmlFile::create(QStringLiteral("XMLPackage"));
         QCOMPARE(XmlFile::declaredEncoding(document), QStringLiteral("gb2312"));
