@@ -367,7 +367,10 @@ QString rowDetail(const QString& type, const QDomElement& info) {
     const auto text = [&info](const char16_t* name) { return info.attribute(QString::fromUtf16(name)); };
     if (type == DwTypeTexts::range()) {
         const QString s = text(u"Smallest"), b = text(u"Biggest"), p = text(u"Precision");
-        return s.isEmpty() || b.isEmpty() || p.isEmpty() ? QString() : s + u';' + b + u';' + p;
+        // The detail text joins the three at ";": a value holding one (a damaged file; no number
+        // does) would split differently when read back, so it counts as missing.
+        const auto usable = [](const QString& value) { return !value.isEmpty() && !value.contains(u';'); };
+        return usable(s) && usable(b) && usable(p) ? s + u';' + b + u';' + p : QString();
     }
     if (type == DwTypeTexts::list())
         return text(u"Item");

@@ -296,7 +296,6 @@ QString declaredEncoding(const QDomDocument& document) {
 QByteArray serialize(const QDomDocument& document) {
     // The declaration is written here: QDom would refuse the legacy encodings and write every character
     // outside ASCII as a reference.
-    QString text;
     QDomDocument body = document.cloneNode(true).toDocument();
     const QDomProcessingInstruction declaration = declarationOf(body);
     QString encoding = declaredEncoding(document);
@@ -308,19 +307,22 @@ QByteArray serialize(const QDomDocument& document) {
     if ((family == Family::Gb || family == Family::Other) &&
         !markupHolds(body, encoding, !convertible(encoding)))
         encoding = QStringLiteral("UTF-8");
-    if (!declaration.isNull()) {
+    const QString bodyText = XmlWriter::toText(body);
+    const auto compose = [&declaration, &bodyText](const QString& declared) {
+        if (declaration.isNull())
+            return bodyText;
         const QString data = declaration.data();
         const QString version = pseudoAttribute(data, Pseudo::Version);
         const QString standalone = pseudoAttribute(data, Pseudo::Standalone);
-        text =
+        QString text =
             QStringLiteral("<?xml version=\"%1\"").arg(version.isEmpty() ? QStringLiteral("1.0") : version);
-        if (!encoding.isEmpty())
-            text += QStringLiteral(" encoding=\"%1\"").arg(encoding);
+        if (!declared.isEmpty())
+            text += QStringLiteral(" encoding=\"%1\"").arg(declared);
         if (!standalone.isEmpty())
             text += QStringLiteral(" standalone=\"%1\"").arg(standalone);
-        text += QStringLiteral("?>\n");
-    }
-    text += XmlWriter::toText(body);
+        return text + QStringLiteral("?>\n") + bodyText;
+    };
+    const QString text = compose(encoding);
     switch (familyOf(encoding)) {
         case Family::Utf8:
             return text.toUtf8();
@@ -332,7 +334,12 @@ QByteArray serialize(const QDomDocument& document) {
         case Family::Other:
             break;
     }
-    return encodeChecked(text, encoding);
+    const QByteArray encoded = encodeChecked(text, encoding);
+    // An escaping encoding (HZ) puts shift bytes before the declaration, where no reader looks for an
+    // encoding: such a document is saved as UTF-8 too.
+    if (!declaration.isNull() && !encoded.startsWith("<?xml"))
+        return compose(QStringLiteral("UTF-8")).toUtf8();
+    return encoded;
 }
 
 SafeFile::Result write(const QString& path, const QDomDocument& document) {

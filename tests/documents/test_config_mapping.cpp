@@ -4,6 +4,7 @@
 
 #include "../support/ConfigSamples.h"
 #include "documents/ConfigMapping.h"
+#include "engine/multidimension/MultiDimensionTypes.h"
 #include "platform/XmlFile.h"
 
 Q_DECLARE_METATYPE(ConfigSnapshot)
@@ -220,6 +221,19 @@ private Q_SLOTS:
         QCOMPARE(again.Type3Query.Suffix, format.Type3Query.Suffix);
         // The custom edits left at "(", "," and ")" are the first format.
         QCOMPARE(ConfigMapping::formatText(DwType::forChoice(3, "(", ",", ")")), QStringLiteral("(a,b,c)"));
+    }
+
+    // A range row whose value holds ";" (a damaged file) has no detail: joined at ";" it would read
+    // back as other values at the next save.
+    void rangeValueHoldingSemicolonCountsAsMissing() {
+        QDomDocument document;
+        QDomElement info = document.createElement("WsInfo");
+        info.setAttribute("Smallest", "0;");
+        info.setAttribute("Biggest", "9");
+        info.setAttribute("Precision", "1");
+        QCOMPARE(ConfigMapping::rowDetail(DwTypeTexts::range(), info), QString());
+        info.setAttribute("Smallest", "0");
+        QCOMPARE(ConfigMapping::rowDetail(DwTypeTexts::range(), info), QStringLiteral("0;9;1"));
     }
 
     // Documents written by others: missing attributes are empty, flags other than "1" are off.

@@ -164,6 +164,18 @@ private Q_SLOTS:
         QCOMPARE(markupOf(again.document), markupOf(loaded.document));
     }
 
+    // An escaping encoding puts shift bytes before the declaration, and the saved file could not be
+    // read: such a document is saved as UTF-8.
+    void escapingEncodingIsSavedAsUtf8() {
+        const XmlFile::Loaded loaded = XmlFile::parse(document8("hzgb2312", "x"));
+        QVERIFY2(loaded.ok, qPrintable(loaded.error));
+        const QByteArray saved = XmlFile::serialize(loaded.document);
+        QVERIFY2(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), saved.constData());
+        const XmlFile::Loaded again = XmlFile::parse(saved);
+        QVERIFY2(again.ok, qPrintable(again.error));
+        QCOMPARE(valueOf(again.document), QStringLiteral("x"));
+    }
+
     void newDocumentDeclaresGb2312() {
         QDomDocument document = XmlFile::create(QStringLiteral("XMLPackage"));
         QCOMPARE(XmlFile::declaredEncoding(document), QStringLiteral("gb2312"));
