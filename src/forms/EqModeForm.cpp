@@ -46,10 +46,18 @@ QList<EqModeCoefficientRow> coefficientRows(int n, const RowLimitMemory& kept) {
 }
 
 QString query(int n) {
-    QStringList terms;
-    for (int i = 1; i <= n; ++i)
-        terms.append(QStringLiteral("x[%1] \u00B7 k[%1]").arg(i));
-    return terms.join(QStringLiteral(" + ")) + QStringLiteral(" = y");
+    return queryLines(n, qMax(n, 1));
+}
+
+QString queryLines(int n, int termsPerLine) {
+    const int perLine = qMax(termsPerLine, 1);
+    QString text;
+    for (int i = 1; i <= n; ++i) {
+        text += QStringLiteral("x[%1] \u00B7 k[%1]").arg(i);
+        if (i < n)
+            text += i % perLine == 0 ? QStringLiteral(" +\n") : QStringLiteral(" + ");
+    }
+    return text + QStringLiteral(" = y");
 }
 
 GridCellKeys::Rule unknownCellRule(int column) {

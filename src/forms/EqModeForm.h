@@ -52,6 +52,10 @@ QList<EqModeCoefficientRow> coefficientRows(int n, const RowLimitMemory& kept);
 
 // `eqquery`: "x[1] · k[1] + … + x[n] · k[n] = y".
 QString query(int n);
+// The same form broken into lines of `termsPerLine` terms, each line but the last ending in " +": the
+// tooltip that shows the whole form when the field is too narrow for it (26 terms are some 400
+// characters).
+QString queryLines(int n, int termsPerLine);
 
 // The key rules of the cells of `elementset1` (0 name, 1 letter, 2 minimum, 3 maximum, 4 precision)
 // and of `elementset2` (0 name, 1 minimum, 2 maximum, 3 precision).

@@ -28,7 +28,9 @@ QChar filter(Rule rule, const QString& text, int cursor, int selectionLength, QC
         case Rule::None:
             return {};
         case Rule::Letter:
-            return (kept.isEmpty() && key >= u'a' && key <= u'z') ? key : QChar();
+            // A cell that holds its letter takes only backspace, even when the letter is selected (as
+            // it is when typing starts on the cell): the user deletes it before typing another.
+            return (text.isEmpty() && key >= u'a' && key <= u'z') ? key : QChar();
         case Rule::Digits:
             return isDigit(key) ? key : QChar();
         case Rule::Signed:

@@ -8,7 +8,8 @@
 // answers one key typed into the cell's text with the caret at `cursor` and `selectionLength`
 // characters selected from there: the character to insert, or a null QChar to discard the key. Enter is
 // '\r', backspace '\b'. "One" point or minus sign is judged on the text that stays beside the key, so
-// typing over a selection that holds the only point is allowed.
+// typing over a selection that holds the only point is allowed. A letter is judged on the whole cell:
+// one held, even selected, leaves only backspace.
 namespace GridCellKeys {
 
 enum class Rule {
@@ -16,7 +17,7 @@ enum class Rule {
     Digits,    // the digits 0 to 9 and backspace
     Unsigned,  // digits, backspace, Enter and one decimal point
     Signed,    // as Unsigned, and one minus sign anywhere in the cell
-    Letter,    // one lower-case letter a to z, and backspace
+    Letter,    // one lower-case letter a to z into an empty cell; backspace always
 };
 
 QChar filter(Rule rule, const QString& text, int cursor, int selectionLength, QChar key);

@@ -5,7 +5,7 @@
 
 namespace ModeHighKeys {
 
-QChar filter(int form, const QString& text, QChar key) {
+QChar filter(int form, const QString& text, int cursor, int selectionLength, QChar key) {
     if (form == RemoveFormKind::SingleValue)
         return key == u' ' ? QChar() : key;
     if (form != RemoveFormKind::Range)
@@ -14,9 +14,12 @@ QChar filter(int form, const QString& text, QChar key) {
     if ((key >= u'0' && key <= u'9') || key == Backspace)
         return key;
     if (key == u' ') {
-        if (!text.contains(u' '))
+        QString kept = text;
+        if (selectionLength > 0)
+            kept.remove(qBound(0, cursor, int(text.size())), selectionLength);
+        if (!kept.contains(u' '))
             return key;
-        if (text.startsWith(u' '))
+        if (kept.startsWith(u' '))
             return Backspace;
     }
     return {};
@@ -24,7 +27,7 @@ QChar filter(int form, const QString& text, QChar key) {
 
 Typed type(int form, const QString& text, int caret, QChar key) {
     Typed typed{text, qBound(0, caret, int(text.size()))};
-    const QChar result = filter(form, text, key);
+    const QChar result = filter(form, text, typed.caret, 0, key);
     if (result.isNull())
         return typed;
     if (result == Backspace) {

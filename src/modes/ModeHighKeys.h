@@ -10,9 +10,11 @@ namespace ModeHighKeys {
 constexpr QChar Backspace = u'\b';
 constexpr QChar Enter = u'\r';
 
-// The character `key` typed into `text` becomes: itself, another character (a space may act as
-// backspace), or a null QChar when the key is discarded.
-QChar filter(int form, const QString& text, QChar key);
+// The character `key` typed into `text` with the caret at `cursor` and `selectionLength` characters
+// selected from there becomes: itself, another character (a space may act as backspace), or a null
+// QChar when the key is discarded. The one space of a range is judged on the text that stays beside
+// the key: a selection the key replaces does not count.
+QChar filter(int form, const QString& text, int cursor, int selectionLength, QChar key);
 
 struct Typed {
     QString text;

@@ -43,7 +43,11 @@ protected:
         // Caret movement and Delete carry no character and pass unfiltered, as do the focus keys.
         if (key->text().size() != 1 || key->key() == Qt::Key_Delete || InputLimit::isNavigationKey(key))
             return false;
-        return m_filter(m_edit->text(), key->text().at(0)).isNull();
+        // The selection is what the key replaces: the filter judges the text as it will be.
+        const bool selected = m_edit->hasSelectedText();
+        const int cursor = selected ? m_edit->selectionStart() : m_edit->cursorPosition();
+        const int selection = selected ? int(m_edit->selectedText().size()) : 0;
+        return m_filter(m_edit->text(), cursor, selection, key->text().at(0)).isNull();
     }
 
 private:
@@ -123,6 +127,10 @@ QLineEdit* labelledEdit(QGridLayout* grid, int row, const QString& label, const 
 
 void installKeyFilter(QWidget* target, QLineEdit* edit, KeyFilter filter) {
     target->installEventFilter(new KeyFilterObject(target, edit, filter));
+}
+
+void withoutCompletion(QComboBox* combo) {
+    combo->setCompleter(nullptr);
 }
 
 void installComboPrompt(QComboBox* combo, const QString& prompt) {

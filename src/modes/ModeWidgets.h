@@ -19,7 +19,9 @@ class QWidget;
 // key filters of the range window, the prompt of an editable list and the "高级" link.
 namespace ModeWidgets {
 
-using KeyFilter = QChar (*)(const QString& text, QChar key);
+// A keystroke filter: the character to insert for `key` typed into `text` with the caret at `cursor`
+// and `selectionLength` characters selected from there, or a null QChar to discard the key.
+using KeyFilter = QChar (*)(const QString& text, int cursor, int selectionLength, QChar key);
 
 // An edit named `name`, input method off, placed in `grid` at `row` after its label `label`, which
 // is its buddy and its accessible name.
@@ -35,6 +37,11 @@ void setAccessibleLabel(QWidget* field, const QString& label);
 // Applies `filter` to every character typed into `edit`; the key events arrive at `target` (the edit
 // itself, or the editable list that forwards them to its edit).
 void installKeyFilter(QWidget* target, QLineEdit* edit, KeyFilter filter);
+
+// An editable list whose edit holds exactly what was typed: no completion from the preset list. An
+// inline completion would show "0" as "0.1" with ".1" selected, and the next key or Enter would turn
+// the typed number into another one; the presets stay a click away in the list.
+void withoutCompletion(QComboBox* combo);
 
 // The prompt behaviour of an editable list: focus in empties a shown prompt (the preset list stays),
 // focus out with an empty text brings the prompt back in grey; an item picked from the list is black.

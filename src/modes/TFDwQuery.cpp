@@ -121,6 +121,7 @@ QGroupBox* TFDwQuery::createRangeGroup() {
     m_precisiont->setEditable(true);
     m_precisiont->setInsertPolicy(QComboBox::NoInsert);
     m_precisiont->addItems(DwQueryForm::precisionPresets());
+    ModeWidgets::withoutCompletion(m_precisiont);
     ModeWidgets::inputMethodOff(m_precisiont);
     ModeWidgets::inputMethodOff(m_precisiont->lineEdit());
     ModeWidgets::addLabelled(grid, 2, tr("精确度："), m_precisiont);
@@ -156,11 +157,14 @@ QGroupBox* TFDwQuery::createListGroup() {
     ModeWindow::setButtonImage(m_ljlead, QStringLiteral("add.bmp"));
     m_ljok = okButton(group, QStringLiteral("ljok"));
 
+    // The multi-row popup opens right under the input, as wide as it: nothing of the dialog sits
+    // there, so "多行", "导入" and "确定" stay in reach while it shows. The two that belong to the
+    // input stand beside it, "确定" at the bottom right as in the other groups.
     auto* grid = new QGridLayout(group);
     grid->addWidget(label, 0, 0);
-    grid->addWidget(m_randomitem, 0, 1, 1, 3);
-    grid->addWidget(m_userows, 1, 1);
-    grid->addWidget(m_ljlead, 1, 2, Qt::AlignRight);
+    grid->addWidget(m_randomitem, 0, 1);
+    grid->addWidget(m_userows, 0, 2);
+    grid->addWidget(m_ljlead, 0, 3);
     grid->addWidget(m_ljok, 1, 3, Qt::AlignRight);
     grid->setColumnStretch(1, 1);
     connect(m_userows, &QCheckBox::clicked, this, &TFDwQuery::userowsClick);
@@ -206,6 +210,7 @@ QGroupBox* TFDwQuery::createNumberingGroup() {
     m_iditem->setEditable(true);
     m_iditem->setInsertPolicy(QComboBox::NoInsert);
     m_iditem->addItems(DwQueryForm::numberingPresets());
+    ModeWidgets::withoutCompletion(m_iditem);
     m_iditem->setMinimumWidth(300);
     ModeWidgets::installComboPrompt(m_iditem, idItemPrompt());
     m_xiditem = new QLabel(tr("编号集合："), group);

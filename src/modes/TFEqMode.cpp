@@ -139,7 +139,16 @@ void TFEqMode::setTerms(int n) {
         coefficients.append({row.name, row.minimum, row.maximum, row.precision});
     GridModeWidgets::setRows(m_elementset1, unknowns);
     GridModeWidgets::setRows(m_elementset2, coefficients);
+    showQuery(n);
+}
+
+void TFEqMode::showQuery(int n) {
+    // A line edit shows the end of a text set into it; the form reads from its first term, and 26
+    // terms do not fit: the tooltip holds all of them, a few to a line.
+    constexpr int kTermsPerTooltipLine = 5;
     m_eqquery->setText(EqModeForm::query(n));
+    m_eqquery->setCursorPosition(0);
+    m_eqquery->setToolTip(EqModeForm::queryLines(n, kTermsPerTooltipLine));
 }
 
 EqModeForm::Inputs TFEqMode::inputs() const {
@@ -178,7 +187,7 @@ void TFEqMode::writeRequest(const GenerationRequest& request, const QString& ele
     }
     GridModeWidgets::setRows(m_elementset1, unknowns);
     GridModeWidgets::setRows(m_elementset2, coefficients);
-    m_eqquery->setText(EqModeForm::query(int(unknowns.size())));
+    showQuery(int(unknowns.size()));
     m_testcount->setText(request.count);
     InputLimit::setPromptColour(m_testcount, false);
     m_randomnewline->setChecked(request.newlineRecord);

@@ -43,6 +43,8 @@ protected:
 private:
     QWidget* createContent();
     void setTerms(int n);
+    // `eqquery` for `n` terms: shown from its start, the whole form in the tooltip.
+    void showQuery(int n);
 
     QLineEdit* m_elementcount = nullptr;
     QPushButton* m_setelementcount = nullptr;

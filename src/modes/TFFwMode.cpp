@@ -66,6 +66,7 @@ QWidget* TFFwMode::createNumberPage() {
                             QStringLiteral("1000"), QStringLiteral("10000"), QStringLiteral("100000"),
                             QStringLiteral("0.1"), QStringLiteral("0.01"), QStringLiteral("0.001"),
                             QStringLiteral("0.0001"), QStringLiteral("0.00001")});
+    ModeWidgets::withoutCompletion(m_precisiont);
     ModeWidgets::inputMethodOff(m_precisiont);
     ModeWidgets::inputMethodOff(m_precisiont->lineEdit());
     ModeWidgets::addLabelled(grid, 2, tr("精确度："), m_precisiont);

@@ -257,7 +257,11 @@ bool TFModeHigh::eventFilter(QObject* watched, QEvent* event) {
                 typed = key->text().at(0);
             if (typed.isNull())
                 return false;  // caret movement, Delete and shortcuts pass unfiltered
-            const QChar allowed = ModeHighKeys::filter(m_form.form, m_xremoveinfo->text(), typed);
+            const bool selected = m_xremoveinfo->hasSelectedText();
+            const int cursor = selected ? m_xremoveinfo->selectionStart() : m_xremoveinfo->cursorPosition();
+            const int selection = selected ? int(m_xremoveinfo->selectedText().size()) : 0;
+            const QChar allowed =
+                ModeHighKeys::filter(m_form.form, m_xremoveinfo->text(), cursor, selection, typed);
             if (allowed.isNull())
                 return true;
             if (allowed != typed) {

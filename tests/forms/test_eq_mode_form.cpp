@@ -82,6 +82,39 @@ private Q_SLOTS:
         QCOMPARE(EqModeForm::query(n), text);
     }
 
+    // The tooltip's lines: every term once, `per` terms a line, and the one-line form once joined.
+    void queryLines_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("per");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("2 fit one line") << 2 << 5 << 1;
+        QTest::newRow("5 fill one line") << 5 << 5 << 1;
+        QTest::newRow("6 break once") << 6 << 5 << 2;
+        QTest::newRow("26") << 26 << 5 << 6;
+    }
+    void queryLines() {
+        QFETCH(int, n);
+        QFETCH(int, per);
+        QFETCH(int, lines);
+        QString text = EqModeForm::queryLines(n, per);
+        const QStringList split = text.split(u'\n');
+        QCOMPARE(split.size(), lines);
+        for (const QString& line : split)
+            QVERIFY2(line.count(u'\u00B7') <= per, qPrintable(line));
+        QVERIFY(split.last().endsWith(QStringLiteral("x[%1] \u00B7 k[%1] = y").arg(n)));
+        QCOMPARE(text.replace(QStringLiteral(" +\n"), QStringLiteral(" + ")), EqModeForm::query(n));
+    }
+
+    // A held letter counts even when selected (typing on a cell starts so): only backspace is taken.
+    void heldLetterSelected() {
+        const auto letter = EqModeForm::unknownCellRule(1);
+        QVERIFY(GridCellKeys::filter(letter, "a", 0, 1, u'q').isNull());
+        QCOMPARE(GridCellKeys::filter(letter, "a", 0, 1, u'\b'), QChar(u'\b'));
+        QCOMPARE(GridCellKeys::filter(letter, "", 0, 0, u'q'), QChar(u'q'));
+        // The number cells judge the text as it will be: a selected point may be typed over.
+        QCOMPARE(GridCellKeys::filter(EqModeForm::unknownCellRule(4), "1.5", 1, 1, u'.'), QChar(u'.'));
+    }
+
     void rowsForCount() {
         RowLimitMemory keptK;
         RowLimitMemory keptX;

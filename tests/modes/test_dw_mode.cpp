@@ -5,9 +5,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include "DwTestFixture.h"
 #include "ModeTestFixture.h"
+#include "PrecisionTyping.h"
 #include "common/ValueList.h"
 
 namespace {
@@ -442,6 +444,72 @@ private Q_SLOTS:
         QCOMPARE(fixture.model().cell(0, 2), QString("A;B C"));
     }
 
+    // The range group's precision list shows exactly what was typed into it.
+    void typedPrecision_data() { addPrecisionTypingRows(); }
+    void typedPrecision() {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        fixture.open();
+        fixture.choose(1, "范围类型");
+        fixture.select(1, 2);
+        QCOMPARE(fixture.openGroup(), QString("fwinfo"));
+        QCOMPARE(typeIntoPrecision(fixture.dialogChild<QComboBox>("precisiont"), keys), shown);
+    }
+
+    // Minimum 1, maximum 10 and a typed precision of 0.5 make a valid detail (05 would be refused).
+    void typedHalfStepIsStored() {
+        fixture.open();
+        fixture.choose(1, "范围类型");
+        fixture.select(1, 2);
+        fillDialog(fixture, {"smallvalue=1", "bigvalue=10"});
+        QCOMPARE(typeIntoPrecision(fixture.dialogChild<QComboBox>("precisiont"), "0.5"), QString("0.5"));
+        QTest::mouseClick(fixture.dialogChild<QPushButton>("fwok"), Qt::LeftButton);
+        QCOMPARE(fixture.dialogs().messages(), QStringList());
+        QCOMPARE(fixture.model().cell(1, 2), QString("1;10;0.5"));
+    }
+
+    // The custom numbering list keeps what was typed too: no preset completes it.
+    void typedNumberingIsKept() {
+        fixture.open();
+        fixture.choose(1, "编号");
+        fixture.select(1, 2);
+        fixture.dialogChild<QRadioButton>("idtype2")->click();
+        auto* list = fixture.dialogChild<QComboBox>("iditem");
+        fixture.query->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.query.get()));
+        QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus == list || focus == list->lineEdit());
+        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString("Ⅰ"), Qt::NoModifier);
+        QCOMPARE(list->lineEdit()->text(), QString("Ⅰ"));
+    }
+
+    // The open multi-row popup hangs under the input and leaves "多行", "导入" and "确定" clear: each
+    // stays clickable, and a click on "多行" moves the focus away, which closes the popup.
+    void popupLeavesTheButtonsClear() {
+        fixture.open();
+        fixture.choose(0, "列举类型");
+        fixture.select(0, 2);
+        fixture.query->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.query.get()));
+        auto* item = fixture.dialogChild<QLineEdit>("randomitem");
+        auto* rows = fixture.dialogChild<QCheckBox>("userows");
+        rows->click();
+        QTest::mouseClick(item, Qt::LeftButton);
+        QVERIFY(fixture.popup->isVisible());
+        const QRect popup = fixture.popup->frameGeometry();
+        QCOMPARE(popup.top(), item->mapToGlobal(QPoint(0, item->height())).y());
+        QCOMPARE(popup.left(), item->mapToGlobal(QPoint(0, 0)).x());
+        for (const char* name : {"userows", "ljlead", "ljok"}) {
+            QWidget* button = fixture.dialogChild<QWidget>(name);
+            const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+            QVERIFY2(!popup.intersects(onScreen), name);
+        }
+        QTest::mouseClick(rows, Qt::LeftButton);
+        QVERIFY(!fixture.popup->isVisible());
+        QVERIFY(!rows->isChecked());
+    }
+
     void listGroupPopupAndImport() {
         fixture.open();
         fixture.choose(0, "列举类型");
@@ -608,6 +676,22 @@ private Q_SLOTS:
         qInfo("scroll to row 10000, choose its type, select it, repaint: %.1f ms", lastRow / 1e6);
         qInfo("count 2 then 10000 again (rows kept), repaint: %.1f ms", shrinkGrow / 1e6);
         qInfo("request of 10000 rows read: %.1f ms", read / 1e6);
+    }
+
+    // The whole screen with the list group and its open popup (run on a real screen, e.g. Xvfb).
+    void popupPicture() {
+        const QString folder = qEnvironmentVariable("ZORVANE_SHOTS");
+        if (folder.isEmpty())
+            QSKIP("set ZORVANE_SHOTS to a folder (and run on a real screen) to save the open popup");
+        fixture.open();
+        fixture.choose(0, "列举类型");
+        fixture.select(0, 2);
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.query.get()));
+        fixture.dialogChild<QCheckBox>("userows")->click();
+        fixture.popup->rowsitem2()->setPlainText("红\n黄\n蓝");
+        QTest::mouseClick(fixture.dialogChild<QLineEdit>("randomitem"), Qt::LeftButton);
+        QTest::qWait(500);
+        fixture.query->screen()->grabWindow(0).save(folder + "/dwquery_popup.png");
     }
 
     void pictures() {

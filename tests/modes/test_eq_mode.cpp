@@ -6,12 +6,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include "GridTyping.h"
 #include "ModeTestFixture.h"
 #include "common/ValueList.h"
+#include "forms/EqModeForm.h"
 #include "modes/ModeMenus.h"
 #include "modes/TFEqMode.h"
 #include "modes/TFFwMode.h"
@@ -197,6 +200,56 @@ private Q_SLOTS:
         QCOMPARE(typeIntoCell(fixture.grid(which), 0, column, before, keys), after);
     }
 
+    // Typing starts on a selected "未知数" cell as the user does it (the key opens the editor, the
+    // letter selected): a held letter takes only backspace, also in an editor opened by F2 or a double click.
+    void letterCellTakesOnlyBackspace_data() {
+        QTest::addColumn<int>("opening");  // 0 a typed key, 1 F2, 2 the editor opened as a double click does
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("typed over the letter") << 0 << "q"
+                                               << "a";
+        QTest::newRow("typed after F2") << 1 << "q"
+                                        << "a";
+        QTest::newRow("typed after a double click") << 2 << "q"
+                                                    << "a";
+        QTest::newRow("backspace, then a letter") << 1 << "\bq"
+                                                  << "q";
+        QTest::newRow("backspace, then two letters") << 2 << "\bqr"
+                                                     << "q";
+        QTest::newRow("upper case and digits refused") << 1 << "\bQ1q"
+                                                       << "q";
+    }
+    void letterCellTakesOnlyBackspace() {
+        QFETCH(int, opening);
+        QFETCH(QString, keys);
+        QFETCH(QString, after);
+        TFEqMode& window = fixture.open();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTableWidget* grid = fixture.grid(1);
+        QCOMPARE(GridSet::cellText(grid, 0, 1), QString("a"));
+        grid->setFocus();
+        grid->setCurrentCell(0, 1);
+        if (opening == 1) {
+            QTest::keyClick(grid, Qt::Key_F2);
+        } else if (opening == 2) {
+            grid->editItem(grid->item(0, 1));  // what a double click does
+        }
+        if (opening != 0) {
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY2(editor && grid->isAncestorOf(editor), "the cell's editor has the focus");
+        }
+        for (const QChar key : keys) {
+            QWidget* target = QApplication::focusWidget();
+            QVERIFY(target);
+            if (key == u'\b')
+                QTest::keyClick(target, Qt::Key_Backspace);
+            else
+                QTest::keyClick(target, static_cast<char>(key.unicode()));
+        }
+        QCOMPARE(GridSet::cellText(grid, 0, 1), after);
+    }
+
     void checks_data() {
         QTest::addColumn<QStringList>("k");
         QTest::addColumn<QStringList>("x");
@@ -252,6 +305,37 @@ private Q_SLOTS:
         QCOMPARE(ValueList::values(second).size(), 4);
         QCOMPARE(fixture.record().recordText(), first + "\r\n" + second);
         QVERIFY(fixture.dialogs().messages().isEmpty());
+    }
+
+    // With 26 unknowns the form is far wider than its field: the field shows its start, the tooltip
+    // the whole form.
+    void longFormShowsItsStartAndAllInTheTooltip() {
+        fixture.open();
+        fixture.applyCount("26");
+        QLineEdit* form = fixture.edit("eqquery");
+        QCOMPARE(form->text(), EqModeForm::query(26));
+        QCOMPARE(form->cursorPosition(), 0);
+        QString tip = form->toolTip();
+        QVERIFY(tip.count(u'\n') >= 4);
+        QCOMPARE(tip.replace(QStringLiteral(" +\n"), QStringLiteral(" + ")), EqModeForm::query(26));
+        fixture.applyCount("1");
+        QCOMPARE(form->toolTip(), QString("x[1] \u00B7 k[1] = y"));
+    }
+
+    void pictures() {
+        const QString folder = qEnvironmentVariable("ZORVANE_SHOTS");
+        if (folder.isEmpty())
+            QSKIP("set ZORVANE_SHOTS to a folder (and run on a real screen) to save the form's tooltip");
+        TFEqMode& window = fixture.open();
+        fixture.applyCount("26");
+        window.move(40, 40);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QLineEdit* form = fixture.edit("eqquery");
+        QToolTip::showText(form->mapToGlobal(QPoint(20, form->height())), form->toolTip(), form);
+        QTest::qWait(500);
+        window.screen()->grabWindow(0).save(folder + "/eq_form_tooltip.png");
+        QToolTip::hideText();
     }
 
     void reachedFromTheModeMenu() {

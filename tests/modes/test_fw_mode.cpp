@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
 
 #include "ModeTestFixture.h"
+#include "PrecisionTyping.h"
 #include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
 #include "engine/Count.h"
@@ -195,6 +197,52 @@ private Q_SLOTS:
         QWidget* target = name == "precisiont" ? edit->parentWidget() : edit;
         typeKey(target, key.at(0));
         QCOMPARE(edit->text(), after);
+    }
+
+    // A held character counts even when selected: typing over it is refused, as the grids' letters are.
+    void heldCharacterRefusesAKeyOverItsSelection() {
+        fixture.open();
+        QLineEdit* edit = fixture.edit("smallchar");
+        edit->setText("a");
+        edit->selectAll();
+        typeKey(edit, u'b');
+        QCOMPARE(edit->text(), QString("a"));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        typeKey(edit, u'b');
+        QCOMPARE(edit->text(), QString("b"));
+    }
+
+    // Typed into the real list after a click, as the user does: the list shows exactly what was typed.
+    void typedPrecision_data() { addPrecisionTypingRows(); }
+    void typedPrecision() {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        TFFwMode& window = fixture.open();
+        QCOMPARE(typeIntoPrecision(window.findChild<QComboBox*>("precisiont"), keys), shown);
+        // Leaving the list keeps the text.
+        QTest::mouseClick(fixture.edit("randomcount"), Qt::LeftButton);
+        QCOMPARE(fixture.edit("precisiont")->text(), shown.isEmpty() ? QString("请输入精确度") : shown);
+    }
+
+    // A precision of 0.5 typed into the list reaches the job as 0.5 (not 05, a step of 5).
+    void typedHalfStepReachesTheJob() {
+        TFFwMode& window = fixture.open();
+        fixture.fill("smallvalue", "0");
+        fixture.fill("bigvalue", "100");
+        fixture.fill("randomcount", "8");
+        QCOMPARE(typeIntoPrecision(window.findChild<QComboBox*>("precisiont"), "0.5"), QString("0.5"));
+        QCOMPARE(window.readRequest().precision, QString("0.5"));
+        QTest::mouseClick(window.randombotton(), Qt::LeftButton);
+        fixture.waitForJob();
+        QVERIFY(fixture.shell.dialogs().shown.isEmpty());
+        const QStringList drawn = ValueList::values(fixture.record().randomvalue()->wholeText());
+        QCOMPARE(drawn.size(), 8);
+        for (const QString& value : drawn) {
+            bool ok = false;
+            const double number = value.toDouble(&ok);
+            QVERIFY2(ok && number >= 0 && number <= 100 && number * 2 == std::floor(number * 2),
+                     qPrintable(value));
+        }
     }
 
     // The number page's checks in order: the first failing one's message, or the job that starts.

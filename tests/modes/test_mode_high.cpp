@@ -92,6 +92,15 @@ private Q_SLOTS:
         QCOMPARE(ModeHighKeys::type(form, before, caret, key).text, after);
     }
 
+    // A range's one space is judged on the text the key leaves: a selected space may be typed over.
+    void rangeSpaceOverASelection() {
+        const int range = 2;
+        QCOMPARE(ModeHighKeys::filter(range, "1 5", 1, 1, u' '), QChar(u' '));
+        QCOMPARE(ModeHighKeys::filter(range, "1 5", 0, 3, u' '), QChar(u' '));
+        QVERIFY(ModeHighKeys::filter(range, "12 5", 1, 1, u' ').isNull());
+        QVERIFY(ModeHighKeys::filter(range, "1 5", 3, 0, u' ').isNull());
+    }
+
     // The enabling rules: (exclusion, form, context 1, padding) -> enabled groups.
     void enablingRules_data() {
         QTest::addColumn<bool>("removeUse");

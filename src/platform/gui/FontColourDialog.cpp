@@ -49,6 +49,8 @@ FontColourDialog::FontColourDialog(const FontChoice& initial, QWidget* parent)
         m_size->addItem(QString::number(size));
     m_size->setValidator(new QIntValidator(1, kLargestSize, m_size));
     m_size->setInsertPolicy(QComboBox::NoInsert);
+    // The size is what was typed: an inline completion would read a typed "1" as the preset 10.
+    m_size->setCompleter(nullptr);
     m_sample->setAlignment(Qt::AlignCenter);
     m_sample->setMinimumHeight(60);
     m_sample->setFrameShape(QFrame::StyledPanel);
