@@ -25,8 +25,8 @@ constexpr int kHeight = 340;
 constexpr int kListWidth = 160;
 constexpr int kLabelsBottom = 20 + 20 * 7;  // below the seven detail labels of the info group
 constexpr int kInfoMinHeight = 196;
-constexpr int kExampleMinHeight = 60;
-constexpr int kButtonsBand = 40;  // the buttons below the groups
+constexpr int kExampleMinHeight = 82;  // the example group as designed
+constexpr int kButtonsBand = 40;       // the buttons below the groups
 const char* const kLabelNames[] = {"fontname",    "fontform",   "fontcolor",   "fontsize",
                                    "fontcharset", "fonteffect", "stylebgcolor"};
 }  // namespace
