@@ -6,6 +6,7 @@
 #include "CliJob.h"
 #include "documents/ConfigDocument.h"
 #include "documents/ConfigMapping.h"
+#include "forms/ModeForm.h"
 #include "platform/XmlFile.h"
 
 namespace {
@@ -129,7 +130,8 @@ int runConfigCommand(const QStringList& arguments) {
         return CliExit::NotGenerated;
     }
     GenerationRequest request = snapshot->request;
-    if (parsed.count)
-        request.count = *parsed.count;
+    // A configuration keeps a count left empty as it was typed; generating then draws one value, as
+    // the mode windows do.
+    request.count = parsed.count ? *parsed.count : ModeForm::countAfterRule(request.count);
     return runCliRequest(request, parsed.seed, parsed.timeoutMs);
 }

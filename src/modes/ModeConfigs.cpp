@@ -12,10 +12,13 @@
 
 namespace {
 
-// A request as a configuration keeps it: no animation flag, the mode from the tag and page.
-ConfigSnapshot snapshotOf(GenerationRequest request) {
+// A request as a configuration keeps it: no animation flag, the mode from the tag and page, and the
+// count as the input holds it. The request has the count rule applied (an empty count draws one value);
+// a configuration keeps the empty count, and the rule applies again when its values are generated.
+ConfigSnapshot snapshotOf(GenerationRequest request, const QString& typedCount) {
     request.generationAnimation = false;
     request.advanced.AddAfterRandom = false;
+    request.count = typedCount;
     ConfigSnapshot snapshot;
     const ConfigModeInfo* info = ConfigModes::byTag(request.modeTag, request.characterSubMode);
     snapshot.mode = info ? info->mode : ConfigMode::Range;
@@ -28,8 +31,17 @@ Window& as(ModeWindow& window) {
     return static_cast<Window&>(window);
 }
 
+// The window's request with the count as typed (its prompt read as empty).
+template <typename Window>
+ConfigSnapshot readPlain(ModeWindow& window) {
+    Window& w = as<Window>(window);
+    return snapshotOf(w.readRequest(), w.inputs().count);
+}
+
 ConfigSnapshot readRange(ModeWindow& window) {
-    ConfigSnapshot snapshot = snapshotOf(as<TFFwMode>(window).readRequest());
+    auto& range = as<TFFwMode>(window);
+    const FwModeForm::Inputs in = range.inputs();
+    ConfigSnapshot snapshot = snapshotOf(range.readRequest(), in.characterPage ? in.charCount : in.count);
     // Only the active page's values belong to the configuration.
     GenerationRequest& r = snapshot.request;
     if (r.characterSubMode) {
@@ -44,28 +56,20 @@ ConfigSnapshot readRange(ModeWindow& window) {
 }
 
 ConfigSnapshot readList(ModeWindow& window) {
-    ConfigSnapshot snapshot = snapshotOf(as<TFLjMode>(window).readRequest());
+    ConfigSnapshot snapshot = readPlain<TFLjMode>(window);
     GenerationRequest& r = snapshot.request;
-    // The list window hands its prompts over as they stand; configurations keep them as empty texts.
+    // The list window hands its set's prompt over as it stands; configurations keep it as an empty text.
     if (r.randomItem == LjModeForm::itemPrompt() || r.useRows)
         r.randomItem.clear();
     if (!r.useRows)
         r.rowsItem.clear();
-    if (r.count == LjModeForm::countPrompt())
-        r.count.clear();
     return snapshot;
 }
 
 ConfigSnapshot readEquation(ModeWindow& window) {
-    auto& eq = as<TFEqMode>(window);
-    ConfigSnapshot snapshot = snapshotOf(eq.readRequest());
-    snapshot.elementCount = eq.elementCount();
+    ConfigSnapshot snapshot = readPlain<TFEqMode>(window);
+    snapshot.elementCount = as<TFEqMode>(window).elementCount();
     return snapshot;
-}
-
-template <typename Window>
-ConfigSnapshot readPlain(ModeWindow& window) {
-    return snapshotOf(as<Window>(window).readRequest());
 }
 
 const QList<ModeConfigBinding>& table() {

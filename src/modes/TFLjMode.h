@@ -25,6 +25,8 @@ public:
     TFLjQuery& query() const { return *m_query; }
 
     GenerationRequest readRequest() override;
+    // The controls' values (the count's prompt read as empty).
+    LjModeForm::Inputs inputs() const;
     // Fills the controls from a request (a configuration being applied): one line in black, or the
     // rows in the popup with "多行" in blue.
     void writeRequest(const GenerationRequest& request);
@@ -42,7 +44,6 @@ protected:
 
 private:
     QWidget* createContent();
-    LjModeForm::Inputs inputs() const;
     void userowsClick();
     void randomitemClick();
     void hidePopup();

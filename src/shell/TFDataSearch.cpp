@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "RecordLook.h"
@@ -22,6 +24,23 @@ QGroupBox* pair(const QString& title, QRadioButton* first, QRadioButton* second)
     layout->addWidget(first);
     layout->addWidget(second);
     return group;
+}
+
+// The width a line edit needs to show `text` whole: the text, the edit's inner margins (2 pixels each
+// side, as QLineEdit draws), its text margins, the cursor, and the frame the style adds.
+int widthFor(const QLineEdit* edit, const QString& text) {
+    const QMargins margins = edit->textMargins();
+    const QFontMetrics metrics = edit->fontMetrics();
+    const QSize contents(metrics.horizontalAdvance(text) + 2 * 2 + margins.left() + margins.right() + 1,
+                         metrics.height());
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, edit).width();
 }
 
 QRadioButton* radio(const QString& name, const QString& caption) {
@@ -46,6 +65,8 @@ TFDataSearch::TFDataSearch(QWidget* parent) : QDialog(parent) {
     m_searchinginfo->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^ ]*")), m_searchinginfo));
     InputLimit::installPrompt(m_searchinginfo, prompt());
+    // Wide enough for the whole prompt: a narrower field would show only its end.
+    m_searchinginfo->setMinimumWidth(widthFor(m_searchinginfo, prompt()));
 
     m_xupperlower = new QCheckBox(tr("区分大小写"));
     m_xupperlower->setObjectName(QStringLiteral("xupperlower"));

@@ -68,6 +68,10 @@ private Q_SLOTS:
                                     << QStringList{"chars", "--from", "a", "--to", "z", "--count", "4"};
         QTest::newRow("list") << withCount(ConfigSamples::list(), "3", false)
                               << QStringList{"list", "--items", "红 黄 蓝 𠮷", "--count", "3", "--no-repeat"};
+        // A count stored empty (left at its prompt) draws one value, as the window does.
+        QTest::newRow("list, count left empty")
+            << withCount(ConfigSamples::list(), "", true)
+            << QStringList{"list", "--items", "红 黄 蓝 𠮷", "--count", "1"};
         QTest::newRow("password") << withCount(ConfigSamples::password(), "2", true)
                                   << QStringList{"password",           "--length", "12", "--classes",
                                                  "lower,digits,signs", "--count",  "2"};

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "../shell/ShellFixture.h"
+#include "common/ValueList.h"
 #include "documents/ConfigFile.h"
 #include "documents/gui/ConfigCommands.h"
 #include "documents/gui/TFConfig.h"
@@ -34,6 +35,8 @@
 #include "modes/TFLjQuery.h"
 #include "modes/TFPwMode.h"
 #include "platform/IniFile.h"
+#include "shell/GenerationDriver.h"
+#include "shell/GenerationEdit.h"
 #include "shell/TFInput.h"
 
 namespace {
@@ -333,6 +336,55 @@ private Q_SLOTS:
             auto* small = program.find<QLineEdit>(target, "smallvalue");
             QCOMPARE(small->palette().color(QPalette::Text), QColor(Qt::black));
         }
+    }
+
+    // A count left at its prompt is stored as it stands, empty; applied again, the window draws one
+    // value, the count rule showing "1" when generating.
+    void countLeftAtItsPrompt_data() {
+        QTest::addColumn<Case>("which");
+        QTest::newRow("range numbers") << RangeNumbers;
+        QTest::newRow("range characters") << RangeCharacters;
+        QTest::newRow("list") << ListLine;
+    }
+    void countLeftAtItsPrompt() {
+        QFETCH(Case, which);
+        Program program;
+        ModeWindow* window = program.range.get();
+        QString countName = "randomcount";
+        if (which == RangeNumbers) {
+            type(window, "smallvalue", "1");
+            type(window, "bigvalue", "9");
+            program.find<QComboBox>(window, "precisiont")->setEditText("1");
+        } else if (which == RangeCharacters) {
+            program.find<QTabWidget>(window, "fwmodetype")->setCurrentIndex(1);
+            type(window, "smallchar", "a");
+            type(window, "bigchar", "f");
+            countName = "charrandomcount";
+        } else {
+            program.windows->switchTo("ljmode");
+            window = program.list.get();
+            type(window, "randomitem", "红 黄 蓝");
+        }
+        auto* count = program.find<QLineEdit>(window, countName);
+        QCOMPARE(count->text(), QStringLiteral("请输入随机数数量"));
+        window->menus().action("configadding")->trigger();
+        const QDomElement stored = program.center->document().config(1).firstChildElement("RanCount");
+        QVERIFY(stored.hasAttribute("Count"));
+        QCOMPARE(stored.attribute("Count"), QString());
+        QVERIFY(program.details().split(u'\n').contains(QStringLiteral("  生成的随机数数量：")));
+
+        // Something else typed meanwhile; applying brings the empty count back.
+        type(window, countName, "5");
+        program.center->selectAndApply(1);
+        QCOMPARE(count->text(), QString());
+        QVERIFY(window->generate());
+        QTRY_VERIFY_WITH_TIMEOUT(!program.shell.window->generation().isRunning(), 20000);
+        QCOMPARE(program.dialogs().messages(), QStringList());
+        QCOMPARE(count->text(), QStringLiteral("1"));
+        QCOMPARE(ValueList::values(program.shell.window->randomvalue()->wholeText()).size(), 1);
+        // The stored configuration keeps its empty count.
+        QCOMPARE(program.center->document().config(1).firstChildElement("RanCount").attribute("Count"),
+                 QString());
     }
 
     void renameDeleteClear() {

@@ -94,6 +94,17 @@ struct Program {
     StyleEntry stored(StyleFrame frame, int n) { return center->document().entry(frame, n); }
 };
 
+// Counts the times a window is shown, and the caption it had then.
+struct ShowWatch : QObject {
+    QStringList captions;
+    explicit ShowWatch(QWidget* window) { window->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            captions << static_cast<QWidget*>(watched)->windowTitle();
+        return false;
+    }
+};
+
 QColor textColour(QWidget* box) {
     return box->palette().color(QPalette::Text);
 }
@@ -121,7 +132,10 @@ private Q_SLOTS:
 
         QWidget* record = program.record().randrecord();
         const QFont recordFont = record->font();
+        ShowWatch shown(program.center.get());
         program.choose(menus.generation, 1);
+        // The center showed for the box on the way, as the user would see it.
+        QCOMPARE(shown.captions, QStringList{"生成框样式管理中心"});
         QWidget* generation = program.record().randomvalue();
         QCOMPARE(generation->font().family(), QString("DejaVu Sans Mono"));
         QCOMPARE(generation->font().pointSize(), 15);
@@ -134,6 +148,8 @@ private Q_SLOTS:
         QCOMPARE(program.laidOut, 1);
 
         program.choose(menus.record, 1);
+        QCOMPARE(shown.captions, QStringList({"生成框样式管理中心", "记录框样式管理中心"}));
+        QVERIFY(!program.center->isVisible());
         QVERIFY(record->font().underline());
         QVERIFY(record->font().strikeOut());
         QCOMPARE(baseColour(record), QColor(204, 232, 207));
@@ -279,6 +295,14 @@ private Q_SLOTS:
         input.findChild<QLineEdit*>("information")->setText("深夜");
         input.okClick();
         QCOMPARE(program.items(), QStringList({"深夜", "", "手写"}));
+        // The renamed style stays selected with its details and example.
+        QCOMPARE(program.center->currentNumber(), 1);
+        QCOMPARE(program.label("fontname"), QString("字体：DejaVu Sans Mono"));
+        QCOMPARE(program.label("fontform"), QString("字型：斜体"));
+        QCOMPARE(program.label("stylebgcolor"), QString("背景颜色：RGB(10,20,30)"));
+        auto* example = program.center->findChild<QLabel*>("styleexample");
+        QCOMPARE(example->font().pointSize(), 15);
+        QCOMPARE(example->palette().color(QPalette::Window), QColor(10, 20, 30));
         QCOMPARE(program.stored(StyleFrame::Generation, 1).name, QString("深夜"));
         QCOMPARE(program.entries(program.record().menus().generation).constFirst(), QString("深夜_1"));
 
@@ -333,13 +357,65 @@ private Q_SLOTS:
             ("[style]\r\nrdefault=" + rdefault + "\r\nmdefault=" + mdefault + "\r\n").toUtf8());
         Program program;
         const IniFile softquery(ProgramFolder::filePath(u"softquery.ini"));
+        ShowWatch shown(program.center.get());
         program.commands->applyDefaults(softquery);
+        QStringList captions;
+        if (generationApplied)
+            captions << "生成框样式管理中心";
+        if (recordApplied)
+            captions << "记录框样式管理中心";
+        QCOMPARE(shown.captions, captions);
         const QString family = program.record().randomvalue()->font().family();
         QCOMPARE(family == u"DejaVu Sans Mono" || family == u"DejaVu Serif", generationApplied);
         QCOMPARE(baseColour(program.record().randrecord()) == QColor(204, 232, 207), recordApplied);
         QCOMPARE(softquery.readString(u"style", u"rdefault", "<none>"), rAfter);
         QCOMPARE(softquery.readString(u"style", u"mdefault", "<none>"), mAfter);
         QVERIFY(!program.center->isVisible());
+    }
+
+    // A default style that cannot be applied leaves the center open on it, its details shown and the
+    // warning given; the box keeps its look.
+    void unusableDefaultStyleStaysShown() {
+        ShellFixture::writeFile("softquery.ini", "[style]\r\nrdefault=手写_3\r\n");
+        Program program;
+        const QFont before = program.record().randomvalue()->font();
+        const IniFile softquery(ProgramFolder::filePath(u"softquery.ini"));
+        program.commands->applyDefaults(softquery);
+        QVERIFY(program.center->isVisible());
+        QCOMPARE(program.center->windowTitle(), QString("生成框样式管理中心"));
+        QCOMPARE(program.items(), QStringList({"夜间", "", "手写"}));
+        QCOMPARE(program.center->currentNumber(), 3);
+        QCOMPARE(program.label("fontcharset"), QString("字符集：GB2312_CHARSET"));
+        QCOMPARE(program.dialogs().messages().size(), 1);
+        QVERIFY(program.dialogs().messages().constFirst().startsWith("样式无法应用|"));
+        QCOMPARE(program.record().randomvalue()->font(), before);
+        QCOMPARE(softquery.readString(u"style", u"rdefault", QString()), QString("手写_3"));
+    }
+
+    // The note on a style that cannot be applied is shown whole, above the example, with room left for
+    // the example.
+    void unusableStyleNoteShownWhole() {
+        Program program;
+        program.record().menus().generation.manageStyle->trigger();
+        program.center->selectStyle(3);
+        auto* note = program.center->findChild<QLabel*>("stylenote");
+        QVERIFY(note->text().endsWith("此样式无法应用！"));
+        QVERIFY(note->wordWrap());
+        QVERIFY(note->height() >= note->heightForWidth(note->width()));
+        auto* info = program.center->findChild<QLabel*>("fontname")->parentWidget();
+        QVERIFY(note->geometry().bottom() < info->height());
+        auto* example = program.center->findChild<QLabel*>("styleexample");
+        const QRect exampleArea(example->parentWidget()->mapTo(program.center.get(), example->pos()),
+                                example->size());
+        QVERIFY(exampleArea.top() > info->geometry().bottom());
+        QVERIFY(example->height() >= 30);
+        QVERIFY(exampleArea.bottom() < program.center->findChild<QPushButton*>("styleuse")->y());
+        // For looking at: ZORVANE_SCREENSHOT=path.png writes the center as it shows.
+        const QString shot = qEnvironmentVariable("ZORVANE_SCREENSHOT");
+        if (!shot.isEmpty()) {
+            QTest::qWait(200);
+            program.center->grab().save(shot);
+        }
     }
 
     // The boxes' font command also chooses the text colour.

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include "ShellFixture.h"
@@ -40,6 +42,18 @@ private Q_SLOTS:
         QVERIFY(dialog().fromfront()->isChecked());
         QCOMPARE(dialog().searchinginfo()->accessibleName(), QString("查找随机数："));
         QCOMPARE(dialog().focusWidget(), static_cast<QWidget*>(dialog().xupperlower()));
+        // The field shows its whole prompt, not just the end of it.
+        QLineEdit* field = dialog().searchinginfo();
+        QCOMPARE(field->text(), TFDataSearch::prompt());
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.rect = field->rect();
+        option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+        const QRect inner = field->style()
+                                ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                                .marginsRemoved(field->textMargins());
+        QVERIFY2(inner.width() - 2 * 2 >= field->fontMetrics().horizontalAdvance(TFDataSearch::prompt()),
+                 qPrintable(QString::number(inner.width())));
         // Focusing the field clears its prompt; the space key is not taken.
         dialog().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog()));

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <algorithm>
 
 #include "BoxLook.h"
 #include "StyleSet.h"
@@ -21,6 +22,11 @@
 namespace {
 constexpr int kWidth = 470;
 constexpr int kHeight = 340;
+constexpr int kListWidth = 160;
+constexpr int kLabelsBottom = 20 + 20 * 7;  // below the seven detail labels of the info group
+constexpr int kInfoMinHeight = 196;
+constexpr int kExampleMinHeight = 82;  // the example group as designed
+constexpr int kButtonsBand = 40;       // the buttons below the groups
 const char* const kLabelNames[] = {"fontname",    "fontform",   "fontcolor",   "fontsize",
                                    "fontcharset", "fonteffect", "stylebgcolor"};
 }  // namespace
@@ -178,11 +184,10 @@ void TFStyle::showFor(StyleFrame frame, bool add) {
 void TFStyle::selectAndApply(StyleFrame frame, int n) {
     if (n < 1 || n > m_document.count(frame))
         return;
-    if (!isVisible() || frame != m_frame) {
-        m_frame = frame;
-        setWindowTitle(StyleText::centerCaption(frame));
-        fillList();
-    }
+    // As the user would do it: the center shows the box's styles, the style is selected with its details
+    // and example, and applying it hides the center again. A style that cannot be applied leaves the
+    // center open on it, with its warning.
+    showFor(frame, false);
     selectStyle(n);
     applyCurrent();
 }
@@ -241,6 +246,7 @@ void TFStyle::showDetails(int n) {
     }
     setLabels(labels);
     m_note->setText(look.error);
+    fitNote();
 }
 
 void TFStyle::resetDetails() {
@@ -248,6 +254,7 @@ void TFStyle::resetDetails() {
     setExample(BoxLook::defaultLook());
     m_exampleProblem.clear();
     m_note->clear();
+    placeControls();
 }
 
 void TFStyle::applyCurrent() {
@@ -355,26 +362,47 @@ void TFStyle::hideEvent(QHideEvent* event) {
     resetDetails();
 }
 
+int TFStyle::noteHeight(int infoWidth) const {
+    // The note wraps: as many lines as its text needs at the group's width, all of them shown.
+    return m_note->text().isEmpty() ? 0 : m_note->heightForWidth(infoWidth - 20);
+}
+
+int TFStyle::infoHeight(int infoWidth) const {
+    const int note = noteHeight(infoWidth);
+    return std::max(kInfoMinHeight, kLabelsBottom + (note > 0 ? note + 12 : 0));
+}
+
 void TFStyle::placeControls() {
     const int w = width();
     const int h = height();
-    const int listWidth = 160;
-    const int buttonsTop = h - 40;
-    m_listGroup->setGeometry(8, 8, listWidth, buttonsTop - 16);
-    m_stylelist->setGeometry(8, 20, listWidth - 16, buttonsTop - 44);
-    const int right = listWidth + 16;
+    const int buttonsTop = h - kButtonsBand;
+    m_listGroup->setGeometry(8, 8, kListWidth, buttonsTop - 16);
+    m_stylelist->setGeometry(8, 20, kListWidth - 16, buttonsTop - 44);
+    const int right = kListWidth + 16;
     const int infoWidth = w - right - 8;
-    m_infoGroup->setGeometry(right, 8, infoWidth, 196);
+    const int infoHeight = this->infoHeight(infoWidth);
+    m_infoGroup->setGeometry(right, 8, infoWidth, infoHeight);
     for (int i = 0; i < m_labels.size(); ++i)
         m_labels.at(i)->setGeometry(10, 20 + 20 * i, infoWidth - 20, 18);
-    m_note->setGeometry(10, 20 + 20 * 7, infoWidth - 20, 32);
-    m_exampleGroup->setGeometry(right, 210, infoWidth, buttonsTop - 218);
-    m_styleexample->setGeometry(10, 20, infoWidth - 20, buttonsTop - 246);
+    m_note->setGeometry(10, kLabelsBottom + 4, infoWidth - 20, std::max(noteHeight(infoWidth), 18));
+    const int exampleTop = 8 + infoHeight + 6;
+    m_exampleGroup->setGeometry(right, exampleTop, infoWidth, buttonsTop - 8 - exampleTop);
+    m_styleexample->setGeometry(10, 20, infoWidth - 20, buttonsTop - 8 - exampleTop - 28);
     m_editfont->setGeometry(8, buttonsTop, 80, 28);
     m_editbgcolor->setGeometry(94, buttonsTop, 100, 28);
     m_styleuse->setGeometry(w - 230, buttonsTop, 70, 28);
     m_styleclear->setGeometry(w - 155, buttonsTop, 70, 28);
     m_stylesave->setGeometry(w - 80, buttonsTop, 70, 28);
+}
+
+void TFStyle::fitNote() {
+    // A long note (a style that cannot be applied) makes the window taller rather than cut the note
+    // or squeeze the example away.
+    const int infoWidth = width() - kListWidth - 16 - 8;
+    const int needed = 8 + infoHeight(infoWidth) + 6 + kExampleMinHeight + 8 + kButtonsBand;
+    if (height() < needed)
+        resize(width(), needed);
+    placeControls();
 }
 
 void TFStyle::resizeEvent(QResizeEvent* event) {

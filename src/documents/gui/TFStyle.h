@@ -39,8 +39,9 @@ public:
     // "管理样式(&M)" (add == false) and "添加当前样式(&A)" (add == true) of a box: shows the center for
     // the box; with `add` the box's current look is added once as a new style.
     void showFor(StyleFrame frame, bool add);
-    // A style entry of a box's menu, or the default style at start-up: selects style n of the frame
-    // and applies it. Nothing for a style that no longer exists.
+    // A style entry of a box's menu, or the default style at start-up: shows the center for the frame,
+    // selects style n with its details and applies it (which hides the center). Nothing for a style
+    // that no longer exists.
     void selectAndApply(StyleFrame frame, int n);
 
     // The list position of the selected style, from 1; 0 without one.
@@ -76,6 +77,11 @@ private:
     void setLabels(const QStringList& texts);
     void notifyChanged();
     void placeControls();
+    // The height of the note and of the info group holding it at the group's width.
+    int noteHeight(int infoWidth) const;
+    int infoHeight(int infoWidth) const;
+    // Lays the controls out again for the note's text, making the window taller when it needs room.
+    void fitNote();
 
     DialogService& m_dialogs;
     TFInput& m_input;
