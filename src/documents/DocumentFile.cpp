@@ -40,8 +40,9 @@ Opened open(const QString& path, const QString& fileLabel, const QString& emptyL
         opened.document = std::move(loaded.document);
         return opened;
     }
-    const QString head = QCoreApplication::translate("DocumentFile", "%1“%2”无法读取：%3。\r")
-                             .arg(fileLabel, QDir::toNativeSeparators(path), MessageText::withoutEndMark(loaded.error));
+    const QString head =
+        QCoreApplication::translate("DocumentFile", "%1“%2”无法读取：%3。\r")
+            .arg(fileLabel, QDir::toNativeSeparators(path), MessageText::withoutEndMark(loaded.error));
     const QString aside = asideName(path);
     QFile file(path);
     errno = 0;

@@ -96,7 +96,11 @@ QString fromDevice(QFileDevice::FileError error, int savedErrno) {
 }
 
 QString notXml(qint64 line, qint64 column) {
-    return text(QT_TRANSLATE_NOOP("FileErrorText", "不是可读的XML文档（第%1行第%2列有误）")).arg(line).arg(column);
+    return text(QT_TRANSLATE_NOOP("FileErrorText", "不是可读的XML文档（%1）")).arg(xmlPosition(line, column));
+}
+
+QString xmlPosition(qint64 line, qint64 column) {
+    return text(QT_TRANSLATE_NOOP("FileErrorText", "第%1行第%2列有误")).arg(line).arg(column);
 }
 
 QString isFolder() {

@@ -20,8 +20,10 @@ QString fromErrno(int error);
 // else by the device's error kind.
 QString fromDevice(QFileDevice::FileError error, int savedErrno);
 
-// A document that the XML reader stopped at.
+// A document that the XML reader stopped at: "不是可读的XML文档（第3行第7列有误）".
 QString notXml(qint64 line, qint64 column);
+// Where it stopped, for a sentence that says already that the document is no XML: "第3行第7列有误".
+QString xmlPosition(qint64 line, qint64 column);
 
 // Texts for what the system call itself does not say.
 QString isFolder();

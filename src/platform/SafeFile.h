@@ -9,8 +9,8 @@ class QIODevice;
 
 // Atomic, checked writes of user data. The new content replaces the old file only when every byte
 // was written and flushed; on any failure the old file stays whole and what failed is reported in
-// the interface language. (A short write() sets no error in QSaveFile, so its commit() alone could replace the file
-// by a truncated one and still report success.)
+// the interface language. (A short write() sets no error in QSaveFile, so its commit() alone could replace
+// the file by a truncated one and still report success.)
 namespace SafeFile {
 
 struct Result {

@@ -201,6 +201,8 @@ Loaded parse(const QByteArray& bytes) {
     if (!loaded.document.setContent(decoded.text, nullptr, &line, &column)) {
         loaded.document = QDomDocument();
         loaded.error = FileErrorText::notXml(line, column);
+        loaded.line = line;
+        loaded.column = column;
         return loaded;
     }
     if (loaded.document.documentElement().isNull()) {

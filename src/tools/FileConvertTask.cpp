@@ -62,12 +62,12 @@ Outcome upgradeConfig(const ConfigRequest& request, std::stop_token stop, const 
                 progress(text, -1);
         });
     if (converted.status == OldConfigConverter::Outcome::Status::Stopped)
-        return {Status::Stopped, {}, {}, {}, false};
+        return {Status::Stopped, {}, {}, {}, false, {}};
     if (converted.status == OldConfigConverter::Outcome::Status::Empty)
         return failure(QCoreApplication::translate("FileConvertTask", "配置文件内没有任何内容，升级失败！"));
     // The last point at which a stop is honoured: from here on files are replaced.
     if (stop.stop_requested())
-        return {Status::Stopped, {}, {}, {}, false};
+        return {Status::Stopped, {}, {}, {}, false, {}};
 
     // The previous document is copied aside and config.xml replaced in one atomic step, so that it is
     // never missing; a kept copy from an earlier upgrade is replaced by the newer one.
@@ -162,7 +162,8 @@ QString configUpgradedText(const ConfigRequest& request, const Outcome& outcome,
         return QCoreApplication::translate("FileConvertTask", "配置文件升级成功，升级后的配置已写入“%1”！")
             .arg(QDir::toNativeSeparators(request.configPath));
     if (outcome.keptAs.isEmpty())
-        return QCoreApplication::translate("FileConvertTask", "配置文件升级成功，升级后的配置已在配置列表中！");
+        return QCoreApplication::translate("FileConvertTask",
+                                           "配置文件升级成功，升级后的配置已在配置列表中！");
     return QCoreApplication::translate("FileConvertTask",
                                        "配置文件升级成功，升级后的配置已在配置列表中；原来的配置保留在“%1”！")
         .arg(QDir::toNativeSeparators(outcome.keptAs));

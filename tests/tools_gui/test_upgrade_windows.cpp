@@ -191,8 +191,10 @@ private Q_SLOTS:
         QTest::newRow("previous one deleted")
             << true << true << true << "配置文件升级成功，升级后的配置已在配置列表中！";
         QTest::newRow("previous one kept")
-            << true << false << true << "配置文件升级成功，升级后的配置已在配置列表中；原来的配置保留在“%2”！";
-        QTest::newRow("reload failed") << true << false << false << "配置文件升级成功，升级后的配置已写入“%1”！";
+            << true << false << true
+            << "配置文件升级成功，升级后的配置已在配置列表中；原来的配置保留在“%2”！";
+        QTest::newRow("reload failed")
+            << true << false << false << "配置文件升级成功，升级后的配置已写入“%1”！";
     }
     void configSuccessMessages() {
         QFETCH(bool, previous);
