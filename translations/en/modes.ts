@@ -1123,8 +1123,8 @@
         <translation>Text files (*.txt)</translation>
     </message>
     <message>
-        <source>无法读取文件“%1”：%2</source>
-        <translation>Cannot read the file &quot;%1&quot;: %2</translation>
+        <source>无法读取文件“%1”：%2！</source>
+        <translation>Cannot read the file &quot;%1&quot;: %2!</translation>
     </message>
 </context>
 <context>
