@@ -183,7 +183,8 @@ void TFRecord::readSettings(const QStringList& arguments) {
     for (const char16_t* name : {u"recordoption.ini", u"randarea.ini", u"helper.ini", u"floatwindow.ini"}) {
         const IniFile file = ini(name);
         if (const QString problem = file.readProblem(); !problem.isEmpty())
-            m_startupNotice += tr("设置文件“%1”无法读取，已使用默认设置：%2\r").arg(file.path(), problem);
+            m_startupNotice += tr("设置文件“%1”无法读取（%2），已使用默认设置。\r")
+                                   .arg(file.path(), MessageText::withoutEndMark(problem));
     }
     const IniFile recordOption = ini(u"recordoption.ini");
     m_signalling->waitPages.Making = recordOption.readBool(u"waitpage", u"making", false);
