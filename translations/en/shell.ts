@@ -35,8 +35,8 @@
         <translation>Save Error</translation>
     </message>
     <message>
-        <source>无法保存animate.ini：%1</source>
-        <translation>Cannot save animate.ini: %1</translation>
+        <source>无法保存animate.ini：%1！</source>
+        <translation>Cannot save animate.ini: %1!</translation>
     </message>
 </context>
 <context>
@@ -181,6 +181,25 @@ Options:
 
 For what runs without a window, see zorvane-cli --help.
 </translation>
+    </message>
+</context>
+<context>
+    <name>DesktopServices</name>
+    <message>
+        <source>文件无法读取或不是可以播放的音频</source>
+        <translation>the file cannot be read or is no playable audio</translation>
+    </message>
+    <message>
+        <source>音频格式不受支持</source>
+        <translation>the audio format is not supported</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>播放出错</source>
+        <translation>playback failed</translation>
     </message>
 </context>
 <context>
@@ -1716,10 +1735,6 @@ For what runs without a window, see zorvane-cli --help.
         <translation>Settings</translation>
     </message>
     <message>
-        <source>设置文件“%1”无法读取，已使用默认设置：%2<byte value="xd"/></source>
-        <translation>The settings file &quot;%1&quot; cannot be read; the defaults are used: %2<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>警告</source>
         <translation>Warning</translation>
     </message>
@@ -1754,6 +1769,10 @@ For what runs without a window, see zorvane-cli --help.
     <message>
         <source>设置未能保存到“%1”：%2！</source>
         <translation>The settings could not be saved to &quot;%1&quot;: %2!</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”无法读取（%2），已使用默认设置。<byte value="xd"/></source>
+        <translation>The settings file &quot;%1&quot; cannot be read (%2); the defaults are used.<byte value="xd"/></translation>
     </message>
 </context>
 <context>
