@@ -57,8 +57,9 @@ Opened open(const QString& path, const QString& fileLabel, const QString& emptyL
         opened.message =
             head + QCoreApplication::translate("DocumentFile",
                                                "原文件无法改名保留（%1），程序使用%2启动；%3时将替换该文件！")
-                       .arg(info.isFile() ? FileErrorText::fromDevice(file.error(), renameErrno)
-                                          : FileErrorText::notRegular(),
+                       .arg(info.isFile()  ? FileErrorText::fromDevice(file.error(), renameErrno)
+                            : info.isDir() ? FileErrorText::isFolder()
+                                           : FileErrorText::notRegular(),
                             emptyList, saving);
     }
     return opened;
