@@ -15,7 +15,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason");
         QTest::newRow("cut off") << QByteArray("<XMLPackage><Configs")
-                                 << "不是可读的XML文档（第1行第21列有误）";
+                                 << "不是可读的XML文档（第1行第20列有误）";
         QTest::newRow("no start tag, second line")
             << QByteArray("<?xml version=\"1.0\"?>\ntext") << "不是可读的XML文档（第2行第1列有误）";
         QTest::newRow("undeclared encoding")

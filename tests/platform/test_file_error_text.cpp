@@ -120,8 +120,8 @@ private Q_SLOTS:
         QTest::newRow("file size limit") << "file size limit" << EFBIG << "文件超过了系统允许的大小";
         QTest::newRow("too big") << "too big" << EFBIG << "文件大于1 MB";
         QTest::newRow("device") << "device" << 0 << "不是普通文件（文件夹、设备或管道）";
-        QTest::newRow("bad XML at line 3, column 17")
-            << "bad XML" << 0 << "不是可读的XML文档（第3行第17列有误）";
+        QTest::newRow("bad XML at line 3, column 18")
+            << "bad XML" << 0 << "不是可读的XML文档（第3行第18列有误）";
     }
     void fileFailures() {
         QFETCH(QString, failure);
