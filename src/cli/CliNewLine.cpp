@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "common/MessageText.h"
 #include "platform/FileErrorText.h"
 #include "tools/NewLineJoin.h"
 
@@ -26,9 +27,9 @@ enum class Stream { Input, Output };
 // What failed and why, as the other commands say it.
 int failed(Stream stream) {
     const QString reason = FileErrorText::fromErrno(errno);
-    writeError((stream == Stream::Input ? QStringLiteral("无法读取标准输入：%1！")
-                                        : QStringLiteral("无法写入标准输出：%1！"))
-                   .arg(reason) +
+    writeError(MessageText::withReason(stream == Stream::Input ? QStringLiteral("无法读取标准输入")
+                                                               : QStringLiteral("无法写入标准输出"),
+                                       reason) +
                u'\n');
     return Failed;
 }

@@ -282,7 +282,7 @@ int runRecordCommand(const QStringList& arguments) {
 
     StdinBuffer input;
     if (!input.readAll())
-        return refuse(QStringLiteral("无法读取标准输入：%1！").arg(FileErrorText::fromErrno(errno)));
+        return refuse(MessageText::withReason(u"无法读取标准输入", FileErrorText::fromErrno(errno)));
     input.trim();
     if (!input.isValidUtf8())
         return refuse(QStringLiteral("标准输入不是UTF-8文本！"));
@@ -300,6 +300,6 @@ int runRecordCommand(const QStringList& arguments) {
     }
     RecordOutput out(&writeStdout);
     if (!run(request, record, out) || !out.finish() || std::fflush(stdout) != 0)
-        return refuse(QStringLiteral("无法写入标准输出：%1！").arg(FileErrorText::fromErrno(errno)));
+        return refuse(MessageText::withReason(u"无法写入标准输出", FileErrorText::fromErrno(errno)));
     return Done;
 }
