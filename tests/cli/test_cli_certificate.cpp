@@ -170,7 +170,7 @@ private Q_SLOTS:
                                  << "无法读取证书“" + path("big.json") + "”：文件大于64 MB！\n";
         QTest::newRow("not JSON") << path("text.json")
                                   << "“" + path("text.json") +
-                                         "”不是有效的抽取证书：第 1 字节处的 JSON 有误！\n";
+                                         "”不是有效的抽取证书：第 2 字节处的 JSON 有误！\n";
         QTest::newRow("other JSON") << path("other.json")
                                     << "“" + path("other.json") + "”不是有效的抽取证书：";
     }

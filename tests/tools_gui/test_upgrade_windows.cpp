@@ -211,8 +211,9 @@ private Q_SLOTS:
         u.in<QCheckBox>(u.config, "delnowconfig")->setChecked(deleteCurrent);
         u.config.upgradeClick();
         u.waitIdle();
-        const QString text = expected.arg(QDir::toNativeSeparators(ConfigFile::path()),
-                                          QDir::toNativeSeparators(ProgramFolder::filePath(u"config.~xml")));
+        QString text = expected;
+        text.replace("%1", QDir::toNativeSeparators(ConfigFile::path()));
+        text.replace("%2", QDir::toNativeSeparators(ProgramFolder::filePath(u"config.~xml")));
         QCOMPARE(u.dialogs.messages(), QStringList{"升级成功|" + text});
         QCOMPARE(QFile::exists(ProgramFolder::filePath(u"config.~xml")), previous && !deleteCurrent);
     }
