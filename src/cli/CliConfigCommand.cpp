@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "CliJob.h"
+#include "common/MessageText.h"
 #include "documents/ConfigDocument.h"
 #include "documents/ConfigMapping.h"
 #include "forms/ModeForm.h"
@@ -98,7 +99,8 @@ int runConfigCommand(const QStringList& arguments) {
 
     XmlFile::Loaded loaded = XmlFile::read(parsed.file);
     if (!loaded.ok) {
-        printMessage(QStringLiteral("无法读取配置文件“%1”：%2").arg(parsed.file, loaded.error));
+        printMessage(QStringLiteral("无法读取配置文件“%1”：%2！")
+                         .arg(parsed.file, MessageText::withoutEndMark(loaded.error)));
         return CliExit::NotGenerated;
     }
     const ConfigDocument document(std::move(loaded.document));

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "CliWatchdog.h"
+#include "common/MessageText.h"
 #include "common/RandomSource.h"
 #include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
@@ -199,7 +200,8 @@ int runCliRequest(const GenerationRequest& request, const std::optional<QByteArr
     const SafeFile::Result written = document.ok() ? SafeFile::write(certificatePath, document.value)
                                                    : SafeFile::Result{false, document.error};
     if (!written.ok) {
-        printMessage(QStringLiteral("无法写入证书“%1”：%2").arg(certificatePath, written.error));
+        printMessage(QStringLiteral("无法写入证书“%1”：%2！")
+                         .arg(certificatePath, MessageText::withoutEndMark(written.error)));
         return CliExit::NotGenerated;
     }
     return CliExit::Done;

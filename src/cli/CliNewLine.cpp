@@ -3,8 +3,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
+#include "common/MessageText.h"
+#include "platform/FileErrorText.h"
 #include "tools/NewLineJoin.h"
 
 namespace {
@@ -21,8 +22,14 @@ bool writeAll(const QByteArray& bytes) {
                                   static_cast<size_t>(bytes.size());
 }
 
-int failed(const char* what) {
-    writeError(QString::fromUtf8(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)) +
+enum class Stream { Input, Output };
+
+// What failed and why, as the other commands say it.
+int failed(Stream stream) {
+    const QString reason = FileErrorText::fromErrno(errno);
+    writeError(MessageText::withReason(stream == Stream::Input ? QStringLiteral("无法读取标准输入")
+                                                               : QStringLiteral("无法写入标准输出"),
+                                       reason) +
                u'\n');
     return Failed;
 }
@@ -54,14 +61,14 @@ int runNewLineCommand(const QStringList& arguments) {
         const size_t read = std::fread(block.data(), 1, static_cast<size_t>(block.size()), stdin);
         if (read > 0 &&
             !writeAll(joiner.feed(QByteArrayView(block.constData(), static_cast<qsizetype>(read)))))
-            return failed("cannot write the output");
+            return failed(Stream::Output);
         if (read < static_cast<size_t>(block.size())) {
             if (std::ferror(stdin))
-                return failed("cannot read the input");
+                return failed(Stream::Input);
             break;
         }
     }
     if (!writeAll(joiner.finish()) || std::fflush(stdout) != 0)
-        return failed("cannot write the output");
+        return failed(Stream::Output);
     return Done;
 }

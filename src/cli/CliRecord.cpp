@@ -10,6 +10,8 @@
 
 #include "StdinBuffer.h"
 #include "charts/HistogramPainter.h"
+#include "common/MessageText.h"
+#include "platform/FileErrorText.h"
 #include "platform/SafeFile.h"
 #include "processing/DataOperations.h"
 #include "processing/RecordDispose.h"
@@ -220,7 +222,8 @@ bool writeHistogram(const QString& path, const Histogram& histogram) {
     }
     const SafeFile::Result written = SafeFile::write(path, png);
     if (!written.ok)
-        writeTo(stderr, QStringLiteral("无法写入统计图“%1”：%2\n").arg(path, written.error));
+        writeTo(stderr, QStringLiteral("无法写入统计图“%1”：%2！\n")
+                            .arg(path, MessageText::withoutEndMark(written.error)));
     return written.ok;
 }
 
@@ -279,8 +282,7 @@ int runRecordCommand(const QStringList& arguments) {
 
     StdinBuffer input;
     if (!input.readAll())
-        return refuse(
-            QStringLiteral("无法读取标准输入：%1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return refuse(MessageText::withReason(u"无法读取标准输入", FileErrorText::fromErrno(errno)));
     input.trim();
     if (!input.isValidUtf8())
         return refuse(QStringLiteral("标准输入不是UTF-8文本！"));
@@ -298,7 +300,6 @@ int runRecordCommand(const QStringList& arguments) {
     }
     RecordOutput out(&writeStdout);
     if (!run(request, record, out) || !out.finish() || std::fflush(stdout) != 0)
-        return refuse(
-            QStringLiteral("无法写入标准输出：%1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return refuse(MessageText::withReason(u"无法写入标准输出", FileErrorText::fromErrno(errno)));
     return Done;
 }

@@ -6,6 +6,7 @@
 
 #include "CliJob.h"
 #include "CliWatchdog.h"
+#include "common/MessageText.h"
 #include "engine/certificate/CertificateCheck.h"
 #include "platform/BoundedFile.h"
 
@@ -45,7 +46,8 @@ int runVerifyCommand(const QStringList& arguments) {
 
     const BoundedFile::Result file = BoundedFile::read(path, DrawCertificates::kSizeLimit);
     if (!file.ok) {
-        printMessage(QStringLiteral("无法读取证书“%1”：%2").arg(path, file.error));
+        printMessage(
+            QStringLiteral("无法读取证书“%1”：%2！").arg(path, MessageText::withoutEndMark(file.error)));
         return CliExit::NotGenerated;
     }
     const Checked<DrawCertificate> certificate = DrawCertificates::fromDocument(file.bytes);

@@ -15,6 +15,7 @@
 #include "CliRecord.h"
 #include "CliUpgrade.h"
 #include "CliVerify.h"
+#include "common/MessageText.h"
 #include "platform/TextCodec.h"
 
 int main(int argc, char* argv[]) {
@@ -68,7 +69,8 @@ int main(int argc, char* argv[]) {
     if (!options.linesFile.isEmpty()) {
         const TextCodec::FileText file = TextCodec::readFile(options.linesFile);
         if (!file.ok) {
-            printMessage(QStringLiteral("无法读取文件“%1”：%2").arg(options.linesFile, file.error));
+            printMessage(QStringLiteral("无法读取文件“%1”：%2！")
+                             .arg(options.linesFile, MessageText::withoutEndMark(file.error)));
             return CliExit::NotGenerated;
         }
         options.request.rowsItem = file.text;

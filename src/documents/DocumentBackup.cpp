@@ -5,7 +5,9 @@
 #include <QDir>
 
 #include "StyleDocument.h"
+#include "common/MessageText.h"
 #include "platform/BoundedFile.h"
+#include "platform/FileErrorText.h"
 #include "platform/XmlFile.h"
 
 namespace DocumentBackup {
@@ -36,7 +38,7 @@ Checked<Restore> read(Kind kind, const QString& path) {
             (config
                  ? QCoreApplication::translate("DocumentBackup", "文件“%1”无法读取：%2。\r配置没有被还原！")
                  : QCoreApplication::translate("DocumentBackup", "文件“%1”无法读取：%2。\r样式没有被还原！"))
-                .arg(shown, file.error));
+                .arg(shown, MessageText::withoutEndMark(file.error)));
     XmlFile::Loaded loaded = XmlFile::parse(file.bytes);
     if (!loaded.ok)
         return Checked<Restore>::failure(
@@ -44,7 +46,8 @@ Checked<Restore> read(Kind kind, const QString& path) {
                                                   "文件“%1”不是有效的XML文档：%2。\r配置没有被还原！")
                     : QCoreApplication::translate("DocumentBackup",
                                                   "文件“%1”不是有效的XML文档：%2。\r样式没有被还原！"))
-                .arg(shown, loaded.error));
+                .arg(shown, loaded.line > 0 ? FileErrorText::xmlPosition(loaded.line, loaded.column)
+                                            : MessageText::withoutEndMark(loaded.error)));
     if (!holdsKind(kind, loaded.document))
         return Checked<Restore>::failure(
             (config ? QCoreApplication::translate("DocumentBackup",

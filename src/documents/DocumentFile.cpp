@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
+#include "common/MessageText.h"
+#include "platform/FileErrorText.h"
 #include "platform/XmlFile.h"
 
 namespace DocumentFile {
@@ -36,11 +40,15 @@ Opened open(const QString& path, const QString& fileLabel, const QString& emptyL
         opened.document = std::move(loaded.document);
         return opened;
     }
-    const QString head = QCoreApplication::translate("DocumentFile", "%1“%2”无法读取：%3。\r")
-                             .arg(fileLabel, QDir::toNativeSeparators(path), loaded.error);
+    const QString head =
+        QCoreApplication::translate("DocumentFile", "%1“%2”无法读取：%3。\r")
+            .arg(fileLabel, QDir::toNativeSeparators(path), MessageText::withoutEndMark(loaded.error));
     const QString aside = asideName(path);
     QFile file(path);
-    if (info.isFile() && file.rename(aside)) {
+    errno = 0;
+    const bool renamed = info.isFile() && file.rename(aside);
+    const int renameErrno = errno;
+    if (renamed) {
         opened.keptAs = aside;
         opened.message =
             head + QCoreApplication::translate("DocumentFile", "原文件已改名为“%1”保留，程序使用%2启动！")
@@ -49,8 +57,9 @@ Opened open(const QString& path, const QString& fileLabel, const QString& emptyL
         opened.message =
             head + QCoreApplication::translate("DocumentFile",
                                                "原文件无法改名保留（%1），程序使用%2启动；%3时将替换该文件！")
-                       .arg(info.isFile() ? file.errorString()
-                                          : QCoreApplication::translate("DocumentFile", "不是普通文件"),
+                       .arg(info.isFile()  ? FileErrorText::fromDevice(file.error(), renameErrno)
+                            : info.isDir() ? FileErrorText::isFolder()
+                                           : FileErrorText::notRegular(),
                             emptyList, saving);
     }
     return opened;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "common/MessageText.h"
 #include "platform/gui/DesktopServices.h"
 
 namespace {
@@ -85,6 +86,7 @@ void SoundPlayback::failed(const QString& reason) {
     QString text = QCoreApplication::translate("SoundPlayback", "无法播放音频文件“%1”！")
                        .arg(QFileInfo(m_path).fileName());
     if (!reason.isEmpty())
-        text += QCoreApplication::translate("SoundPlayback", "\r原因：%1").arg(reason);
+        text += QCoreApplication::translate("SoundPlayback", "\r原因：%1。")
+                    .arg(MessageText::withoutEndMark(reason));
     m_showFailure(text);
 }

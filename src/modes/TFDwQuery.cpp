@@ -23,6 +23,7 @@
 #include "ModeWidgets.h"
 #include "ModeWindow.h"
 #include "TFLjQuery.h"
+#include "common/MessageText.h"
 #include "forms/DwQueryForm.h"
 #include "forms/LjModeForm.h"
 #include "platform/TextCodec.h"
@@ -461,7 +462,8 @@ void TFDwQuery::importItems() {
         return;
     const TextCodec::FileText file = TextCodec::readFile(path);
     if (!file.ok) {
-        m_dialogs.error(this, tr("导入"), tr("无法读取文件“%1”：%2").arg(path, file.error));
+        m_dialogs.error(this, tr("导入"),
+                        tr("无法读取文件“%1”：%2！").arg(path, MessageText::withoutEndMark(file.error)));
         return;
     }
     const LjMode::ImportOutcome outcome = LjMode::importText(m_userows->isChecked(), file.text);

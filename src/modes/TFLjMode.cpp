@@ -16,6 +16,7 @@
 #include "FeasibilityTip.h"
 #include "InputLimit.h"
 #include "TFLjQuery.h"
+#include "common/MessageText.h"
 #include "engine/AdvancedParams.h"
 #include "platform/TextCodec.h"
 #include "platform/gui/PlatformServices.h"
@@ -187,8 +188,9 @@ void TFLjMode::importSet() {
         return;
     const TextCodec::FileText file = TextCodec::readFile(path);
     if (!file.ok) {
-        environment().services.dialogs->error(this, tr("导入"),
-                                              tr("无法读取文件“%1”：%2").arg(path, file.error));
+        environment().services.dialogs->error(
+            this, tr("导入"),
+            tr("无法读取文件“%1”：%2！").arg(path, MessageText::withoutEndMark(file.error)));
         return;
     }
     const LjMode::ImportOutcome outcome = LjMode::importText(m_userows->isChecked(), file.text);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoundedFile.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <fcntl.h>
@@ -11,14 +10,16 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "FileErrorText.h"
+
 namespace BoundedFile {
 
 QString notRegularMessage() {
-    return QCoreApplication::translate("BoundedFile", "不是普通文件（文件夹、设备或管道），不能打开！");
+    return FileErrorText::notRegular();
 }
 
 QString tooLargeMessage(qint64 limit) {
-    return QCoreApplication::translate("BoundedFile", "文件大于%1 MB，不能打开！").arg(limit / (1024 * 1024));
+    return FileErrorText::tooLarge(limit);
 }
 
 Reader::~Reader() {
@@ -32,16 +33,16 @@ bool Reader::open(const QString& path, qint64 limit) {
     // the open descriptor, so the file cannot be swapped between the check and the reading.
     m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0) {
-        m_error = qt_error_string(errno);
+        m_error = FileErrorText::fromErrno(errno);
         return false;
     }
     struct stat status {};
     if (::fstat(m_fd, &status) != 0) {
-        m_error = qt_error_string(errno);
+        m_error = FileErrorText::fromErrno(errno);
         return false;
     }
     if (!S_ISREG(status.st_mode)) {
-        m_error = notRegularMessage();
+        m_error = S_ISDIR(status.st_mode) ? FileErrorText::isFolder() : notRegularMessage();
         return false;
     }
     m_size = static_cast<qint64>(status.st_size);
@@ -65,7 +66,7 @@ bool Reader::next(QByteArray& piece, qint64 pieceSize) {
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            m_error = qt_error_string(errno);
+            m_error = FileErrorText::fromErrno(errno);
             piece.clear();
             return false;
         }
@@ -82,7 +83,7 @@ bool Reader::next(QByteArray& piece, qint64 pieceSize) {
 
 bool Reader::restart() {
     if (::lseek(m_fd, 0, SEEK_SET) != 0) {
-        m_error = qt_error_string(errno);
+        m_error = FileErrorText::fromErrno(errno);
         return false;
     }
     m_read = 0;

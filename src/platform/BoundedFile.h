@@ -17,7 +17,7 @@ inline constexpr qint64 kSizeLimit = qint64{256} * 1024 * 1024;
 struct Result {
     bool ok = false;
     QByteArray bytes;
-    QString error;  // why it was not read: the system's error text or one of the messages below
+    QString error;  // why it was not read (FileErrorText), without an end mark
 };
 
 // Reads the whole file.
@@ -53,6 +53,7 @@ private:
 // than those. False for anything read() would refuse, so that the caller's read() reports it.
 bool startsWith(const QString& path, QByteArrayView prefix, qint64 limit = kSizeLimit);
 
+// The reasons for a refused file (without an end mark).
 QString notRegularMessage();
 QString tooLargeMessage(qint64 limit);
 

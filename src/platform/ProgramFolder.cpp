@@ -4,15 +4,33 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cerrno>
 
+#include "BoundedFile.h"
+#include "FileErrorText.h"
 #include "SafeFile.h"
 
 namespace ProgramFolder {
+
+namespace {
+// "path：what failed", one line of the list of files that could not be copied.
+QString failedLine(const QString& path, const QString& reason) {
+    return QCoreApplication::translate("ProgramFolder", "%1：%2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Creates the folder; false with `reason` set when it cannot.
+bool makeFolder(const QString& folder, QString& reason) {
+    errno = 0;
+    if (QDir().mkpath(folder))
+        return true;
+    reason = errno != 0 ? FileErrorText::fromErrno(errno)
+                        : QCoreApplication::translate("ProgramFolder", "无法创建文件夹");
+    return false;
+}
+}  // namespace
 
 QString path() {
     const QString home = qEnvironmentVariable("ZORVANE_HOME");
@@ -41,13 +59,14 @@ QString defaultShippedFolder() {
 PrepareResult prepare(const QString& shippedFolder) {
     PrepareResult result;
     const QString target = path();
-    if (!QDir().mkpath(target)) {
-        result.errors << target + QStringLiteral(": ") + qt_error_string(errno);
+    QString reason;
+    if (!makeFolder(target, reason)) {
+        result.errors << failedLine(target, reason);
         return result;
     }
     const QDir source(shippedFolder);
     if (!source.exists()) {
-        result.errors << shippedFolder + QStringLiteral(": ") + qt_error_string(ENOENT);
+        result.errors << failedLine(shippedFolder, FileErrorText::fromErrno(ENOENT));
         return result;
     }
     QDirIterator it(shippedFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -58,18 +77,18 @@ PrepareResult prepare(const QString& shippedFolder) {
         // exists() is false for a dangling link; the user's link is left alone too.
         if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
             continue;
-        if (!QDir().mkpath(QFileInfo(to).absolutePath())) {
-            result.errors << to + QStringLiteral(": ") + qt_error_string(errno);
+        if (!makeFolder(QFileInfo(to).absolutePath(), reason)) {
+            result.errors << failedLine(to, reason);
             continue;
         }
-        QFile in(from);
-        if (!in.open(QIODevice::ReadOnly)) {
-            result.errors << from + QStringLiteral(": ") + in.errorString();
+        const BoundedFile::Result in = BoundedFile::read(from);
+        if (!in.ok) {
+            result.errors << failedLine(from, in.error);
             continue;
         }
-        const SafeFile::Result written = SafeFile::write(to, in.readAll());
+        const SafeFile::Result written = SafeFile::write(to, in.bytes);
         if (!written.ok) {
-            result.errors << to + QStringLiteral(": ") + written.error;
+            result.errors << failedLine(to, written.error);
             continue;
         }
         result.copied << relative;

@@ -1,22 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SafeFile.h"
 
+#include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
 
 #include <cerrno>
 
+#include "FileErrorText.h"
 #include "TextCodec.h"
 
 namespace SafeFile {
 
 namespace {
-// The device's own error text, else the system's text for the errno of the failed call.
+// What failed, in the interface language: by the errno of the failed call when it set one, else by the
+// file device's error kind. The device's own error text is the system's English and is not shown.
 QString errorText(const QIODevice& device, int savedErrno) {
-    QString text = device.errorString();
-    if (!text.isEmpty() && text != QLatin1String("Unknown error"))
-        return text;
-    return qt_error_string(savedErrno != 0 ? savedErrno : EIO);
+    if (const auto* file = qobject_cast<const QFileDevice*>(&device))
+        return FileErrorText::fromDevice(file->error(), savedErrno);
+    return savedErrno != 0 ? FileErrorText::fromErrno(savedErrno) : FileErrorText::writeFailed();
 }
 
 Result failure(const QIODevice& device, int savedErrno) {
@@ -39,7 +41,11 @@ Result writeAll(QIODevice& device, QByteArrayView data) {
 }
 
 Result write(const QString& path, QByteArrayView data) {
+    // QSaveFile refuses a folder with a text of its own and no error number.
+    if (QFileInfo(path).isDir())
+        return {false, FileErrorText::isFolder()};
     QSaveFile file(path);
+    errno = 0;
     // Unbuffered: every write() reaches the file at once, so a short write shows in its count.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(file, errno);

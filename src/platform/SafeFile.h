@@ -8,14 +8,14 @@
 class QIODevice;
 
 // Atomic, checked writes of user data. The new content replaces the old file only when every byte
-// was written and flushed; on any failure the old file stays whole and the system's error text is
-// reported. (A short write() sets no error in QSaveFile, so its commit() alone could replace the file
-// by a truncated one and still report success.)
+// was written and flushed; on any failure the old file stays whole and what failed is reported in
+// the interface language. (A short write() sets no error in QSaveFile, so its commit() alone could replace
+// the file by a truncated one and still report success.)
 namespace SafeFile {
 
 struct Result {
     bool ok = false;
-    QString error;  // the system's error text when ok is false
+    QString error;  // what failed (FileErrorText), without an end mark, when ok is false
 };
 
 // Writes all of data to an open device; a short or failed write is a failure.

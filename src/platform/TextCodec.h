@@ -26,7 +26,7 @@ struct FileText {
     bool ok = false;
     QString text;
     Encoding encoding = Encoding::Utf8;
-    QString error;  // the system's error text when the file could not be read
+    QString error;  // why the file could not be read (FileErrorText), without an end mark
 };
 
 // Reads and decodes a whole file: only a regular file up to `limit` bytes (BoundedFile), decoded while it

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "XmlFile.h"
 
+#include "BoundedFile.h"
+#include "FileErrorText.h"
 #include "XmlWriter.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <algorithm>
-#include <cerrno>
 
 namespace XmlFile {
 
@@ -194,15 +193,16 @@ Loaded parse(const QByteArray& bytes) {
         loaded.error = decoded.error;
         return loaded;
     }
-    QString message;
+    // The reader's own message is English whatever the interface language: the user is told where.
     int line = 0;
     int column = 0;
     // Parsed from text: the stream reader ignores the declared encoding, resolves no external entity and
     // stops an entity expansion past its limit.
-    if (!loaded.document.setContent(decoded.text, &message, &line, &column)) {
+    if (!loaded.document.setContent(decoded.text, nullptr, &line, &column)) {
         loaded.document = QDomDocument();
-        loaded.error =
-            QCoreApplication::translate("XmlFile", "第%1行第%2列：%3").arg(line).arg(column).arg(message);
+        loaded.error = FileErrorText::notXml(line, column);
+        loaded.line = line;
+        loaded.column = column;
         return loaded;
     }
     if (loaded.document.documentElement().isNull()) {
@@ -215,38 +215,14 @@ Loaded parse(const QByteArray& bytes) {
 }
 
 Loaded read(const QString& path) {
-    Loaded loaded;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        loaded.error = qt_error_string(ENOENT);
+    // Only a regular file within the limit is read; the file is opened read-only and never changes.
+    const BoundedFile::Result file = BoundedFile::read(path, kMaxBytes);
+    if (!file.ok) {
+        Loaded loaded;
+        loaded.error = file.error;
         return loaded;
     }
-    if (!info.isFile()) {
-        loaded.error = QCoreApplication::translate("XmlFile", "不是普通文件");
-        return loaded;
-    }
-    if (info.size() > kMaxBytes) {
-        loaded.error =
-            QCoreApplication::translate("XmlFile", "文件过大（超过%1 MB）").arg(kMaxBytes / (1024 * 1024));
-        return loaded;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        loaded.error = file.errorString();
-        return loaded;
-    }
-    // The size may have grown since it was looked at: read no more than the limit allows.
-    const QByteArray bytes = file.read(kMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        loaded.error = file.errorString();
-        return loaded;
-    }
-    if (bytes.size() > kMaxBytes) {
-        loaded.error =
-            QCoreApplication::translate("XmlFile", "文件过大（超过%1 MB）").arg(kMaxBytes / (1024 * 1024));
-        return loaded;
-    }
-    return parse(bytes);
+    return parse(file.bytes);
 }
 
 QDomDocument create(const QString& rootName) {

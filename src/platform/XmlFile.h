@@ -21,7 +21,9 @@ struct Loaded {
     bool ok = false;
     QDomDocument document;
     QString encoding;  // as declared ("gb2312", "UTF-8", ...); empty when the document declares none
-    QString error;     // why the document could not be read or parsed
+    QString error;     // why the document could not be read or parsed (FileErrorText), no end mark
+    qint64 line = 0;   // where the XML reader stopped, when it did
+    qint64 column = 0;
 };
 
 // Decodes and parses the bytes of a document.

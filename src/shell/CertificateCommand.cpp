@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "GenerationDriver.h"
+#include "common/MessageText.h"
 #include "engine/certificate/CanonicalRequest.h"
 #include "engine/certificate/DrawCertificate.h"
 #include "platform/SafeFile.h"
@@ -55,7 +56,7 @@ void save(QWidget* owner, DialogService& dialogs, const std::optional<Certifiabl
         return;
     const SafeFile::Result written = SafeFile::write(fileName, document.value);
     if (!written.ok)
-        dialogs.error(owner, title(), fileName + u'\r' + written.error);
+        dialogs.error(owner, title(), fileName + u'\r' + MessageText::sentence(written.error));
 }
 
 }  // namespace CertificateCommand

@@ -11,6 +11,7 @@
 #include "TFDataSort.h"
 #include "TFDataStat.h"
 #include "TFReader.h"
+#include "common/MessageText.h"
 #include "common/Tags.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/DialogService.h"
@@ -87,10 +88,11 @@ void DataSortStatCommands::sortClick() {
 void DataSortStatCommands::statClick() {
     m_stat->hide();
     const StatInfo info = m_stat->choices();
-    const SafeFile::Result written =
-        StatInfoFile::write(ProgramFolder::filePath(u"statinfo.ini"), statSection(), info);
+    const QString path = ProgramFolder::filePath(u"statinfo.ini");
+    const SafeFile::Result written = StatInfoFile::write(path, statSection(), info);
     if (!written.ok)
-        m_dialogs.error(m_window, tr("随机数统计设置"), written.error);
+        m_dialogs.error(m_window, tr("随机数统计设置"),
+                        tr("设置未能保存到“%1”：%2！").arg(path, MessageText::withoutEndMark(written.error)));
     if (m_record->isEmpty())
         return;
     m_reader->setCaptions(tr("随机数统计数据"), tr("统计数据"));

@@ -31,6 +31,7 @@
 #include "TFFloatWindow.h"
 #include "TFInput.h"
 #include "TrayMenu.h"
+#include "common/MessageText.h"
 #include "common/RandomSource.h"
 #include "platform/BoundedFile.h"
 #include "platform/IniFile.h"
@@ -182,7 +183,8 @@ void TFRecord::readSettings(const QStringList& arguments) {
     for (const char16_t* name : {u"recordoption.ini", u"randarea.ini", u"helper.ini", u"floatwindow.ini"}) {
         const IniFile file = ini(name);
         if (const QString problem = file.readProblem(); !problem.isEmpty())
-            m_startupNotice += tr("设置文件“%1”无法读取，已使用默认设置：%2\r").arg(file.path(), problem);
+            m_startupNotice += tr("设置文件“%1”无法读取（%2），已使用默认设置。\r")
+                                   .arg(file.path(), MessageText::withoutEndMark(problem));
     }
     const IniFile recordOption = ini(u"recordoption.ini");
     m_signalling->waitPages.Making = recordOption.readBool(u"waitpage", u"making", false);
@@ -239,7 +241,9 @@ bool TFRecord::saveAreaSwitch(QAction* item, QStringView key, bool on) {
     if (saved.ok)
         return true;
     item->setChecked(!on);
-    m_services.dialogs->warning(this, tr("警告"), tr("设置未能保存到“%1”：%2").arg(area.path(), saved.error));
+    m_services.dialogs->warning(
+        this, tr("警告"),
+        tr("设置未能保存到“%1”：%2！").arg(area.path(), MessageText::withoutEndMark(saved.error)));
     return false;
 }
 
@@ -404,7 +408,10 @@ void TFRecord::saveTabNames() {
     const SafeFile::Result written = IniFile(ProgramFolder::filePath(u"recordoption.ini"))
                                          .writeString(u"main", u"group", TabSet::groupText(m_tabs.names()));
     if (!written.ok)
-        m_services.dialogs->error(this, tr("保存"), written.error);
+        m_services.dialogs->error(this, tr("保存"),
+                                  tr("设置未能保存到“%1”：%2！")
+                                      .arg(ProgramFolder::filePath(u"recordoption.ini"),
+                                           MessageText::withoutEndMark(written.error)));
 }
 
 void TFRecord::deleteTabContent() {
@@ -565,7 +572,8 @@ void TFRecord::saverecClick() {
                                                              m_randrecord->font(),
                                                              m_randrecord->palette().color(QPalette::Text))));
     if (!written.ok)
-        m_services.dialogs->error(this, RandomFile::saveTitle(), fileName + u'\r' + written.error);
+        m_services.dialogs->error(this, RandomFile::saveTitle(),
+                                  fileName + u'\r' + MessageText::sentence(written.error));
 }
 
 void TFRecord::openrecClick() {
@@ -624,7 +632,8 @@ void TFRecord::openRecordFile(const QString& fileName) {
         return;
     const auto apply = [this, fileName](const OpenedRecord& opened) {
         if (!opened.error.isEmpty()) {
-            m_services.dialogs->error(this, RandomFile::openTitle(), fileName + u'\r' + opened.error);
+            m_services.dialogs->error(this, RandomFile::openTitle(),
+                                      fileName + u'\r' + MessageText::sentence(opened.error));
             return;
         }
         setRecordText(opened.text);
@@ -654,8 +663,8 @@ bool saveUse(QStringView file, bool value, DialogService& dialogs, QWidget* pare
     const SafeFile::Result saved = settings.writeBool(u"main", u"use", value);
     if (!saved.ok)
         dialogs.warning(parent, QCoreApplication::translate("TFRecord", "警告"),
-                        QCoreApplication::translate("TFRecord", "设置未能保存到“%1”：%2")
-                            .arg(settings.path(), saved.error));
+                        QCoreApplication::translate("TFRecord", "设置未能保存到“%1”：%2！")
+                            .arg(settings.path(), MessageText::withoutEndMark(saved.error)));
     return saved.ok;
 }
 

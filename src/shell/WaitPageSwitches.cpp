@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCoreApplication>
 
+#include "common/MessageText.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/HelperCharacter.h"
@@ -19,8 +20,8 @@ bool apply(bool value, const QList<QAction*>& items, QStringView key, IHelp& hel
     const SafeFile::Result saved = IniFile(path).writeBool(u"waitpage", key, value);
     if (!saved.ok) {
         if (failure)
-            *failure = QCoreApplication::translate("WaitPageSwitches", "设置未能保存到“%1”：%2")
-                           .arg(path, saved.error);
+            *failure = QCoreApplication::translate("WaitPageSwitches", "设置未能保存到“%1”：%2！")
+                           .arg(path, MessageText::withoutEndMark(saved.error));
         for (QAction* item : items)
             item->setChecked(!value);
         return false;

@@ -7,10 +7,14 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <cerrno>
+
 #include "OldConfigConverter.h"
 #include "OldRandConverter.h"
 #include "UpgradeProgress.h"
+#include "common/MessageText.h"
 #include "platform/BoundedFile.h"
+#include "platform/FileErrorText.h"
 #include "platform/SafeFile.h"
 
 namespace FileConvertTask {
@@ -28,12 +32,12 @@ Outcome failure(QString message) {
 
 QString cannotRead(const QString& path, const QString& error) {
     return QCoreApplication::translate("FileConvertTask", "无法读取“%1”：%2！")
-        .arg(QDir::toNativeSeparators(path), error);
+        .arg(QDir::toNativeSeparators(path), MessageText::withoutEndMark(error));
 }
 
 QString cannotWrite(const QString& path, const QString& error) {
     return QCoreApplication::translate("FileConvertTask", "无法写入“%1”：%2！")
-        .arg(QDir::toNativeSeparators(path), error);
+        .arg(QDir::toNativeSeparators(path), MessageText::withoutEndMark(error));
 }
 
 bool sameFile(const QString& a, const QString& b) {
@@ -58,15 +62,16 @@ Outcome upgradeConfig(const ConfigRequest& request, std::stop_token stop, const 
                 progress(text, -1);
         });
     if (converted.status == OldConfigConverter::Outcome::Status::Stopped)
-        return {Status::Stopped, {}, {}, {}, false};
+        return {Status::Stopped, {}, {}, {}, false, {}};
     if (converted.status == OldConfigConverter::Outcome::Status::Empty)
         return failure(QCoreApplication::translate("FileConvertTask", "配置文件内没有任何内容，升级失败！"));
     // The last point at which a stop is honoured: from here on files are replaced.
     if (stop.stop_requested())
-        return {Status::Stopped, {}, {}, {}, false};
+        return {Status::Stopped, {}, {}, {}, false, {}};
 
     // The previous document is copied aside and config.xml replaced in one atomic step, so that it is
     // never missing; a kept copy from an earlier upgrade is replaced by the newer one.
+    QString keptAs;
     if (!request.deleteCurrent && QFileInfo::exists(request.configPath)) {
         const BoundedFile::Result current = BoundedFile::read(request.configPath);
         if (!current.ok)
@@ -74,20 +79,26 @@ Outcome upgradeConfig(const ConfigRequest& request, std::stop_token stop, const 
         const SafeFile::Result kept = SafeFile::write(request.keptPath, current.bytes);
         if (!kept.ok)
             return failure(cannotWrite(request.keptPath, kept.error));
+        keptAs = request.keptPath;
     }
     const SafeFile::Result written = SafeFile::write(request.configPath, converted.document);
     if (!written.ok)
         return failure(cannotWrite(request.configPath, written.error));
     Outcome outcome;
+    outcome.keptAs = keptAs;
     outcome.status = Status::Success;
     outcome.written = true;
     // The old file goes only once the new document is safely written.
     if (request.deleteOld && !sameFile(request.oldPath, request.configPath)) {
         QFile oldFile(request.oldPath);
-        if (!oldFile.remove())
+        errno = 0;
+        if (!oldFile.remove()) {
+            const int savedErrno = errno;
             outcome.notes.append(
-                QCoreApplication::translate("FileConvertTask", "未能删除旧版本配置文件“%1”：%2")
-                    .arg(QDir::toNativeSeparators(request.oldPath), oldFile.errorString()));
+                QCoreApplication::translate("FileConvertTask", "未能删除旧版本配置文件“%1”：%2！")
+                    .arg(QDir::toNativeSeparators(request.oldPath),
+                         FileErrorText::fromDevice(oldFile.error(), savedErrno)));
+        }
     }
     return outcome;
 }
@@ -144,6 +155,18 @@ Outcome upgradeRand(const RandRequest& request, std::stop_token stop, const Prog
     }
     outcome.status = Status::Success;
     return outcome;
+}
+
+QString configUpgradedText(const ConfigRequest& request, const Outcome& outcome, bool listed) {
+    if (!listed)
+        return QCoreApplication::translate("FileConvertTask", "配置文件升级成功，升级后的配置已写入“%1”！")
+            .arg(QDir::toNativeSeparators(request.configPath));
+    if (outcome.keptAs.isEmpty())
+        return QCoreApplication::translate("FileConvertTask",
+                                           "配置文件升级成功，升级后的配置已在配置列表中！");
+    return QCoreApplication::translate("FileConvertTask",
+                                       "配置文件升级成功，升级后的配置已在配置列表中；原来的配置保留在“%1”！")
+        .arg(QDir::toNativeSeparators(outcome.keptAs));
 }
 
 QString missingText(const QStringList& missing) {

@@ -28,6 +28,7 @@ struct Outcome {
     QStringList missing;   // input files that did not exist (rand task)
     QStringList notes;     // what went wrong after the upgrade itself succeeded
     bool written = false;  // config.xml was replaced, or at least one rand file written
+    QString keptAs;        // where the previous config.xml was kept (config task), empty when it was not
 };
 
 struct ConfigRequest {
@@ -57,6 +58,10 @@ struct RandRequest {
 QStringList existingOutputs(const RandRequest& request);
 
 Outcome upgradeRand(const RandRequest& request, std::stop_token stop = {}, const Progress& progress = {});
+
+// The message after config.xml was replaced: with `listed`, the program already shows the upgraded
+// configurations in its configuration list; else it only says where they were written.
+QString configUpgradedText(const ConfigRequest& request, const Outcome& outcome, bool listed);
 
 // The end message's text for input files that did not exist.
 QString missingText(const QStringList& missing);

@@ -13,6 +13,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "common/MessageText.h"
 #include "common/ProductInfo.h"
 #include "engine/arithmetic/ArithmeticForms.h"
 
@@ -325,7 +326,8 @@ SafeFile::Result write(const Worksheet& sheet, const QString& path) {
 }
 
 QString writeFailedMessage(const QString& path, const QString& reason) {
-    return QCoreApplication::translate("WorksheetPdf", "无法写入练习卷“%1”：%2").arg(path, reason);
+    return QCoreApplication::translate("WorksheetPdf", "无法写入练习卷“%1”：%2！")
+        .arg(path, MessageText::withoutEndMark(reason));
 }
 
 }  // namespace WorksheetPdf

@@ -189,7 +189,7 @@ private Q_SLOTS:
         QVERIFY(window.isVisible());
         QCOMPARE(dialogs.shown.size(), 1);
         QCOMPARE(dialogs.shown.first().title, "保存出错");
-        QVERIFY(dialogs.shown.first().text.startsWith("无法保存animate.ini："));
+        QCOMPARE(dialogs.shown.first().text, "无法保存animate.ini：这是文件夹，不是文件！");
     }
 
     void colourWindowShowsTheSection_data() {

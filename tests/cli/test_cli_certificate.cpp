@@ -159,12 +159,18 @@ private Q_SLOTS:
     void unreadableFiles_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << path("none.json") << "无法读取证书“" + path("none.json") + "”：";
-        QTest::newRow("folder") << folder.path() << "无法读取证书“" + folder.path() + "”：";
+        // The whole message: the reason in Chinese and one end mark.
+        QTest::newRow("missing") << path("none.json")
+                                 << "无法读取证书“" + path("none.json") + "”：文件或文件夹不存在！\n";
+        QTest::newRow("folder") << folder.path()
+                                << "无法读取证书“" + folder.path() + "”：这是文件夹，不是文件！\n";
         QTest::newRow("device") << "/dev/zero"
-                                << "无法读取证书“/dev/zero”：";
-        QTest::newRow("too big") << path("big.json") << "无法读取证书“" + path("big.json") + "”：";
-        QTest::newRow("not JSON") << path("text.json") << "“" + path("text.json") + "”不是有效的抽取证书：";
+                                << "无法读取证书“/dev/zero”：不是普通文件（文件夹、设备或管道）！\n";
+        QTest::newRow("too big") << path("big.json")
+                                 << "无法读取证书“" + path("big.json") + "”：文件大于64 MB！\n";
+        QTest::newRow("not JSON") << path("text.json")
+                                  << "“" + path("text.json") +
+                                         "”不是有效的抽取证书：第 2 字节处的 JSON 有误！\n";
         QTest::newRow("other JSON") << path("other.json")
                                     << "“" + path("other.json") + "”不是有效的抽取证书：";
     }

@@ -158,7 +158,7 @@ private Q_SLOTS:
         QTest::newRow("stored values refused")
             << QStringList{"config", "--file", "@", "--number", "1", "--count", "0"} << 1 << "";
         QTest::newRow("unreadable file") << QStringList{"config", "--file", "@missing", "--list"} << 1
-                                         << "无法读取配置文件“@missing”：No such file or directory\n";
+                                         << "无法读取配置文件“@missing”：文件或文件夹不存在！\n";
     }
     void failures() {
         QFETCH(QStringList, arguments);

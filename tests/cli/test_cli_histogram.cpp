@@ -70,7 +70,8 @@ private Q_SLOTS:
             {"record", "stat", "--way", "value", "--histogram", folder.filePath("none/chart.png")}, "1  ");
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QString());
-        QVERIFY2(run.err.startsWith("无法写入统计图“"), qPrintable(run.err));
+        QCOMPARE(run.err,
+                 "无法写入统计图“" + folder.filePath("none/chart.png") + "”：文件或文件夹不存在！\n");
     }
 };
 

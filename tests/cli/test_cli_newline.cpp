@@ -47,6 +47,18 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, exitCode);
     }
 
+    // Output to a full disk: said in Chinese with one end mark, exit 1.
+    void fullDisk() {
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(ZORVANE_BIN_DIR "/zorvane-cli"), {QStringLiteral("newline")});
+        process.write("a\r\nb\r\n");
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), "无法写入标准输出：磁盘已满！\n");
+        QCOMPARE(process.exitCode(), 1);
+    }
+
     // A text bigger than the read block: the CR LF pairs that straddle block ends stay one break each.
     void bigInputAcrossBlocks() {
         QByteArray input;

@@ -145,6 +145,19 @@ private Q_SLOTS:
             expected += QByteArray::number(i) + "  ";
         QCOMPARE(run.out.toUtf8(), expected);
     }
+
+    // Output to a full disk: the reason in Chinese, one end mark, exit 1.
+    void fullDisk() {
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(ZORVANE_BIN_DIR "/zorvane-cli"),
+                      {QStringLiteral("record"), QStringLiteral("dedupe")});
+        process.write("1  2  3  ");
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), "无法写入标准输出：磁盘已满！\n");
+        QCOMPARE(process.exitCode(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCliRecord)

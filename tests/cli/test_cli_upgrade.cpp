@@ -61,6 +61,11 @@ private Q_SLOTS:
             << "upgrade-config converts the version V1.5 only (see zorvane-cli --help)\n";
         QTest::newRow("empty old file") << QStringList{"upgrade-config", "--file", "@empty.ini"} << 1
                                         << "配置文件内没有任何内容，升级失败！\n";
+        // The reason in Chinese, and one end mark after it.
+        QTest::newRow("missing old file") << QStringList{"upgrade-config", "--file", "@none.ini"} << 1
+                                          << "无法读取“@none.ini”：文件或文件夹不存在！\n";
+        QTest::newRow("old file is a folder")
+            << QStringList{"upgrade-config", "--file", "@"} << 1 << "无法读取“@”：这是文件夹，不是文件！\n";
         QTest::newRow("rand without version")
             << QStringList{"upgrade-rand", "--out", "@", "a.rand"} << 2
             << "upgrade-rand needs --version V1.4 or V1.5 (see zorvane-cli --help)\n";
@@ -78,6 +83,7 @@ private Q_SLOTS:
         writeBytes(dir.filePath("empty.ini"), "[main]\r\nconfigcount=0\r\n");
         for (QString& argument : arguments)
             argument.replace('@', dir.path() + '/');
+        err.replace('@', dir.path() + '/');
         const CliRun run = runCli(arguments);
         QCOMPARE(run.err, err);
         QCOMPARE(run.out, QString());

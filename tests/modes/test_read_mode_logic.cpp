@@ -316,10 +316,10 @@ private Q_SLOTS:
             player.calls.clear();
             states.clear();
             playback.start(sound, true);
-            player.failPlaying("Could not open file");
+            player.failPlaying("音频格式不受支持");
             QCOMPARE(player.calls, (QStringList{"open:" + sound, "play", "stop"}));
             QCOMPARE(states, (QStringList{"正在播放", "停止播放"}));
-            QCOMPARE(failures, QStringList{"无法播放音频文件“bell.wav”！\r原因：Could not open file"});
+            QCOMPARE(failures, QStringList{"无法播放音频文件“bell.wav”！\r原因：音频格式不受支持。"});
 
             // The file went away: the buttons do nothing, leaving does not stop.
             QVERIFY(QFile::remove(sound));

@@ -525,9 +525,9 @@ private Q_SLOTS:
         QCOMPARE(state->text(), QString("停止播放"));
         // A file the player cannot open gets a clear message.
         window.randombotton()->click();
-        fixture.player().failPlaying("Could not open file");
+        fixture.player().failPlaying("音频格式不受支持");
         QCOMPARE(fixture.dialogs().messages().last(),
-                 QString("音频模式|无法播放音频文件“bell.wav”！\r原因：Could not open file"));
+                 QString("音频模式|无法播放音频文件“bell.wav”！\r原因：音频格式不受支持。"));
         QCOMPARE(state->text(), QString("停止播放"));
         for (QPushButton* button : {result.playerplay(), result.playerpause(), result.playerstop()})
             QVERIFY(!button->accessibleName().isEmpty());

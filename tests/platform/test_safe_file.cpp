@@ -26,7 +26,9 @@ protected:
     qint64 writeData(const char* data, qint64 size) override {
         const qint64 room = limit_ - taken.size();
         if (room <= 0) {
+            // As a full disk does: the system's English text, and the error number.
             setErrorString(QStringLiteral("No space left on device"));
+            errno = ENOSPC;
             return shortWrites_ ? 0 : -1;
         }
         const qint64 n = std::min(room, size);
@@ -72,7 +74,7 @@ private Q_SLOTS:
         FailingDevice device(10, shortWrites);
         const SafeFile::Result result = SafeFile::writeAll(device, QByteArray(100, 'x'));
         QVERIFY(!result.ok);
-        QCOMPARE(result.error, QStringLiteral("No space left on device"));
+        QCOMPARE(result.error, QStringLiteral("磁盘已满"));
         QCOMPARE(device.taken.size(), 10);
     }
 
@@ -109,7 +111,7 @@ private Q_SLOTS:
         std::signal(SIGXFSZ, previousHandler);
 
         QVERIFY(!result.ok);
-        QCOMPARE(result.error, qt_error_string(EFBIG));
+        QCOMPARE(result.error, QStringLiteral("文件超过了系统允许的大小"));
         QCOMPARE(fileBytes(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"record.rand"});
     }
@@ -119,7 +121,7 @@ private Q_SLOTS:
         const QString path = dir.filePath("missing-folder/style.xml");
         const SafeFile::Result result = SafeFile::write(path, "x");
         QVERIFY(!result.ok);
-        QVERIFY(!result.error.isEmpty());
+        QCOMPARE(result.error, QStringLiteral("文件或文件夹不存在"));
         QVERIFY(!QFile::exists(path));
     }
 };

@@ -5,9 +5,12 @@
 #include <QTest>
 
 #include "platform/BoundedFile.h"
+#include "platform/FileErrorText.h"
 #include "platform/TextCodec.h"
 
 #include <sys/stat.h>
+
+#include <cerrno>
 
 class TestTextCodec : public QObject {
     Q_OBJECT
@@ -127,9 +130,9 @@ private Q_SLOTS:
     // device such as /dev/zero would never end.
     void readFileFailures_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("error");  // empty: the system's error text
-        QTest::newRow("missing") << "missing.txt" << QString();
-        QTest::newRow("folder") << "." << BoundedFile::notRegularMessage();
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing") << "missing.txt" << FileErrorText::fromErrno(ENOENT);
+        QTest::newRow("folder") << "." << FileErrorText::isFolder();
         QTest::newRow("pipe") << "fifo.txt" << BoundedFile::notRegularMessage();
         QTest::newRow("link to /dev/zero") << "zero.txt" << BoundedFile::notRegularMessage();
         QTest::newRow("beyond the limit") << "big.txt" << BoundedFile::tooLargeMessage(1024 * 1024);
@@ -147,9 +150,7 @@ private Q_SLOTS:
         const TextCodec::FileText read = TextCodec::readFile(dir.filePath(name), 1024 * 1024);
         QVERIFY(!read.ok);
         QVERIFY(read.text.isEmpty());
-        QVERIFY2(!read.error.isEmpty(), "the failure carries a reason");
-        if (!error.isEmpty())
-            QCOMPARE(read.error, error);
+        QCOMPARE(read.error, error);
     }
 
     // Looking at a file's first bytes reads only them, and never blocks on a pipe or runs on a device.

@@ -224,10 +224,12 @@ private Q_SLOTS:
 
     void readChecksTheFile() {
         QTemporaryDir dir;
-        QVERIFY(!XmlFile::read(dir.filePath(QStringLiteral("missing.xml"))).ok);
+        const XmlFile::Loaded missing = XmlFile::read(dir.filePath(QStringLiteral("missing.xml")));
+        QVERIFY(!missing.ok);
+        QCOMPARE(missing.error, QStringLiteral("文件或文件夹不存在"));
         const XmlFile::Loaded folder = XmlFile::read(dir.path());
         QVERIFY(!folder.ok);
-        QCOMPARE(folder.error, QStringLiteral("不是普通文件"));
+        QCOMPARE(folder.error, QStringLiteral("这是文件夹，不是文件"));
         // A sparse file over the limit is refused without being read.
         const QString big = dir.filePath(QStringLiteral("big.xml"));
         QFile file(big);
@@ -236,7 +238,7 @@ private Q_SLOTS:
         file.close();
         const XmlFile::Loaded tooBig = XmlFile::read(big);
         QVERIFY(!tooBig.ok);
-        QVERIFY(tooBig.error.contains(QStringLiteral("过大")));
+        QCOMPARE(tooBig.error, QStringLiteral("文件大于32 MB"));
     }
 
     void failedWriteKeepsOldFile() {

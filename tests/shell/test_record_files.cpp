@@ -154,20 +154,24 @@ private Q_SLOTS:
         open(window, path("missing.rand"));
         QCOMPARE(window.recordText(), QString("keep  "));
         QCOMPARE(fixture.dialogs().shown.last().icon, QMessageBox::Critical);
-        QVERIFY(fixture.dialogs().shown.last().text.startsWith(path("missing.rand") + "\r"));
+        QCOMPARE(fixture.dialogs().shown.last().text, path("missing.rand") + "\r文件或文件夹不存在！");
     }
 
     // A pipe, a device and a folder are refused before anything is read (none of them can block the
     // window or fill the memory), with the file named; the record stays.
     void specialFilesRefusedAndRecordKept_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("pipe") << "pipe.rand";
-        QTest::newRow("link to /dev/zero") << "zero.rand";
-        QTest::newRow("folder") << "folder.txt";
-        QTest::newRow("link to /dev/zero, plain text") << "zero.txt";
+        QTest::addColumn<QString>("reason");
+        const QString notRegular = "不是普通文件（文件夹、设备或管道）！";
+        QTest::newRow("pipe") << "pipe.rand" << notRegular;
+        QTest::newRow("link to /dev/zero") << "zero.rand" << notRegular;
+        QTest::newRow("folder") << "folder.txt"
+                                << "这是文件夹，不是文件！";
+        QTest::newRow("link to /dev/zero, plain text") << "zero.txt" << notRegular;
     }
     void specialFilesRefusedAndRecordKept() {
         QFETCH(QString, name);
+        QFETCH(QString, reason);
         QCOMPARE(::mkfifo(QFile::encodeName(path("pipe.rand")).constData(), 0600), 0);
         QVERIFY(QFile::link("/dev/zero", path("zero.rand")));
         QVERIFY(QFile::link("/dev/zero", path("zero.txt")));
@@ -177,7 +181,7 @@ private Q_SLOTS:
         open(window, path(name));
         QCOMPARE(window.recordText(), QString("keep  "));
         QCOMPARE(fixture.dialogs().shown.last().icon, QMessageBox::Critical);
-        QCOMPARE(fixture.dialogs().shown.last().text, path(name) + "\r" + BoundedFile::notRegularMessage());
+        QCOMPARE(fixture.dialogs().shown.last().text, path(name) + "\r" + reason);
         QFile::remove(path("pipe.rand"));
         QFile::remove(path("zero.rand"));
         QFile::remove(path("zero.txt"));

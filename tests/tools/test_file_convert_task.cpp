@@ -130,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(outcome.status, Status::Failure);
         QVERIFY2(outcome.message.contains(QDir::toNativeSeparators(folder.path("config.xml"))),
                  qPrintable(outcome.message));
-        QVERIFY(outcome.message.contains(qt_error_string(EFBIG)));
+        QVERIFY2(outcome.message.endsWith("：文件超过了系统允许的大小！"), qPrintable(outcome.message));
         QCOMPARE(fileBytes(folder.path("config.xml")), "<previous/>");
         QVERIFY(QFile::exists(folder.path("old/config.ini")));
         QCOMPARE(folder.files(), (QStringList{"config.xml", "config.~xml"}));
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(outcome.status, Status::Failure);
         QCOMPARE(outcome.message,
                  QStringLiteral("无法写入“%1”：%2！")
-                     .arg(QDir::toNativeSeparators(folder.path("out/big.rand")), qt_error_string(EFBIG)));
+                     .arg(QDir::toNativeSeparators(folder.path("out/big.rand")), "文件超过了系统允许的大小"));
         QCOMPARE(fileBytes(folder.path("out/a.rand")), "1  2");
         QCOMPARE(fileBytes(folder.path("out/big.rand")), "old");
         QVERIFY(!QFile::exists(folder.path("out/c.rand")));

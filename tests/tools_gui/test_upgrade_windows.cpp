@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,10 +39,14 @@ struct Upgrade {
     TFConfigUpgrade config{convert, dialogs, help};
     TFRandUpgrade rand{convert, dialogs, help};
     int reloads = 0;
+    bool reloadShowsList = true;  // what the program's reload answers
     QStringList statuses;
 
     Upgrade() {
-        convert.configUpgraded = [this] { ++reloads; };
+        convert.configUpgraded = [this] {
+            ++reloads;
+            return reloadShowsList;
+        };
         QObject::connect(&convert, &FileConvert::status,
                          [this](const QString&, const QString& text, int) { statuses << text; });
     }
@@ -142,7 +147,10 @@ private Q_SLOTS:
         u.waitIdle();
         QCOMPARE(u.statuses, (QStringList{"正在转换数据，已完成50%……", "正在转换数据，已完成100%……",
                                           "正在获取数据，已完成0%……", "正在获取数据，已完成100%……"}));
-        QCOMPARE(u.dialogs.messages(), QStringList{"升级成功|配置文件升级成功！重启软件后生效。"});
+        // The list already shows the upgrade: the message says so, and where the previous file is.
+        QCOMPARE(u.dialogs.messages(),
+                 QStringList{"升级成功|配置文件升级成功，升级后的配置已在配置列表中；原来的配置保留在“" +
+                             QDir::toNativeSeparators(ProgramFolder::filePath(u"config.~xml")) + "”！"});
         QCOMPARE(u.dialogs.shown.last().icon, QMessageBox::Information);
         QCOMPARE(u.in<QLabel>(u.config, "waitinfo")->text(), QString());
         QVERIFY(u.button(u.config, "goupgrade")->isEnabled());
@@ -160,7 +168,7 @@ private Q_SLOTS:
         TFInput input(u.dialogs);
         TFConfig center(u.dialogs, input, u.help);
         center.open(ConfigFile::path());  // a missing file: an empty document
-        u.convert.configUpgraded = [&center] { center.open(ConfigFile::path()); };
+        u.convert.configUpgraded = [&center] { return center.open(ConfigFile::path()).isEmpty(); };
         QTemporaryDir dir;
         writeBytes(dir.filePath("config.ini"), kOldConfig);
         u.chooseConfig(dir.filePath("config.ini"));
@@ -169,6 +177,45 @@ private Q_SLOTS:
         QCOMPARE(center.document().names(), (QStringList{"a", "b"}));
         center.save();
         QVERIFY(fileBytes(ConfigFile::path()).contains(R"(<Configs Count="2">)"));
+    }
+
+    // The success message says what is true after the upgrade: without a previous config.xml nothing is
+    // kept; when the program could not reload the document, only where the configurations were written.
+    void configSuccessMessages_data() {
+        QTest::addColumn<bool>("previous");
+        QTest::addColumn<bool>("deleteCurrent");
+        QTest::addColumn<bool>("reloaded");
+        QTest::addColumn<QString>("expected");  // %1: config.xml, %2: config.~xml
+        QTest::newRow("no previous document")
+            << false << false << true << "配置文件升级成功，升级后的配置已在配置列表中！";
+        QTest::newRow("previous one deleted")
+            << true << true << true << "配置文件升级成功，升级后的配置已在配置列表中！";
+        QTest::newRow("previous one kept")
+            << true << false << true
+            << "配置文件升级成功，升级后的配置已在配置列表中；原来的配置保留在“%2”！";
+        QTest::newRow("reload failed")
+            << true << false << false << "配置文件升级成功，升级后的配置已写入“%1”！";
+    }
+    void configSuccessMessages() {
+        QFETCH(bool, previous);
+        QFETCH(bool, deleteCurrent);
+        QFETCH(bool, reloaded);
+        QFETCH(QString, expected);
+        Upgrade u;
+        u.reloadShowsList = reloaded;
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("config.ini"), kOldConfig);
+        if (previous)
+            writeBytes(ConfigFile::path(), "<previous/>");
+        u.chooseConfig(dir.filePath("config.ini"));
+        u.in<QCheckBox>(u.config, "delnowconfig")->setChecked(deleteCurrent);
+        u.config.upgradeClick();
+        u.waitIdle();
+        QString text = expected;
+        text.replace("%1", QDir::toNativeSeparators(ConfigFile::path()));
+        text.replace("%2", QDir::toNativeSeparators(ProgramFolder::filePath(u"config.~xml")));
+        QCOMPARE(u.dialogs.messages(), QStringList{"升级成功|" + text});
+        QCOMPARE(QFile::exists(ProgramFolder::filePath(u"config.~xml")), previous && !deleteCurrent);
     }
 
     void configFailureMessage() {

@@ -511,10 +511,6 @@
         <source>原文件无法改名保留（%1），程序使用%2启动；%3时将替换该文件！</source>
         <translation>The file could not be renamed to keep it (%1); the program starts with %2, and the file will be replaced when %3!</translation>
     </message>
-    <message>
-        <source>不是普通文件</source>
-        <translation>not a regular file</translation>
-    </message>
 </context>
 <context>
     <name>DrawCertificate</name>
@@ -529,10 +525,6 @@
     <message>
         <source>请求中有不能写入证书的值！</source>
         <translation>The request holds values that cannot be written to a certificate!</translation>
-    </message>
-    <message>
-        <source>第 %1 字节处的 JSON 有误（%2）！</source>
-        <translation>The JSON is wrong at byte %1 (%2)!</translation>
     </message>
     <message>
         <source>缺少“format”：“%1”！</source>
@@ -561,6 +553,10 @@
     <message>
         <source>缺少结果“result”！</source>
         <translation>The “result” is missing!</translation>
+    </message>
+    <message>
+        <source>第 %1 字节处的 JSON 有误！</source>
+        <translation>The JSON is wrong at byte %1!</translation>
     </message>
 </context>
 <context>
@@ -743,6 +739,21 @@
     <message>
         <source>随机数集合不能为空！</source>
         <translation>The value set cannot be empty!</translation>
+    </message>
+</context>
+<context>
+    <name>MessageText</name>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>！</source>
+        <translation>!</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
     </message>
 </context>
 <context>
@@ -1289,8 +1300,8 @@
         <translation>Save Failed</translation>
     </message>
     <message>
-        <source>无法保存newline.dat：%1</source>
-        <translation>Cannot save newline.dat: %1</translation>
+        <source>无法保存newline.dat：%1！</source>
+        <translation>Cannot save newline.dat: %1!</translation>
     </message>
 </context>
 <context>
@@ -1410,8 +1421,8 @@
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <source>无法写入练习卷“%1”：%2</source>
-        <translation>Cannot write the worksheet “%1”: %2</translation>
+        <source>无法写入练习卷“%1”：%2！</source>
+        <translation>Cannot write the worksheet “%1”: %2!</translation>
     </message>
 </context>
 </TS>

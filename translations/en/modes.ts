@@ -522,8 +522,8 @@
         <translation>Cannot play the audio file &quot;%1&quot;!</translation>
     </message>
     <message>
-        <source><byte value="xd"/>原因：%1</source>
-        <translation><byte value="xd"/>Reason: %1</translation>
+        <source><byte value="xd"/>原因：%1。</source>
+        <translation><byte value="xd"/>Reason: %1.</translation>
     </message>
 </context>
 <context>
@@ -735,8 +735,8 @@
         <translation>Text files (*.txt)</translation>
     </message>
     <message>
-        <source>无法读取文件“%1”：%2</source>
-        <translation>Cannot read the file &quot;%1&quot;: %2</translation>
+        <source>无法读取文件“%1”：%2！</source>
+        <translation>Cannot read the file &quot;%1&quot;: %2!</translation>
     </message>
 </context>
 <context>
@@ -1123,8 +1123,8 @@
         <translation>Text files (*.txt)</translation>
     </message>
     <message>
-        <source>无法读取文件“%1”：%2</source>
-        <translation>Cannot read the file &quot;%1&quot;: %2</translation>
+        <source>无法读取文件“%1”：%2！</source>
+        <translation>Cannot read the file &quot;%1&quot;: %2!</translation>
     </message>
 </context>
 <context>

@@ -35,8 +35,8 @@
         <translation>Save Error</translation>
     </message>
     <message>
-        <source>无法保存animate.ini：%1</source>
-        <translation>Cannot save animate.ini: %1</translation>
+        <source>无法保存animate.ini：%1！</source>
+        <translation>Cannot save animate.ini: %1!</translation>
     </message>
 </context>
 <context>
@@ -48,17 +48,6 @@
     <message>
         <source>不能同时使用生成过程动画和自动生成随机数动画！</source>
         <translation>The generation animation and the automatic generation animation cannot be used at the same time!</translation>
-    </message>
-</context>
-<context>
-    <name>BoundedFile</name>
-    <message>
-        <source>不是普通文件（文件夹、设备或管道），不能打开！</source>
-        <translation>This is not a regular file (a folder, device or pipe) and cannot be opened!</translation>
-    </message>
-    <message>
-        <source>文件大于%1 MB，不能打开！</source>
-        <translation>The file is larger than %1 MB and cannot be opened!</translation>
     </message>
 </context>
 <context>
@@ -152,6 +141,10 @@
         <source>统计数据</source>
         <translation>Statistics</translation>
     </message>
+    <message>
+        <source>设置未能保存到“%1”：%2！</source>
+        <translation>The settings could not be saved to &quot;%1&quot;: %2!</translation>
+    </message>
 </context>
 <context>
     <name>DesktopArguments</name>
@@ -188,6 +181,25 @@ Options:
 
 For what runs without a window, see zorvane-cli --help.
 </translation>
+    </message>
+</context>
+<context>
+    <name>DesktopServices</name>
+    <message>
+        <source>文件无法读取或不是可以播放的音频</source>
+        <translation>the file cannot be read or is no playable audio</translation>
+    </message>
+    <message>
+        <source>音频格式不受支持</source>
+        <translation>the audio format is not supported</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>播放出错</source>
+        <translation>playback failed</translation>
     </message>
 </context>
 <context>
@@ -274,10 +286,6 @@ For what runs without a window, see zorvane-cli --help.
         <translation>Upgrade Succeeded</translation>
     </message>
     <message>
-        <source>配置文件升级成功！重启软件后生效。</source>
-        <translation>The configuration file was upgraded! The change takes effect after a restart.</translation>
-    </message>
-    <message>
         <source>升级失败</source>
         <translation>Upgrade Failed</translation>
     </message>
@@ -301,12 +309,151 @@ For what runs without a window, see zorvane-cli --help.
         <translation>The configuration file is empty; the upgrade failed!</translation>
     </message>
     <message>
-        <source>未能删除旧版本配置文件“%1”：%2</source>
-        <translation>Could not delete the old configuration file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
         <source>以下文件不存在，未能升级：<byte value="xd"/>%1</source>
         <translation>These files do not exist and were not upgraded:<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>未能删除旧版本配置文件“%1”：%2！</source>
+        <translation>Could not delete the old configuration file &quot;%1&quot;: %2!</translation>
+    </message>
+    <message>
+        <source>配置文件升级成功，升级后的配置已写入“%1”！</source>
+        <translation>The configuration file was upgraded; the upgraded configurations were written to &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <source>配置文件升级成功，升级后的配置已在配置列表中！</source>
+        <translation>The configuration file was upgraded; the upgraded configurations are in the configuration list now!</translation>
+    </message>
+    <message>
+        <source>配置文件升级成功，升级后的配置已在配置列表中；原来的配置保留在“%1”！</source>
+        <translation>The configuration file was upgraded; the upgraded configurations are in the configuration list now, and the previous ones are kept in &quot;%1&quot;!</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrorText</name>
+    <message>
+        <source>文件或文件夹不存在</source>
+        <translation>the file or folder does not exist</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>文件超过了系统允许的大小</source>
+        <translation>the file exceeds the size the system allows</translation>
+    </message>
+    <message>
+        <source>路径中有一段不是文件夹</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>符号链接过多</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>打开的文件过多</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>文件正在使用中</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>接收数据的一方已关闭</source>
+        <translation>the receiving end was closed</translation>
+    </message>
+    <message>
+        <source>设备不可用</source>
+        <translation>the device is not available</translation>
+    </message>
+    <message>
+        <source>读写设备时出错</source>
+        <translation>the device could not be read or written</translation>
+    </message>
+    <message>
+        <source>系统错误%1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>无法打开</source>
+        <translation>it cannot be opened</translation>
+    </message>
+    <message>
+        <source>无法删除</source>
+        <translation>it cannot be deleted</translation>
+    </message>
+    <message>
+        <source>无法改名</source>
+        <translation>it cannot be renamed</translation>
+    </message>
+    <message>
+        <source>无法复制</source>
+        <translation>it cannot be copied</translation>
+    </message>
+    <message>
+        <source>无法改变文件大小</source>
+        <translation>the file size cannot be changed</translation>
+    </message>
+    <message>
+        <source>操作已中止</source>
+        <translation>the operation was aborted</translation>
+    </message>
+    <message>
+        <source>操作超时</source>
+        <translation>the operation timed out</translation>
+    </message>
+    <message>
+        <source>文件操作失败</source>
+        <translation>the file operation failed</translation>
+    </message>
+    <message>
+        <source>不是可读的XML文档（%1）</source>
+        <translation>not a readable XML document (%1)</translation>
+    </message>
+    <message>
+        <source>第%1行第%2列有误</source>
+        <translation>error at line %1, column %2</translation>
+    </message>
+    <message>
+        <source>这是文件夹，不是文件</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>不是普通文件（文件夹、设备或管道）</source>
+        <translation>not a regular file (a folder, device or pipe)</translation>
+    </message>
+    <message>
+        <source>文件大于%1 MB</source>
+        <translation>the file is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>读取失败</source>
+        <translation>reading failed</translation>
+    </message>
+    <message>
+        <source>写入失败</source>
+        <translation>writing failed</translation>
     </message>
 </context>
 <context>
@@ -719,6 +866,17 @@ For what runs without a window, see zorvane-cli --help.
     <message>
         <source>请输入随机数数量</source>
         <translation>Enter the number of values</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹</source>
+        <translation>the folder cannot be created</translation>
     </message>
 </context>
 <context>
@@ -1577,16 +1735,8 @@ For what runs without a window, see zorvane-cli --help.
         <translation>Settings</translation>
     </message>
     <message>
-        <source>设置文件“%1”无法读取，已使用默认设置：%2<byte value="xd"/></source>
-        <translation>The settings file &quot;%1&quot; cannot be read; the defaults are used: %2<byte value="xd"/></translation>
-    </message>
-    <message>
         <source>警告</source>
         <translation>Warning</translation>
-    </message>
-    <message>
-        <source>设置未能保存到“%1”：%2</source>
-        <translation>The settings could not be saved to &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>新的选项卡的名称</source>
@@ -1615,6 +1765,14 @@ For what runs without a window, see zorvane-cli --help.
     <message>
         <source>悬浮窗设置成功！</source>
         <translation>The float window setting was saved!</translation>
+    </message>
+    <message>
+        <source>设置未能保存到“%1”：%2！</source>
+        <translation>The settings could not be saved to &quot;%1&quot;: %2!</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”无法读取（%2），已使用默认设置。<byte value="xd"/></source>
+        <translation>The settings file &quot;%1&quot; cannot be read (%2); the defaults are used.<byte value="xd"/></translation>
     </message>
 </context>
 <context>
@@ -1948,8 +2106,8 @@ For what runs without a window, see zorvane-cli --help.
 <context>
     <name>WaitPageSwitches</name>
     <message>
-        <source>设置未能保存到“%1”：%2</source>
-        <translation>The settings could not be saved to &quot;%1&quot;: %2</translation>
+        <source>设置未能保存到“%1”：%2！</source>
+        <translation>The settings could not be saved to &quot;%1&quot;: %2!</translation>
     </message>
 </context>
 <context>
@@ -1982,20 +2140,8 @@ For what runs without a window, see zorvane-cli --help.
         <translation>Unsupported encoding &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>第%1行第%2列：%3</source>
-        <translation>Line %1, column %2: %3</translation>
-    </message>
-    <message>
         <source>文档没有根元素</source>
         <translation>The document has no root element</translation>
-    </message>
-    <message>
-        <source>不是普通文件</source>
-        <translation>Not a regular file</translation>
-    </message>
-    <message>
-        <source>文件过大（超过%1 MB）</source>
-        <translation>The file is too large (more than %1 MB)</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/MessageText.h"
 #include "modes/InputLimit.h"
 #include "platform/gui/DialogService.h"
 
@@ -57,7 +58,8 @@ QHBoxLayout* okCancelRow(QDialog* dialog, std::function<void()> ok) {
 
 void saveFailed(DialogService& dialogs, QWidget* parent, const QString& reason) {
     dialogs.error(parent, QCoreApplication::translate("AnimateWidgets", "保存出错"),
-                  QCoreApplication::translate("AnimateWidgets", "无法保存animate.ini：%1").arg(reason));
+                  QCoreApplication::translate("AnimateWidgets", "无法保存animate.ini：%1！")
+                      .arg(MessageText::withoutEndMark(reason)));
 }
 
 }  // namespace AnimateWidgets

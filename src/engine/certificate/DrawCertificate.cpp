@@ -106,9 +106,9 @@ Checked<DrawCertificate> fromDocument(const QByteArray& bytes) {
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError)
         return Result::failure(
-            problem(QCoreApplication::translate("DrawCertificate", "第 %1 字节处的 JSON 有误（%2）！")
-                        .arg(parse.offset + 1)
-                        .arg(parse.errorString())));
+            // The parser's own text is English whatever the interface language: the byte says where.
+            problem(QCoreApplication::translate("DrawCertificate", "第 %1 字节处的 JSON 有误！")
+                        .arg(parse.offset + 1)));
     const QJsonObject o = document.object();
     if (!document.isObject() || o.value(QStringLiteral("format")).toString() != formatName())
         return Result::failure(problem(

@@ -12,6 +12,25 @@ bool DesktopShellOpener::open(const QUrl& target) {
     return QDesktopServices::openUrl(target);
 }
 
+namespace {
+// Why the player failed, in the interface language: the player's own text is the media back end's
+// English.
+QString mediaFailure(QMediaPlayer::Error error) {
+    switch (error) {
+        case QMediaPlayer::ResourceError:
+            return QCoreApplication::translate("DesktopServices", "文件无法读取或不是可以播放的音频");
+        case QMediaPlayer::FormatError:
+            return QCoreApplication::translate("DesktopServices", "音频格式不受支持");
+        case QMediaPlayer::AccessDeniedError:
+            return QCoreApplication::translate("DesktopServices", "没有权限");
+        case QMediaPlayer::NetworkError:
+        case QMediaPlayer::NoError:
+            break;
+    }
+    return QCoreApplication::translate("DesktopServices", "播放出错");
+}
+}  // namespace
+
 QtMediaPlayer::QtMediaPlayer()
     : m_output(std::make_unique<QAudioOutput>()), m_player(std::make_unique<QMediaPlayer>()) {
     m_player->setAudioOutput(m_output.get());
@@ -21,9 +40,9 @@ QtMediaPlayer::QtMediaPlayer()
                              onEnded();
                      });
     QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, m_player.get(),
-                     [this](QMediaPlayer::Error error, const QString& reason) {
+                     [this](QMediaPlayer::Error error, const QString&) {
                          if (error != QMediaPlayer::NoError && onFailed)
-                             onFailed(reason);
+                             onFailed(mediaFailure(error));
                      });
 }
 

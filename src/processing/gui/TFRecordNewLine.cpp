@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/MessageText.h"
 #include "modes/InputLimit.h"
 #include "platform/gui/DialogService.h"
 #include "processing/NewLineFile.h"
@@ -87,7 +88,8 @@ void TFRecordNewLine::lineClick() {
         settingsChanged();
     const QString error = NewLineFile::write(m_auto, field);
     if (!error.isEmpty())
-        m_dialogs.error(parentWidget(), tr("保存出错"), tr("无法保存newline.dat：%1").arg(error));
+        m_dialogs.error(parentWidget(), tr("保存出错"),
+                        tr("无法保存newline.dat：%1！").arg(MessageText::withoutEndMark(error)));
 }
 
 void TFRecordNewLine::restoreSaved() {

@@ -19,6 +19,9 @@ FileConvert::~FileConvert() {
 }
 
 bool FileConvert::startConfig(const FileConvertTask::ConfigRequest& request, QWidget* owner) {
+    if (isRunning() || !m_signalling.jobTag.isEmpty())
+        return false;
+    m_configRequest = request;
     return start(
         configTask(),
         [request](std::stop_token stop, const FileConvertTask::Progress& progress) {
@@ -62,15 +65,17 @@ void FileConvert::finish(quint64 job, const QString& task, const FileConvertTask
     using Status = FileConvertTask::Outcome::Status;
     // Whether or not the job was cancelled meanwhile, a replaced config.xml is what the program must
     // hold from now on.
+    bool listed = false;
     if (task == configTask() && outcome.written && configUpgraded)
-        configUpgraded();
+        listed = configUpgraded();
     if (job != m_job)
         return;
     QWidget* owner = m_owner.data();
     if (outcome.status == Status::Success) {
         m_signalling.sendSignal(Success);
         if (task == configTask())
-            m_dialogs.information(owner, tr("升级成功"), tr("配置文件升级成功！重启软件后生效。"));
+            m_dialogs.information(owner, tr("升级成功"),
+                                  FileConvertTask::configUpgradedText(m_configRequest, outcome, listed));
     } else if (outcome.status == Status::Failure) {
         m_signalling.sendSignal(Failure);
         m_dialogs.error(owner, tr("升级失败"), outcome.message);

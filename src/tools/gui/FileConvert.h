@@ -43,8 +43,9 @@ public:
     void waitForWorker();
 
     // Called after config.xml was replaced, also when that happened after a cancel: the program
-    // reloads the new document, so that it never saves its old one over the upgrade.
-    std::function<void()> configUpgraded;
+    // reloads the new document, so that it never saves its old one over the upgrade. Returns whether the
+    // configuration list now shows the upgraded configurations.
+    std::function<bool()> configUpgraded;
 
 Q_SIGNALS:
     // A status text of the running task, with the list row it concerns (-1: none).
@@ -62,6 +63,7 @@ private:
     IHelp& m_help;
     QPointer<QWidget> m_owner;
     QString m_task;
+    FileConvertTask::ConfigRequest m_configRequest;  // of the latest config task, for its end message
     quint64 m_job = 0;
     ThreadInbox m_inbox;  // before the worker, which posts to it
     std::jthread m_worker;
