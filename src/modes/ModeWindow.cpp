@@ -15,8 +15,10 @@
 
 #include "FeasibilityTip.h"
 #include "InputLimit.h"
+#include "ModeAccessible.h"
 #include "ModeLook.h"
 #include "ModeMenus.h"
+#include "ModeWidgets.h"
 #include "ModeWindows.h"
 #include "PairPlacement.h"
 #include "common/RandomSource.h"
@@ -29,6 +31,7 @@
 
 ModeWindow::ModeWindow(ModeEnvironment& environment, const ModeInfo& info, QWidget* parent)
     : QMainWindow(parent), m_environment(environment), m_info(info) {
+    ModeAccessible::install();
     setWindowTitle(info.shownCaption());
     setObjectName(info.menuName);
     ModeLook::applyBackground(this);
@@ -83,6 +86,7 @@ void ModeWindow::setContent(QWidget* content) {
         m_body->addLayout(row);
     }
     m_randombotton->show();
+    ModeWidgets::nameInnerGroups(content);
     watchFeasibility(content);
 }
 
