@@ -7,10 +7,10 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-#include "ModeAccessible.h"
+#include "platform/gui/AccessibleFactory.h"
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    ModeAccessible::install();
+    AccessibleFactory::install();
     // Tab reaches the link; a click does not take the focus from the input being typed in.
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);

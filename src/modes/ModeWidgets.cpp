@@ -17,7 +17,7 @@
 
 #include "InputLimit.h"
 #include "LinkLabel.h"
-#include "ModeAccessible.h"
+#include "platform/gui/AccessibleFactory.h"
 
 namespace ModeWidgets {
 
@@ -86,7 +86,7 @@ void inputMethodOff(QWidget* widget) {
 
 void setAccessibleLabel(QWidget* field, const QString& label) {
     // A drop-down is then announced by its label, not by the text (or prompt) it shows.
-    ModeAccessible::install();
+    AccessibleFactory::install();
     field->setAccessibleName(label);
     // An editable list's edit is what a screen reader reaches: it carries the label too, not its text.
     if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())

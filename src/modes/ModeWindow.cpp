@@ -15,7 +15,6 @@
 
 #include "FeasibilityTip.h"
 #include "InputLimit.h"
-#include "ModeAccessible.h"
 #include "ModeLook.h"
 #include "ModeMenus.h"
 #include "ModeWidgets.h"
@@ -24,6 +23,7 @@
 #include "common/RandomSource.h"
 #include "common/Tags.h"
 #include "engine/AdvancedParams.h"
+#include "platform/gui/AccessibleFactory.h"
 #include "platform/gui/PlatformServices.h"
 #include "shell/GenerationDriver.h"
 #include "shell/JobSignalling.h"
@@ -31,7 +31,7 @@
 
 ModeWindow::ModeWindow(ModeEnvironment& environment, const ModeInfo& info, QWidget* parent)
     : QMainWindow(parent), m_environment(environment), m_info(info) {
-    ModeAccessible::install();
+    AccessibleFactory::install();
     setWindowTitle(info.shownCaption());
     setObjectName(info.menuName);
     ModeLook::applyBackground(this);

@@ -6,12 +6,17 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "AllModeWindows.h"
+#include "documents/gui/TFConfig.h"
+#include "modes/ModeMenus.h"
 #include "modes/TFFlResult.h"
 #include "modes/TFImgResult.h"
 #include "modes/TFSdResult.h"
+#include "tools/gui/TFConvertNewLine.h"
 
 Q_DECLARE_METATYPE(ModeKind)
 
@@ -174,6 +179,52 @@ private Q_SLOTS:
         QCOMPARE(face->role(), QAccessible::Window);
         QVERIFY(!result->windowTitle().isEmpty());
         QCOMPARE(face->text(QAccessible::Name), result->windowTitle());
+    }
+
+    // The configuration center and the newline tool are plain widgets made windows: without their own
+    // description a screen reader saw a "filler" come up, no window, when their items were pressed.
+    void toolWindowsAreWindows() {
+        TFRecord& record = *program->shell.window;
+        TFConfig center(program->dialogs(), record.input(), record.help());
+        TFConvertNewLine newlines;
+        for (QWidget* window : {static_cast<QWidget*>(&center), static_cast<QWidget*>(&newlines)}) {
+            QAccessibleInterface* face = accessible(window);
+            QCOMPARE(face->role(), QAccessible::Window);
+            QCOMPARE(face->text(QAccessible::Name), window->windowTitle());
+        }
+    }
+
+    // Their menu items are pressed through accessibility as by a click: the command goes out once.
+    void itemsPressLikeAClick_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("configuration center") << "xconfig"
+                                              << "configmanaging"
+                                              << "配置中心(M)";
+        QTest::newRow("newline tool") << "xtools"
+                                      << "newlineconverting"
+                                      << "换行转换(N)";
+    }
+    void itemsPressLikeAClick() {
+        QFETCH(QString, menu);
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        const ModeMenus& menus = program->window(ModeKind::Range).menus();
+        QAccessibleInterface* list = accessible(menus.menu(menu));
+        QAccessibleInterface* entry = nullptr;
+        for (int i = 0; i < list->childCount() && entry == nullptr; ++i) {
+            if (list->child(i)->object() == menus.action(item))
+                entry = list->child(i);
+        }
+        QVERIFY(entry != nullptr);
+        QCOMPARE(entry->text(QAccessible::Name), caption);
+        QCOMPARE(entry->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+        QSignalSpy commands(program->windows.get(), &ModeWindows::commandRequested);
+        entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(commands.count(), 1);
+        QCOMPARE(commands.at(0).at(1).toString(), item);
     }
 
     // The picture's name label says the name it shows.

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ModeAccessible.h"
+#include "AccessibleFactory.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
-#include <QTimer>
-
-#include "LinkLabel.h"
 
 namespace {
 
@@ -82,7 +79,7 @@ private:
 // A link: named by its text, pressed like a button.
 class LinkAccessible final : public QAccessibleWidget {
 public:
-    explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+    explicit LinkAccessible(QLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
 
     QString text(QAccessible::Text type) const override {
         if (type == QAccessible::Name && link()->accessibleName().isEmpty())
@@ -98,10 +95,7 @@ public:
         if (!link()->isEnabled())
             return;
         // After the caller has its answer: what the link opens may run for a long time.
-        QTimer::singleShot(0, link(), [target = QPointer<LinkLabel>(link())] {
-            if (target)
-                target->activate();
-        });
+        QMetaObject::invokeMethod(link(), "activate", Qt::QueuedConnection);
     }
     QStringList keyBindingsForAction(const QString& action) const override {
         if (action == pressAction())
@@ -110,7 +104,7 @@ public:
     }
 
 private:
-    LinkLabel* link() const { return static_cast<LinkLabel*>(widget()); }
+    QLabel* link() const { return static_cast<QLabel*>(widget()); }
 };
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
@@ -119,8 +113,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("QComboBox"))
         return new ComboAccessible(static_cast<QComboBox*>(widget));
-    if (className == QLatin1String("LinkLabel"))
-        return new LinkAccessible(static_cast<LinkLabel*>(widget));
+    if (className == QLatin1String("LinkLabel") && qobject_cast<QLabel*>(widget) != nullptr)
+        return new LinkAccessible(static_cast<QLabel*>(widget));
     // Reached only by classes that Qt describes no better than a plain QWidget (the result windows,
     // tool windows built on QWidget): shown as a window they are one, not a filler.
     if (className == QLatin1String("QWidget") && widget->isWindow()) {
@@ -134,7 +128,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
 
 }  // namespace
 
-namespace ModeAccessible {
+namespace AccessibleFactory {
 
 void install() {
     static const bool installed = [] {
@@ -144,4 +138,4 @@ void install() {
     Q_UNUSED(installed);
 }
 
-}  // namespace ModeAccessible
+}  // namespace AccessibleFactory

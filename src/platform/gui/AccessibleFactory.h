@@ -4,12 +4,13 @@
 // What a screen reader sees of a few controls that Qt's own accessibility describes poorly:
 //  - a drop-down with an accessible name is announced by that name (its label), not by the text it
 //    shows (Qt on Linux names a drop-down by its current text, which may be a prompt);
-//  - a LinkLabel is a link with a press action;
+//  - a label of class LinkLabel is a link whose press action calls its activate();
 //  - a plain QWidget shown as a window or dialog is a window (dialog) with its title, not a filler.
-namespace ModeAccessible {
+namespace AccessibleFactory {
 
-// Registers the descriptions with Qt's accessibility; once per process, before the first control is
-// asked for (the windows and controls that need them call it when they are made).
+// Registers the descriptions with Qt's accessibility, once per process and after the QApplication is
+// made (Qt asks the newest factory first). The record window, made first, calls it; the windows and
+// controls that rely on it call it too, so that it holds wherever they are made.
 void install();
 
-}  // namespace ModeAccessible
+}  // namespace AccessibleFactory
