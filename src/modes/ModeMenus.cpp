@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "common/Tags.h"
+#include "platform/gui/MenuMnemonics.h"
 
 ModeMenus::ModeMenus(QMainWindow* window, const ModeInfo& info) : QObject(window), m_window(window) {
     const bool noAnimate = !info.hasAnimateMenu;
@@ -89,6 +90,9 @@ ModeMenus::ModeMenus(QMainWindow* window, const ModeInfo& info) : QObject(window
         own->setChecked(true);
         connect(own, &QAction::toggled, own, [own] { own->setChecked(true); });
     }
+
+    // Alt+C and Alt+D switch modes; "配置(&C)" and "动画(&D)" must not claim them as well.
+    MenuMnemonics::dropClashingTitleMnemonics(window->menuBar());
 }
 
 QMenu* ModeMenus::addMenu(QMenu* parent, const QString& name, const QString& caption) {

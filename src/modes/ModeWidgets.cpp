@@ -6,15 +6,18 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "InputLimit.h"
+#include "LinkLabel.h"
+#include "platform/gui/AccessibleFactory.h"
 
 namespace ModeWidgets {
 
@@ -78,23 +81,6 @@ private:
     QString m_prompt;
 };
 
-class ClickFilter final : public QObject {
-public:
-    ClickFilter(QObject* parent, std::function<void()> clicked)
-        : QObject(parent), m_clicked(std::move(clicked)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_clicked)
-            m_clicked();
-        return false;
-    }
-
-private:
-    std::function<void()> m_clicked;
-};
-
 }  // namespace
 
 void inputMethodOff(QWidget* widget) {
@@ -103,10 +89,28 @@ void inputMethodOff(QWidget* widget) {
 }
 
 void setAccessibleLabel(QWidget* field, const QString& label) {
+    // A drop-down is then announced by its label, not by the text (or prompt) it shows.
+    AccessibleFactory::install();
     field->setAccessibleName(label);
     // An editable list's edit is what a screen reader reaches: it carries the label too, not its text.
     if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
         combo->lineEdit()->setAccessibleName(label);
+}
+
+void nameInnerGroups(QWidget* root) {
+    for (QGroupBox* group : root->findChildren<QGroupBox*>()) {
+        if (group->title().isEmpty() || !group->accessibleName().isEmpty())
+            continue;
+        for (QWidget* outer = group->parentWidget(); outer != nullptr && outer != root->window();
+             outer = outer->parentWidget()) {
+            if (qobject_cast<QGroupBox*>(outer) != nullptr) {
+                QString title = group->title();
+                title.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+                group->setAccessibleName(title);
+                break;
+            }
+        }
+    }
 }
 
 void addLabelled(QGridLayout* grid, int row, const QString& label, QWidget* field) {
@@ -150,7 +154,7 @@ QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption
 }
 
 QLabel* advancedLink(QWidget* parent, std::function<void()> clicked) {
-    auto* link = new QLabel(QCoreApplication::translate("ModeWidgets", "高级"), parent);
+    auto* link = new LinkLabel(QCoreApplication::translate("ModeWidgets", "高级"), parent);
     link->setObjectName(QStringLiteral("randomhigh"));
     link->setAccessibleName(QCoreApplication::translate("ModeWidgets", "高级"));
     QFont font = link->font();
@@ -159,8 +163,7 @@ QLabel* advancedLink(QWidget* parent, std::function<void()> clicked) {
     QPalette palette = link->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
     link->setPalette(palette);
-    link->setCursor(Qt::PointingHandCursor);
-    link->installEventFilter(new ClickFilter(link, std::move(clicked)));
+    QObject::connect(link, &LinkLabel::activated, link, std::move(clicked));
     return link;
 }
 

@@ -34,6 +34,10 @@ void inputMethodOff(QWidget* widget);
 // The label's text as the accessible name of `field`, and of its edit when it is an editable list.
 void setAccessibleLabel(QWidget* field, const QString& label);
 
+// Every titled group below `root` that sits inside another group gets its own title as its accessible
+// name: Qt would name it by the outer group's title.
+void nameInnerGroups(QWidget* root);
+
 // Applies `filter` to every character typed into `edit`; the key events arrive at `target` (the edit
 // itself, or the editable list that forwards them to its edit).
 void installKeyFilter(QWidget* target, QLineEdit* edit, KeyFilter filter);
@@ -49,7 +53,8 @@ void installComboPrompt(QComboBox* combo, const QString& prompt);
 
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption, bool checked);
 
-// The navy, underlined "高级" link with a hand cursor; `clicked` runs on a left click.
+// The navy, underlined "高级" link with a hand cursor (a LinkLabel); `clicked` runs on a left click,
+// on Space or Enter once Tab has reached it, and on a screen reader's press.
 QLabel* advancedLink(QWidget* parent, std::function<void()> clicked);
 
 // The row under the inputs: the generate button, the repeat (on) and newline (off) switches stacked

@@ -17,11 +17,13 @@
 #include "InputLimit.h"
 #include "ModeLook.h"
 #include "ModeMenus.h"
+#include "ModeWidgets.h"
 #include "ModeWindows.h"
 #include "PairPlacement.h"
 #include "common/RandomSource.h"
 #include "common/Tags.h"
 #include "engine/AdvancedParams.h"
+#include "platform/gui/AccessibleFactory.h"
 #include "platform/gui/PlatformServices.h"
 #include "shell/GenerationDriver.h"
 #include "shell/JobSignalling.h"
@@ -29,6 +31,7 @@
 
 ModeWindow::ModeWindow(ModeEnvironment& environment, const ModeInfo& info, QWidget* parent)
     : QMainWindow(parent), m_environment(environment), m_info(info) {
+    AccessibleFactory::install();
     setWindowTitle(info.shownCaption());
     setObjectName(info.menuName);
     ModeLook::applyBackground(this);
@@ -83,6 +86,7 @@ void ModeWindow::setContent(QWidget* content) {
         m_body->addLayout(row);
     }
     m_randombotton->show();
+    ModeWidgets::nameInnerGroups(content);
     watchFeasibility(content);
 }
 

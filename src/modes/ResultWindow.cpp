@@ -5,8 +5,11 @@
 #include <QShortcut>
 
 #include "ModeLook.h"
+#include "platform/gui/AccessibleFactory.h"
 
 ResultWindow::ResultWindow(const QString& caption, QWidget* parent) : QWidget(parent, Qt::Window) {
+    // A window with its caption for a screen reader, not a filler.
+    AccessibleFactory::install();
     setWindowTitle(caption);
     ModeLook::applyBackground(this);
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), this);

@@ -17,7 +17,8 @@ TFImgResult::TFImgResult(QWidget* parent) : ResultWindow(tr("图片模式"), par
     large.setPointSize(16);
     large.setBold(true);
     m_imgname->setFont(large);
-    m_imgname->setAccessibleName(tr("图片名称"));
+    // Its text (the picture's name) is what it says; what it is, is its description.
+    m_imgname->setAccessibleDescription(tr("图片名称"));
 
     m_imgshow = new PictureView(this);
 

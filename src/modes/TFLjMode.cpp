@@ -15,6 +15,7 @@
 
 #include "FeasibilityTip.h"
 #include "InputLimit.h"
+#include "ModeWidgets.h"
 #include "TFLjQuery.h"
 #include "common/MessageText.h"
 #include "engine/AdvancedParams.h"
@@ -88,12 +89,7 @@ QWidget* TFLjMode::createContent() {
     m_randomrepeat->setChecked(true);
     m_randomnewline = new QCheckBox(tr("是否换行记录？"), content);
     m_randomnewline->setObjectName(QStringLiteral("randomnewline"));
-    m_randomhigh = new QLabel(tr("高级"), content);
-    m_randomhigh->setObjectName(QStringLiteral("randomhigh"));
-    m_randomhigh->setAccessibleName(tr("高级"));
-    m_randomhigh->setStyleSheet(QStringLiteral("color: navy; text-decoration: underline;"));
-    m_randomhigh->setCursor(Qt::PointingHandCursor);
-    m_randomhigh->installEventFilter(this);
+    m_randomhigh = ModeWidgets::advancedLink(content, [this] { openAdvanced(); });
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(randombotton());
@@ -224,10 +220,6 @@ bool TFLjMode::eventFilter(QObject* watched, QEvent* event) {
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 hidePopup();
         }
-    } else if (watched == m_randomhigh && event->type() == QEvent::MouseButtonRelease &&
-               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        openAdvanced();
-        return true;
     }
     return ModeWindow::eventFilter(watched, event);
 }

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "platform/gui/MenuMnemonics.h"
+
 namespace {
 
 QAction* item(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {}) {
@@ -137,6 +139,8 @@ RecordMenus buildRecordMenus(QMainWindow* window) {
     m.dock =
         item(m.formMenu, QCoreApplication::translate("RecordMenus", "对接(&C)"), QKeySequence(Qt::Key_F8));
     popupOnly(m.formMenu);
+    // Alt+S saves; "查找(&S)" must not claim it as well.
+    MenuMnemonics::dropClashingTitleMnemonics(bar);
     return m;
 }
 

@@ -40,6 +40,7 @@
 #include "platform/RtfWriter.h"
 #include "platform/SafeFile.h"
 #include "platform/TextCodec.h"
+#include "platform/gui/AccessibleFactory.h"
 #include "platform/gui/PlatformServices.h"
 #include "processing/ProcessingJob.h"
 #include "shell/FormType.h"
@@ -68,6 +69,8 @@ QString readTimepass() {
 
 TFRecord::TFRecord(PlatformServices& services, const QStringList& arguments)
     : m_services(services), m_keys(new MenuKeyRouter(this)) {
+    // Made first of the program's windows: every window and control after it is described by it.
+    AccessibleFactory::install();
     setObjectName(QStringLiteral("TFRecord"));
     setWindowTitle(tr("随机数记录"));
     RecordLook::applyWindowBackground(this);

@@ -83,10 +83,10 @@ const ItemRow kRangeItems[] = {
     {"mathtesting", "出题模式(&T)", ""},
     {"fcmode", "四则运算模式(&C)", ""},
     {"eqmode", "一次方程模式(&E)", ""},
-    {"xconfig", "配置(&C)", ""},
+    {"xconfig", "配置(C)", ""},  // Alt+C is the list window's item
     {"configmanaging", "配置中心(&M)", ""},
     {"configadding", "添加当前配置(&A)", ""},
-    {"xanimate", "动画(&D)", ""},
+    {"xanimate", "动画(D)", ""},  // Alt+D is the multi-dimension window's
     {"makingframe", "生成框(&M)", ""},
     {"pertimesetsfontcolor", "字体颜色动画(&F)", ""},
     {"pertimesetsbgcolor", "背景颜色动画(&B)", ""},
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QTest::newRow("equation config") << K::Equation << "xconfig"
                                          << "配置(&T)";
         QTest::newRow("combination config") << K::Combination << "xconfig"
-                                            << "配置(&C)";
+                                            << "配置(C)";
         QTest::newRow("multi helper") << K::MultiDimension << "showinghelper"
                                       << "显示助手(&S)";
         QTest::newRow("combination helper") << K::Combination << "showinghelper"
@@ -237,7 +237,7 @@ private Q_SLOTS:
         QTest::newRow("file no animation") << K::File << "xanimate"
                                            << "";
         QTest::newRow("combination animation") << K::Combination << "xanimate"
-                                               << "动画(&D)";
+                                               << "动画(D)";
         QTest::newRow("file keeps tools") << K::File << "randversionx"
                                           << "旧版本rand文件升级(&R)";
     }

@@ -154,7 +154,7 @@ private Q_SLOTS:
             (QStringList{"记录(&R)|打开(&R)|F2, 保存(&S)|Alt+S, 保存抽取证书(&V)…|, 清除(&C)|F9, "
                          "删除重复项(&D)|Alt+F, "
                          "批量换行(&H)|Alt+G, 批量删除换行(&L)|Alt+H, 转MD5码(&M)|Alt+I",
-                         "查找(&S)|查找(&S)|Shift+F3, 查找下一个(&N)|F4, 替换(&R)|Shift+F6",
+                         "查找(S)|查找(&S)|Shift+F3, 查找下一个(&N)|F4, 替换(&R)|Shift+F6",
                          "数据(&D)|筛选(&S)|Ctrl+D, 筛除(&D)|Ctrl+E, 排序(&O)|Ctrl+O, 统计(&T)|Ctrl+S"}));
         const QString edits =
             "撤销(&U)|Ctrl+Z, 剪切(&T)|Ctrl+X, 复制(&C)|Ctrl+C, 粘贴(&P)|Ctrl+V, 删除(&D)|Del, "
