@@ -20,6 +20,8 @@ Q_DECLARE_METATYPE(Language)
 
 namespace {
 
+int shotNumber = 0;
+
 // Reads the modal dialog the next call opens, once it is shown, then closes it.
 template <typename Dialog>
 void whenShown(const std::function<void(Dialog*)>& read) {
@@ -31,9 +33,13 @@ void whenShown(const std::function<void(Dialog*)>& read) {
         poll->stop();
         poll->deleteLater();
         read(dialog);
-        if (qEnvironmentVariableIsSet("ZORVANE_SCREENSHOTS"))
-            dialog->grab().save(qEnvironmentVariable("ZORVANE_SCREENSHOTS") + u'/' + QTest::currentDataTag() +
-                                u'-' + QString::fromLatin1(dialog->metaObject()->className()) + ".png");
+        if (qEnvironmentVariableIsSet("ZORVANE_SCREENSHOTS")) {
+            const QString name = QStringLiteral("%1-%2-%3.png")
+                                     .arg(QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'-'))
+                                     .arg(++shotNumber)
+                                     .arg(QString::fromLatin1(dialog->metaObject()->className()));
+            dialog->grab().save(qEnvironmentVariable("ZORVANE_SCREENSHOTS") + u'/' + name);
+        }
         dialog->reject();
     });
     poll->start(10);
