@@ -3,6 +3,7 @@
 ZORVANE_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-tools-dev qt6-l10n-tools
+    qt6-translations-l10n libxcb1-dev
     libsodium-dev libgmp-dev
     fonts-noto-cjk fonts-dejavu-core xvfb xauth
     poppler-utils

@@ -5,6 +5,7 @@
 
 #include "CliConfigCommand.h"
 #include "CliNewLine.h"
+#include "cli/CliExercises.h"
 #include "cli/CliMode.h"
 #include "cli/CliRecord.h"
 #include "cli/CliUpgrade.h"
@@ -88,7 +89,10 @@ QString cliVersion() {
     return QStringLiteral("zorvane-cli ") + ProductInfo::version() + u'\n';
 }
 
-QString cliUsage() {
+namespace {
+
+// Every form of every mode and command, each starting with a line "  zorvane-cli NAME ...".
+QString allForms() {
     QString forms;
     for (const CliMode& mode : modes())
         forms += mode.usage;
@@ -97,45 +101,144 @@ QString cliUsage() {
     forms += upgradeUsage();
     forms += newLineUsage();
     forms += verifyUsage();
-    // One blank line before each form (a line that starts with the tool's name), so that each stands apart
-    // here and becomes a paragraph of its own in the manual page help2man makes from this text.
+    return forms;
+}
+
+// One blank line before each form (a line that starts with the tool's name), so that each stands apart
+// here and becomes a paragraph of its own in the manual page help2man makes from this text.
+QString spacedForms(QString forms) {
     forms.replace(QStringLiteral("\n  zorvane-cli "), QStringLiteral("\n\n  zorvane-cli "));
+    return forms;
+}
+
+// The forms of one mode or command: the blocks of allForms() that start with "  zorvane-cli NAME".
+QString formsOf(const QString& name) {
+    const QString lead = QStringLiteral("  zorvane-cli ");
+    QString forms;
+    bool taking = false;
+    for (const QString& line : allForms().split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(lead))
+            taking = line.mid(lead.size()).section(u' ', 0, 0) == name;
+        if (taking)
+            forms += line + u'\n';
+    }
+    return forms;
+}
+
+const QString kSeedOption = QStringLiteral("  --seed TEXT           a reproducible random stream\n");
+const QString kTimeoutOption =
+    QStringLiteral("  --timeout MS          stop after MS milliseconds (exit 3)\n");
+
+QString commonOptions() {
+    return QStringLiteral(
+               "Common options:\n"
+               "  --count N             how many values (default 1)\n"
+               "  --no-repeat           every value at most once\n") +
+           kTimeoutOption + kSeedOption +
+           QStringLiteral(
+               "  --feasibility         draw nothing; print 可能结果数：N (\"至多 N（不精确）\" for an upper "
+               "bound),\n"
+               "                        不重复抽取：可以|不可以|不确定（需要 COUNT，共有|只有|至多 M）, and "
+               "for\n"
+               "                        passwords 熵：B 位 and 抽取熵：B 位\n"
+               "  --certificate FILE    draw on a fresh seed, print its commitment on stderr first, and "
+               "write a\n"
+               "                        draw certificate to FILE (check it with zorvane-cli verify FILE)\n");
+}
+
+QString advancedOptions() {
+    return QStringLiteral(
+        "Where the mode has advanced parameters (range, chars, list, password, multi, combo):\n"
+        "  --exclude-form 1|2|3  exclusion: 1 one value, 2 a range \"LOW HIGH\", 3 a list \"a b c\"\n"
+        "  --exclude TEXT        what the exclusion form excludes\n"
+        "  --add-after           print the exclusion content with the new values on stderr\n");
+}
+
+QString outputNote() {
+    return QStringLiteral("Output: the values, each followed by two spaces, then a newline.\n");
+}
+
+QString recordNote() {
+    return QStringLiteral(
+        "record: reads a record from stdin (UTF-8; CR LF or LF line breaks; one final line break is\n"
+        "  dropped) and writes the new record to stdout with CR LF line breaks, no final newline. A refused\n"
+        "  condition exits 1 with its message, before anything is written. record stat writes the\n"
+        "  statistics lines instead, each followed by a newline.\n");
+}
+
+QString newLineNote() {
+    return QStringLiteral(
+        "newline: writes the joined text exactly, without a final newline; other bytes pass "
+        "unchanged.\n");
+}
+
+QString exitCodes() {
+    return QStringLiteral(
+        "Exit codes: 0 done, 1 the input cannot be generated (message on stderr), 2 usage, 3 stopped by "
+        "--timeout.\n");
+}
+
+bool asksForHelp(const QString& argument) {
+    return argument == u"--help" || argument == u"-h";
+}
+
+}  // namespace
+
+QString cliUsage() {
     QString usage = QStringLiteral(
         "Usage: zorvane-cli MODE [OPTION]...\n"
         "  or:  zorvane-cli COMMAND [OPTION]...\n"
         "  or:  zorvane-cli --help | --version\n"
+        "  or:  zorvane-cli MODE|COMMAND --help   (the usage of that mode or command alone)\n"
         "Draws random values without a window (the modes of the desktop program), and converts,\n"
         "checks and processes records (the commands).\n"
         "\n"
         "Modes and commands:\n");
-    usage += forms;
-    usage += QStringLiteral(
-        "\n"
-        "Common options:\n"
-        "  --count N             how many values (default 1)\n"
-        "  --no-repeat           every value at most once\n"
-        "  --timeout MS          stop after MS milliseconds (exit 3)\n"
-        "  --seed TEXT           a reproducible random stream\n"
-        "  --feasibility         draw nothing; print 可能结果数：N (\"至多 N（不精确）\" for an upper "
-        "bound),\n"
-        "                        不重复抽取：可以|不可以|不确定（需要 COUNT，共有|只有|至多 M）, and for\n"
-        "                        passwords 熵：B 位 and 抽取熵：B 位\n"
-        "  --certificate FILE    draw on a fresh seed, print its commitment on stderr first, and write a\n"
-        "                        draw certificate to FILE (check it with zorvane-cli verify FILE)\n"
-        "Where the mode has advanced parameters (range, chars, list, password, multi, combo):\n"
-        "  --exclude-form 1|2|3  exclusion: 1 one value, 2 a range \"LOW HIGH\", 3 a list \"a b c\"\n"
-        "  --exclude TEXT        what the exclusion form excludes\n"
-        "  --add-after           print the exclusion content with the new values on stderr\n"
-        "\n"
-        "Output: the values, each followed by two spaces, then a newline.\n"
-        "record: reads a record from stdin (UTF-8; CR LF or LF line breaks; one final line break is\n"
-        "  dropped) and writes the new record to stdout with CR LF line breaks, no final newline. A refused\n"
-        "  condition exits 1 with its message, before anything is written. record stat writes the\n"
-        "  statistics lines instead, each followed by a newline.\n"
-        "newline: writes the joined text exactly, without a final newline; other bytes pass unchanged.\n"
-        "Exit codes: 0 done, 1 the input cannot be generated (message on stderr), 2 usage, 3 stopped by "
-        "--timeout.\n");
+    usage += spacedForms(allForms());
+    usage += u'\n';
+    usage += commonOptions();
+    usage += advancedOptions();
+    usage += u'\n';
+    usage += outputNote();
+    usage += recordNote();
+    usage += newLineNote();
+    usage += exitCodes();
     return usage;
+}
+
+std::optional<QString> commandUsage(const QString& name) {
+    const QList<CliMode> all = modes();
+    const auto mode = std::find_if(all.begin(), all.end(), [&](const CliMode& m) { return m.name == name; });
+    QString forms = formsOf(name);
+    if (forms.isEmpty())
+        return std::nullopt;
+    QString notes;
+    if (mode != all.end()) {
+        // The exercise options are listed once, after the last exercise mode; each of them takes them.
+        if (mode->switchFlags.contains(QStringLiteral("--answers")) && !forms.contains(CliExercises::usage()))
+            forms += CliExercises::usage();
+        notes =
+            commonOptions() + (mode->advancedOptions ? advancedOptions() : QString()) + u'\n' + outputNote();
+    } else if (name == u"config") {
+        notes = QStringLiteral("Options of a run:\n") + kSeedOption + kTimeoutOption + u'\n' + outputNote();
+    } else if (name == u"record") {
+        notes = recordNote();
+    } else if (name == u"newline") {
+        notes = newLineNote();
+    }
+    return QStringLiteral("Usage of zorvane-cli %1:\n").arg(name) + spacedForms(forms) +
+           (notes.isEmpty() ? QString() : u'\n' + notes) + exitCodes();
+}
+
+std::optional<QString> commandHelp(const QStringList& arguments) {
+    if (arguments.size() < 2)
+        return std::nullopt;
+    // zorvane-cli help NAME; zorvane-cli NAME --help, and after the operation of record.
+    const bool asked = (arguments[0] == u"help" && arguments.size() == 2) || asksForHelp(arguments[1]) ||
+                       (arguments[0] == u"record" && arguments.size() >= 3 && asksForHelp(arguments[2]));
+    if (!asked)
+        return std::nullopt;
+    return commandUsage(arguments[0] == u"help" ? arguments[1] : arguments[0]);
 }
 
 CliParse parseCliArguments(const QStringList& arguments) {

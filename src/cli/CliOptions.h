@@ -30,4 +30,10 @@ using CliParse = Checked<CliOptions>;
 
 CliParse parseCliArguments(const QStringList& arguments);  // without the program name
 QString cliUsage();
+// The usage of one mode or command alone; nothing for a name that is neither.
+std::optional<QString> commandUsage(const QString& name);
+// The usage the arguments (without the program name) ask for: `NAME --help` or `NAME -h` (for record also
+// after its operation: `record sort --help`), or `help NAME`; nothing when they ask for none or NAME is no
+// mode or command (that is then refused as usual).
+std::optional<QString> commandHelp(const QStringList& arguments);
 QString cliVersion();  // "zorvane-cli V1.7" and a newline

@@ -37,6 +37,11 @@ int main(int argc, char* argv[]) {
     }
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
+    // Every mode and command answers --help with its own usage, before its options are looked at.
+    if (const std::optional<QString> usage = commandHelp(arguments)) {
+        writeTo(stdout, *usage);
+        return CliExit::Done;
+    }
     if (!arguments.isEmpty() && arguments.first() == QStringLiteral("record"))
         return runRecordCommand(arguments.mid(1));
 

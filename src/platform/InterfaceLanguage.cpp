@@ -2,9 +2,26 @@
 #include "InterfaceLanguage.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace InterfaceLanguage {
+
+namespace {
+// Both live as long as the application; install() swaps what they hold.
+QTranslator& programTexts() {
+    static QTranslator translator;
+    return translator;
+}
+QTranslator& qtTexts() {
+    static QTranslator translator;
+    return translator;
+}
+
+bool load(QTranslator& translator, const QString& name, const QString& folder) {
+    return translator.load(name, folder) && QCoreApplication::installTranslator(&translator);
+}
+}  // namespace
 
 std::optional<Language> fromCode(QStringView code) {
     if (code == u"zh")
@@ -26,14 +43,17 @@ QString translationFolder() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zorvane/translations");
 }
 
+QString qtTranslationFolder() {
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
 bool install(Language language) {
-    if (language == Language::Chinese)
-        return true;
-    // Lives as long as the application: the translation is chosen once, at start.
-    static QTranslator translator;
-    if (!translator.load(QStringLiteral("zorvane_en"), translationFolder()))
-        return false;
-    return QCoreApplication::installTranslator(&translator);
+    QCoreApplication::removeTranslator(&programTexts());
+    QCoreApplication::removeTranslator(&qtTexts());
+    // Our sources are Chinese and Qt's are English: each needs a translation in the other language only.
+    if (language == Language::English)
+        return load(programTexts(), QStringLiteral("zorvane_en"), translationFolder());
+    return load(qtTexts(), QStringLiteral("qtbase_zh_CN"), qtTranslationFolder());
 }
 
 }  // namespace InterfaceLanguage
