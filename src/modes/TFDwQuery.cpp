@@ -104,6 +104,7 @@ TFDwQuery::TFDwQuery(DialogService& dialogs, IHelp& help, TFLjQuery& popup, QWid
         layout->addWidget(group);
         group->hide();
     }
+    ModeWidgets::nameInnerGroups(this);
     setCaptions(QStringLiteral("维"));
     m_fwinfo->show();
     setWindowTitle(tr("范围类型的详细参数"));

@@ -148,6 +148,18 @@ private Q_SLOTS:
         QCOMPARE(name(box), title);
     }
 
+    // The part-detail dialog's password options sit inside the password group too.
+    void detailDialogInnerGroupSaysItsTitle() {
+        QGroupBox* options = nullptr;
+        for (QGroupBox* box : program->query->findChildren<QGroupBox*>()) {
+            if (box->title() == QStringLiteral("密码选项"))
+                options = box;
+        }
+        QVERIFY(options != nullptr);
+        QVERIFY(qobject_cast<QGroupBox*>(options->parentWidget()) != nullptr);
+        QCOMPARE(name(options), QStringLiteral("密码选项"));
+    }
+
     // The same for every titled group of the ten windows.
     void everyGroupSaysItsTitle_data() {
         QTest::addColumn<ModeKind>("kind");
