@@ -41,22 +41,22 @@ private:
 };
 
 void multiDimension(const QStringList& lines, std::uint8_t choice) {
-    DwArray rows;
+    PartList rows;
     for (const QString& line : lines)
-        if (const auto entry = DwEntry::fromRowText(line))
+        if (const auto entry = PartEntry::fromRowText(line))
             rows.append(*entry);
     if (rows.isEmpty() || rows.size() > 8)
         return;
-    const DwType format = ConfigMapping::formatFromText(lines.value(0));
+    const PartType format = ConfigMapping::formatFromText(lines.value(0));
     ConfigMapping::formatFromText(ConfigMapping::formatText(format));
-    DwPlan plan(rows, DwFormatTexts{QStringLiteral("("), QStringLiteral(","), QStringLiteral(")")});
+    MultiPartPlan plan(rows, MultiPartFormat{QStringLiteral("("), QStringLiteral(","), QStringLiteral(")")});
     const std::uint64_t count = 1 + choice % 4;
     const std::uint64_t distinct = plan.distinctResults(count);
     if (!plan.problem().isEmpty() || distinct == 0)
         return;
     StepRandom rng;
-    const DwOutcome outcome = plan.generate(DrawContext{rng, {}, nullptr}, count);
-    if (outcome.kind == DwOutcome::Kind::Done && std::uint64_t(outcome.results.size()) != count)
+    const MultiPartOutcome outcome = plan.generate(DrawContext{rng, {}, nullptr}, count);
+    if (outcome.kind == MultiPartOutcome::Kind::Done && std::uint64_t(outcome.results.size()) != count)
         std::abort();
 }
 

@@ -15,16 +15,16 @@
 
 #include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
+#include "modes/ArithmeticWindow.h"
+#include "modes/EquationWindow.h"
 #include "modes/GridSet.h"
 #include "modes/ModeEnvironment.h"
 #include "modes/ModeWindows.h"
-#include "modes/TFEqMode.h"
-#include "modes/TFFcMode.h"
 #include "platform/gui/PlatformServices.h"
 #include "shell/GenerationDriver.h"
 #include "shell/JobSignalling.h"
 #include "shell/RecordEditor.h"
-#include "shell/TFRecord.h"
+#include "shell/RecordWindow.h"
 #include "support/RecordingServices.h"
 
 namespace {
@@ -38,7 +38,7 @@ struct Figures {
 // Presses the window's generate button and runs the event loop until the job ends (or `cancelAfterMs`
 // passed, when the wait page's cancel is pressed). The longest gap between two ticks of a 5 ms timer
 // is how long the window went unanswered.
-Figures run(TFRecord& record, QPushButton* start, int cancelAfterMs = -1) {
+Figures run(RecordWindow& record, QPushButton* start, int cancelAfterMs = -1) {
     Figures figures;
     QElapsedTimer clock;
     QElapsedTimer sinceTick;
@@ -81,12 +81,12 @@ int main(int argc, char* argv[]) {
     qputenv("ZORVANE_HOME", home.path().toUtf8());
     QApplication app(argc, argv);
     PlatformServices services = recordingServices();
-    TFRecord record(services, {});
+    RecordWindow record(services, {});
     AdvancedTable advanced;
     ModeWindows windows(record, services);
     ModeEnvironment environment{record, services, advanced, windows, {}};
-    TFFcMode arithmetic(environment);
-    TFEqMode equations(environment);
+    ArithmeticWindow arithmetic(environment);
+    EquationWindow equations(environment);
     windows.add(&arithmetic);
     windows.add(&equations);
     record.show();

@@ -14,7 +14,7 @@
 #include <cstdio>
 
 #include "shell/RecordEditor.h"
-#include "tools/gui/TFConvertNewLine.h"
+#include "tools/gui/NewLineTool.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
     for (qsizetype i = 0; text.size() * 2 < megabytes * 1024 * 1024; ++i)
         text += items[i % items.size()] + QString::number(i % 1000) + u'\n';
 
-    TFConvertNewLine window;
+    NewLineTool window;
     window.show();
     auto* content = window.findChild<RecordEditor*>(QStringLiteral("convertcontent"));
     auto* result = window.findChild<RecordEditor*>(QStringLiteral("convertresult"));

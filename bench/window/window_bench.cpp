@@ -18,19 +18,19 @@
 #include <cstdio>
 #include <random>
 
+#include "modes/AdvancedDialog.h"
 #include "modes/ModeEnvironment.h"
 #include "modes/ModeWindows.h"
-#include "modes/TFFwMode.h"
-#include "modes/TFModeHigh.h"
+#include "modes/RangeWindow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/PlatformServices.h"
 #include "shell/DataSortStatCommands.h"
 #include "shell/JobSignalling.h"
 #include "shell/RecordEditor.h"
 #include "shell/RecordSearchCommands.h"
-#include "shell/TFDataSearch.h"
-#include "shell/TFDataSort.h"
-#include "shell/TFRecord.h"
+#include "shell/RecordWindow.h"
+#include "shell/SearchDialog.h"
+#include "shell/SortDialog.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingServices.h"
 
@@ -171,11 +171,11 @@ int main(int argc, char* argv[]) {
     TimedApplication app(argc, argv);
     ProgramFolder::prepare(ProgramFolder::defaultShippedFolder());
     PlatformServices services = recordingServices();
-    TFRecord record(services);
+    RecordWindow record(services);
     AdvancedTable advanced;
     ModeWindows windows(record, services);
     ModeEnvironment environment{record, services, advanced, windows, {}};
-    TFFwMode range(environment);
+    RangeWindow range(environment);
     windows.add(&range);
     record.sortStat().showingModeTag = [&windows] { return windows.current()->modeTag(); };
     record.show();

@@ -15,20 +15,20 @@
 
 #include "ShotTools.h"
 #include "documents/ConfigFile.h"
-#include "documents/gui/TFConfig.h"
+#include "documents/gui/ConfigCenter.h"
 #include "engine/AdvancedParams.h"
+#include "modes/CombinationWindow.h"
+#include "modes/ListWindow.h"
 #include "modes/ModeEnvironment.h"
 #include "modes/ModeWindows.h"
-#include "modes/TFCpMode.h"
-#include "modes/TFDwQuery.h"
-#include "modes/TFFwMode.h"
-#include "modes/TFLjMode.h"
+#include "modes/PartDetailDialog.h"
+#include "modes/RangeWindow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/PlatformServices.h"
 #include "shell/RecordEditor.h"
-#include "shell/TFRecord.h"
+#include "shell/RecordWindow.h"
 #include "support/RecordingServices.h"
-#include "tools/gui/TFConvertNewLine.h"
+#include "tools/gui/NewLineTool.h"
 
 namespace {
 
@@ -69,18 +69,18 @@ int main(int argc, char* argv[]) {
     ProgramFolder::prepare(ProgramFolder::defaultShippedFolder());
 
     PlatformServices services = recordingServices();
-    TFRecord record(services, {});
+    RecordWindow record(services, {});
     AdvancedTable advanced;
     ModeWindows windows(record, services);
     ModeEnvironment environment{record, services, advanced, windows, {}};
-    TFFwMode rangeWindow(environment);
-    TFLjMode listWindow(environment);
-    TFDwQuery detailDialog(*services.dialogs, record.help(), listWindow.query());
-    TFCpMode combinationWindow(environment, detailDialog, record.input());
+    RangeWindow rangeWindow(environment);
+    ListWindow listWindow(environment);
+    PartDetailDialog detailDialog(*services.dialogs, record.help(), listWindow.query());
+    CombinationWindow combinationWindow(environment, detailDialog, record.input());
     windows.add(&rangeWindow);
     windows.add(&listWindow);
     windows.add(&combinationWindow);
-    TFConfig configCenter(*services.dialogs, record.input(), record.help());
+    ConfigCenter configCenter(*services.dialogs, record.input(), record.help());
     configCenter.open(ConfigFile::path());
 
     bool ok = true;
@@ -120,7 +120,7 @@ int main(int argc, char* argv[]) {
     ok &= save(configCenter.grab().toImage(), "config-center");
     configCenter.hide();
 
-    TFConvertNewLine newLineTool;
+    NewLineTool newLineTool;
     newLineTool.show();
     if (auto* content = child<RecordEditor>(newLineTool, "convertcontent"))
         content->setText(QStringLiteral("张三\r\n李四\r\n王五\r\n赵六"));

@@ -15,19 +15,19 @@
 
 #include "ShotTools.h"
 #include "documents/ConfigFile.h"
+#include "documents/gui/ConfigCenter.h"
 #include "documents/gui/ConfigCommands.h"
-#include "documents/gui/TFConfig.h"
 #include "engine/AdvancedParams.h"
+#include "modes/ArithmeticWindow.h"
+#include "modes/CombinationWindow.h"
+#include "modes/ListWindow.h"
 #include "modes/ModeEnvironment.h"
 #include "modes/ModeWindow.h"
 #include "modes/ModeWindows.h"
-#include "modes/TFCpMode.h"
-#include "modes/TFDwMode.h"
-#include "modes/TFDwQuery.h"
-#include "modes/TFFcMode.h"
-#include "modes/TFFwMode.h"
-#include "modes/TFLjMode.h"
-#include "modes/TFPwMode.h"
+#include "modes/MultiPartWindow.h"
+#include "modes/PartDetailDialog.h"
+#include "modes/PasswordWindow.h"
+#include "modes/RangeWindow.h"
 #include "platform/InterfaceLanguage.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/PlatformServices.h"
@@ -35,9 +35,9 @@
 #include "shell/DataSortStatCommands.h"
 #include "shell/RecordEditor.h"
 #include "shell/RecordMenus.h"
-#include "shell/TFDataStat.h"
-#include "shell/TFReader.h"
-#include "shell/TFRecord.h"
+#include "shell/RecordWindow.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/TextViewer.h"
 #include "support/RecordingServices.h"
 
 namespace {
@@ -62,7 +62,7 @@ void type(QWidget& window, const char* name, const QString& text) {
 }
 
 // Presses the window's generation button and waits until the record has grown.
-void generate(ModeWindow& window, TFRecord& record) {
+void generate(ModeWindow& window, RecordWindow& record) {
     const qsizetype before = record.randrecord()->text().size();
     window.randombotton()->click();
     settle([&record, before] { return record.randrecord()->text().size() > before; });
@@ -87,21 +87,21 @@ int main(int argc, char* argv[]) {
     ProgramFolder::prepare(ProgramFolder::defaultShippedFolder());
 
     PlatformServices services = recordingServices();
-    TFRecord record(services, {});
+    RecordWindow record(services, {});
     AdvancedTable advanced;
     ModeWindows windows(record, services);
     ModeEnvironment environment{record, services, advanced, windows, {}};
-    TFFwMode rangeWindow(environment);
-    TFLjMode listWindow(environment);
-    TFDwQuery detailDialog(*services.dialogs, record.help(), listWindow.query());
-    TFDwMode multiWindow(environment, detailDialog, record.input());
-    TFPwMode passwordWindow(environment);
-    TFCpMode combinationWindow(environment, detailDialog, record.input());
-    TFFcMode arithmeticWindow(environment);
+    RangeWindow rangeWindow(environment);
+    ListWindow listWindow(environment);
+    PartDetailDialog detailDialog(*services.dialogs, record.help(), listWindow.query());
+    MultiPartWindow multiWindow(environment, detailDialog, record.input());
+    PasswordWindow passwordWindow(environment);
+    CombinationWindow combinationWindow(environment, detailDialog, record.input());
+    ArithmeticWindow arithmeticWindow(environment);
     for (ModeWindow* window : std::initializer_list<ModeWindow*>{
              &rangeWindow, &listWindow, &passwordWindow, &multiWindow, &combinationWindow, &arithmeticWindow})
         windows.add(window);
-    TFConfig configCenter(*services.dialogs, record.input(), record.help());
+    ConfigCenter configCenter(*services.dialogs, record.input(), record.help());
     configCenter.open(ConfigFile::path());
     ConfigCommands configCommands(windows, configCenter, advanced);
     configCommands.setMenus();
@@ -152,13 +152,13 @@ int main(int argc, char* argv[]) {
     generate(rangeWindow, record);
     settle();
     record.menus().stat->trigger();
-    TFDataStat& dialog = record.sortStat().statDialog();
+    StatisticsDialog& dialog = record.sortStat().statDialog();
     for (const char* box :
          {"statrecordcount", "statrowcount", "statminvalue", "statmaxvalue", "stataverage", "statsum"})
         if (QCheckBox* check = dialog.box(box))
             check->setChecked(true);
     dialog.statButton()->click();
-    TFReader& reader = record.sortStat().reader();
+    TextViewer& reader = record.sortStat().reader();
     settle([&reader] { return reader.isVisible(); });
     settle();
     ok &= save(reader.grab().toImage(), "statistics");

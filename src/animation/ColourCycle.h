@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "animation/CAnimateColor.h"
+#include "animation/ColourAnimationSettings.h"
 
 class RandomSource;
 
@@ -12,9 +12,9 @@ class RandomSource;
 class ColourCycle {
 public:
     ColourCycle() = default;
-    explicit ColourCycle(CAnimateColor settings) : m_settings(std::move(settings)) {}
+    explicit ColourCycle(ColourAnimationSettings settings) : m_settings(std::move(settings)) {}
 
-    const CAnimateColor& settings() const { return m_settings; }
+    const ColourAnimationSettings& settings() const { return m_settings; }
     int position() const { return m_position; }
 
     // One tick: form 1 moves to the next colour (after the last back to the first), form 2 picks any
@@ -22,6 +22,6 @@ public:
     std::optional<AnimateRgb> next(RandomSource& rng);
 
 private:
-    CAnimateColor m_settings;
+    ColourAnimationSettings m_settings;
     int m_position = -1;
 };

@@ -5,12 +5,12 @@
 namespace {
 
 // Rows of --dim (or --group): type and repeat mark must be among the grid's choices.
-QString readRows(const QStringList& texts, const QString& flag, DwArray& rows) {
-    const QStringList types = {DwTypeTexts::range(), DwTypeTexts::list(), DwTypeTexts::password(),
-                               DwTypeTexts::numbering(), DwTypeTexts::fixed()};
-    const QStringList repeats = {DwTypeTexts::repeatAllowed(), DwTypeTexts::repeatRefused(), QString()};
+QString readRows(const QStringList& texts, const QString& flag, PartList& rows) {
+    const QStringList types = {PartTypeTexts::range(), PartTypeTexts::list(), PartTypeTexts::password(),
+                               PartTypeTexts::numbering(), PartTypeTexts::fixed()};
+    const QStringList repeats = {PartTypeTexts::repeatAllowed(), PartTypeTexts::repeatRefused(), QString()};
     for (const QString& text : texts) {
-        const std::optional<DwEntry> row = DwEntry::fromRowText(text);
+        const std::optional<PartEntry> row = PartEntry::fromRowText(text);
         if (!row)
             return flag + QStringLiteral(" takes TYPE|DETAIL|REPEAT");
         if (!types.contains(row->Type))
@@ -43,16 +43,16 @@ QString fillMulti(const CliArguments& arguments, CliOptions& options) {
         return arguments.has(flag) ? arguments.all(flag).constLast() : fallback;
     };
     dimensions.format =
-        DwType::forChoice(format.toInt(), text(QStringLiteral("--prefix"), QStringLiteral("(")),
-                          text(QStringLiteral("--separator"), QStringLiteral(",")),
-                          text(QStringLiteral("--suffix"), QStringLiteral(")")));
+        PartType::forChoice(format.toInt(), text(QStringLiteral("--prefix"), QStringLiteral("(")),
+                            text(QStringLiteral("--separator"), QStringLiteral(",")),
+                            text(QStringLiteral("--suffix"), QStringLiteral(")")));
     return {};
 }
 
 QString fillCombo(const CliArguments& arguments, CliOptions& options) {
     if (!arguments.has(QStringLiteral("--group")))
         return QStringLiteral("combo needs at least one --group");
-    options.request.dimensions.format = DwType::joined();
+    options.request.dimensions.format = PartType::joined();
     return readRows(arguments.all(QStringLiteral("--group")), QStringLiteral("--group"),
                     options.request.dimensions.rows);
 }

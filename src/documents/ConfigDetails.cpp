@@ -59,9 +59,9 @@ void appendFlags(QStringList& lines, const QDomElement& record) {
 
 // The type line(s) of a dimension (`group` false) or a group.
 void appendTypeLines(QStringList& lines, const QString& type, const QDomElement& info, bool group) {
-    if (type == DwTypeTexts::range()) {
+    if (type == PartTypeTexts::range()) {
         lines.append(range(info, QCoreApplication::translate("ConfigDetails", "    随机数最小值：")));
-    } else if (type == DwTypeTexts::list()) {
+    } else if (type == PartTypeTexts::list()) {
         const QString item = attr(info, u"Item");
         const qsizetype cut = item.indexOf(u';');
         const QString head = cut < 0 ? item : item.left(cut);
@@ -74,10 +74,10 @@ void appendTypeLines(QStringList& lines, const QString& type, const QDomElement&
             rows.replace(kNewline, group ? QStringLiteral("\n      ") : QStringLiteral("\n"));
             lines.append(QStringLiteral("      ") + rows);
         }
-    } else if (type == DwTypeTexts::password()) {
+    } else if (type == PartTypeTexts::password()) {
         lines.append(QCoreApplication::translate("ConfigDetails", "    密码长度：") + attr(info, u"Length") +
                      kGap + QCoreApplication::translate("ConfigDetails", "密码选项：") + optionWords(info));
-    } else if (type == DwTypeTexts::numbering()) {
+    } else if (type == PartTypeTexts::numbering()) {
         const QString useId = attr(info, u"UseId");
         const qsizetype cut = useId.indexOf(u';');
         const QString head = cut < 0 ? useId : useId.left(cut);
@@ -86,7 +86,7 @@ void appendTypeLines(QStringList& lines, const QString& type, const QDomElement&
         else if (head == u"自定义")
             lines.append(QCoreApplication::translate("ConfigDetails", "    自定义编号    编号集合：") +
                          useId.mid(cut + 1));
-    } else if (type == DwTypeTexts::fixed()) {
+    } else if (type == PartTypeTexts::fixed()) {
         lines.append(QCoreApplication::translate("ConfigDetails", "    值：") + attr(info, u"Value"));
     }
 }

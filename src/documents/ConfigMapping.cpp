@@ -43,49 +43,49 @@ int rowCount(const QString& text, int entries, int maximum) {
 }
 
 bool numberingOrFixed(const QString& type) {
-    return type == DwTypeTexts::numbering() || type == DwTypeTexts::fixed();
+    return type == PartTypeTexts::numbering() || type == PartTypeTexts::fixed();
 }
 
-void writeRows(QDomDocument& document, QDomElement& base, const DwArray& rows, const QString& rowName,
+void writeRows(QDomDocument& document, QDomElement& base, const PartList& rows, const QString& rowName,
                const QString& infoName) {
     for (qsizetype r = 0; r < rows.size(); ++r) {
-        const DwEntry& entry = rows.at(r);
+        const PartEntry& entry = rows.at(r);
         QDomElement row = child(document, base, rowName);
         row.setAttribute(QStringLiteral("Id"), QString::number(r + 1));
         row.setAttribute(QStringLiteral("Type"), entry.Type);
         if (!numberingOrFixed(entry.Type))
             row.setAttribute(QStringLiteral("AllowRepeat"), entry.Repeat);
         QDomElement info = child(document, row, infoName);
-        if (entry.Type == DwTypeTexts::range()) {
+        if (entry.Type == PartTypeTexts::range()) {
             const QStringList parts = entry.Detail.isEmpty() ? QStringList() : entry.Detail.split(u';');
             info.setAttribute(QStringLiteral("Smallest"), parts.value(0));
             info.setAttribute(QStringLiteral("Biggest"), parts.value(1));
             info.setAttribute(QStringLiteral("Precision"), parts.value(2));
-        } else if (entry.Type == DwTypeTexts::list()) {
+        } else if (entry.Type == PartTypeTexts::list()) {
             info.setAttribute(QStringLiteral("Item"), entry.Detail);
-        } else if (entry.Type == DwTypeTexts::password()) {
+        } else if (entry.Type == PartTypeTexts::password()) {
             const qsizetype cut = entry.Detail.indexOf(u';');
             const QString options = cut < 0 ? QString() : entry.Detail.mid(cut + 1);
             info.setAttribute(QStringLiteral("Length"), cut < 0 ? entry.Detail : entry.Detail.left(cut));
             for (const QString& word : {QStringLiteral("Lower"), QStringLiteral("Upper"),
                                         QStringLiteral("Number"), QStringLiteral("Sign")})
                 info.setAttribute(word, flag(options.contains(word)));
-        } else if (entry.Type == DwTypeTexts::numbering()) {
+        } else if (entry.Type == PartTypeTexts::numbering()) {
             info.setAttribute(QStringLiteral("UseId"), entry.Detail);
-        } else if (entry.Type == DwTypeTexts::fixed()) {
+        } else if (entry.Type == PartTypeTexts::fixed()) {
             info.setAttribute(QStringLiteral("Value"), entry.Detail);
         }
     }
 }
 
-DwArray readRows(const QDomElement& base, const QString& countName, const QString& rowName,
-                 const QString& infoName) {
+PartList readRows(const QDomElement& base, const QString& countName, const QString& rowName,
+                  const QString& infoName) {
     const QList<QDomElement> rows = children(base, rowName);
     const int n = rowCount(base.attribute(countName), int(rows.size()), kMaxGridRows);
-    DwArray array;
+    PartList array;
     for (int i = 0; i < n; ++i) {
         const QDomElement row = rows.value(i);
-        DwEntry entry;
+        PartEntry entry;
         entry.Type = row.attribute(QStringLiteral("Type"));
         if (!numberingOrFixed(entry.Type))
             entry.Repeat = row.attribute(QStringLiteral("AllowRepeat"));
@@ -246,7 +246,7 @@ void readBase(const QDomElement& base, ConfigSnapshot& snapshot) {
                                  text(u"Sign") == u"1"};
             break;
         case ConfigMode::Combination:
-            r.dimensions.format = DwType::joined();
+            r.dimensions.format = PartType::joined();
             r.dimensions.rows = readRows(base, QStringLiteral("ItemCount"), QStringLiteral("Item"),
                                          QStringLiteral("ItemInfo"));
             break;
@@ -340,41 +340,41 @@ QString splitRows(const QString& stored) {
     return text;
 }
 
-QString formatText(const DwType& format) {
+QString formatText(const PartType& format) {
     if (format.XType == 1)
         return QStringLiteral("(a,b,c)");
     if (format.XType == 2)
         return QStringLiteral("a-b-c");
-    const QString separator = DwTypeTexts::decodedSeparator(format.Type3Query.Separator);
+    const QString separator = PartTypeTexts::decodedSeparator(format.Type3Query.Separator);
     return format.Type3Query.Prefix + u'a' + separator + u'b' + separator + u'c' + format.Type3Query.Suffix;
 }
 
-DwType formatFromText(const QString& text) {
+PartType formatFromText(const QString& text) {
     if (text == u"(a,b,c)")
-        return DwType::forChoice(1);
+        return PartType::forChoice(1);
     if (text == u"a-b-c")
-        return DwType::forChoice(2);
+        return PartType::forChoice(2);
     FormatParts parts = firstLetterSplit(text);
     // A prefix holding "a", or a separator holding "b" or "c", defeats the plain reading: it would
     // give back another text, and the format would change at every save. Then the first split that
     // does give the text back is taken, when there is one.
     if (!partsSpell(parts, text))
         parts = exactSplit(text).value_or(parts);
-    return DwType::forChoice(3, parts.prefix, parts.separator, parts.suffix);
+    return PartType::forChoice(3, parts.prefix, parts.separator, parts.suffix);
 }
 
 QString rowDetail(const QString& type, const QDomElement& info) {
     const auto text = [&info](const char16_t* name) { return info.attribute(QString::fromUtf16(name)); };
-    if (type == DwTypeTexts::range()) {
+    if (type == PartTypeTexts::range()) {
         const QString s = text(u"Smallest"), b = text(u"Biggest"), p = text(u"Precision");
         // The detail text joins the three at ";": a value holding one (a damaged file; no number
         // does) would split differently when read back, so it counts as missing.
         const auto usable = [](const QString& value) { return !value.isEmpty() && !value.contains(u';'); };
         return usable(s) && usable(b) && usable(p) ? s + u';' + b + u';' + p : QString();
     }
-    if (type == DwTypeTexts::list())
+    if (type == PartTypeTexts::list())
         return text(u"Item");
-    if (type == DwTypeTexts::password()) {
+    if (type == PartTypeTexts::password()) {
         QStringList words;
         for (const char16_t* word : {u"Lower", u"Upper", u"Number", u"Sign"}) {
             if (text(word) == u"1")
@@ -385,9 +385,9 @@ QString rowDetail(const QString& type, const QDomElement& info) {
             return {};
         return text(u"Length") + u';' + words.join(u',');
     }
-    if (type == DwTypeTexts::numbering())
+    if (type == PartTypeTexts::numbering())
         return text(u"UseId");
-    if (type == DwTypeTexts::fixed())
+    if (type == PartTypeTexts::fixed())
         return text(u"Value");
     return {};
 }

@@ -25,8 +25,8 @@ QString rowDetail(const QString& type, const QDomElement& info);
 // The multi-dimension `Type` text of a format, and the format of a `Type` text ("(a,b,c)" and "a-b-c"
 // are the two fixed formats; other texts are split at their first "a", "b" and "c", unless that split
 // would not spell the text again and another one does).
-QString formatText(const DwType& format);
-DwType formatFromText(const QString& text);
+QString formatText(const PartType& format);
+PartType formatFromText(const QString& text);
 
 // The list's multi-row text with its line breaks as "//newline//", and back with CR LF.
 QString joinRows(const QString& rows);

@@ -11,10 +11,10 @@
 #include "engine/ResultPlacement.h"
 #include "engine/multidimension/MultiDimensionTypes.h"
 
-class DwPlan;
+class MultiPartPlan;
 class RandomSource;
-struct DwOutcome;
-struct DwType;
+struct MultiPartOutcome;
+struct PartType;
 struct PwdOption;
 
 // The whole RandomMake family: the value generators of every mode and the result placement. The no-repeat
@@ -51,14 +51,15 @@ DrawOutcome PwNotRepeat(const DrawContext& context, int PwLength, std::uint64_t 
 
 // Multi-dimension mode.
 // `RanCount` combined results, or the error of the first dimension that cannot give them.
-DwOutcome Dw(const DrawContext& context, const DwArray& DwInfo, std::uint64_t RanCount, const DwType& DType);
+MultiPartOutcome Dw(const DrawContext& context, const PartList& DwInfo, std::uint64_t RanCount,
+                    const PartType& DType);
 
 // `RanCount` distinct combined results: the distinct values of `RanResult` first, in order, then those of
 // further batches. Runs until stopped when fewer distinct results exist.
-DwOutcome DwNotRepeat(const DrawContext& context, DwPlan& plan, std::uint64_t RanCount,
-                      const QStringList& RanResult);
-DwOutcome DwNotRepeat(const DrawContext& context, const DwArray& DwInfo, std::uint64_t RanCount,
-                      const DwType& DType, const QStringList& RanResult);
+MultiPartOutcome DwNotRepeat(const DrawContext& context, MultiPartPlan& plan, std::uint64_t RanCount,
+                             const QStringList& RanResult);
+MultiPartOutcome DwNotRepeat(const DrawContext& context, const PartList& DwInfo, std::uint64_t RanCount,
+                             const PartType& DType, const QStringList& RanResult);
 
 // Result placement into the generation box and the record box.
 void PutRandom(GenerationBox& MakeObject, RecordBox& RecordObject, bool NewLineUse, bool NewlineObject,

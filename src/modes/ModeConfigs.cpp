@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModeConfigs.h"
 
-#include "TFCpMode.h"
-#include "TFDwMode.h"
-#include "TFEqMode.h"
-#include "TFFcMode.h"
-#include "TFFwMode.h"
-#include "TFLjMode.h"
-#include "TFPwMode.h"
-#include "forms/LjModeForm.h"
+#include "ArithmeticWindow.h"
+#include "CombinationWindow.h"
+#include "EquationWindow.h"
+#include "ListWindow.h"
+#include "MultiPartWindow.h"
+#include "PasswordWindow.h"
+#include "RangeWindow.h"
+#include "forms/ListForm.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ ConfigSnapshot readPlain(ModeWindow& window) {
 }
 
 ConfigSnapshot readRange(ModeWindow& window) {
-    auto& range = as<TFFwMode>(window);
-    const FwModeForm::Inputs in = range.inputs();
+    auto& range = as<RangeWindow>(window);
+    const RangeForm::Inputs in = range.inputs();
     ConfigSnapshot snapshot = snapshotOf(range.readRequest(), in.characterPage ? in.charCount : in.count);
     // Only the active page's values belong to the configuration.
     GenerationRequest& r = snapshot.request;
@@ -56,10 +56,10 @@ ConfigSnapshot readRange(ModeWindow& window) {
 }
 
 ConfigSnapshot readList(ModeWindow& window) {
-    ConfigSnapshot snapshot = readPlain<TFLjMode>(window);
+    ConfigSnapshot snapshot = readPlain<ListWindow>(window);
     GenerationRequest& r = snapshot.request;
     // The list window hands its set's prompt over as it stands; configurations keep it as an empty text.
-    if (r.randomItem == LjModeForm::itemPrompt() || r.useRows)
+    if (r.randomItem == ListForm::itemPrompt() || r.useRows)
         r.randomItem.clear();
     if (!r.useRows)
         r.rowsItem.clear();
@@ -67,32 +67,32 @@ ConfigSnapshot readList(ModeWindow& window) {
 }
 
 ConfigSnapshot readEquation(ModeWindow& window) {
-    ConfigSnapshot snapshot = readPlain<TFEqMode>(window);
-    snapshot.elementCount = as<TFEqMode>(window).elementCount();
+    ConfigSnapshot snapshot = readPlain<EquationWindow>(window);
+    snapshot.elementCount = as<EquationWindow>(window).elementCount();
     return snapshot;
 }
 
 const QList<ModeConfigBinding>& table() {
     static const QList<ModeConfigBinding> rows = {
         {ConfigMode::Range, ModeKind::Range, &readRange,
-         [](ModeWindow& w, const ConfigSnapshot& s) { as<TFFwMode>(w).writeRequest(s.request); }},
+         [](ModeWindow& w, const ConfigSnapshot& s) { as<RangeWindow>(w).writeRequest(s.request); }},
         {ConfigMode::Characters, ModeKind::Range, &readRange,
-         [](ModeWindow& w, const ConfigSnapshot& s) { as<TFFwMode>(w).writeRequest(s.request); }},
+         [](ModeWindow& w, const ConfigSnapshot& s) { as<RangeWindow>(w).writeRequest(s.request); }},
         {ConfigMode::List, ModeKind::List, &readList,
-         [](ModeWindow& w, const ConfigSnapshot& s) { as<TFLjMode>(w).writeRequest(s.request); }},
-        {ConfigMode::Password, ModeKind::Password, &readPlain<TFPwMode>,
-         [](ModeWindow& w, const ConfigSnapshot& s) { as<TFPwMode>(w).writeRequest(s.request); }},
-        {ConfigMode::MultiDimension, ModeKind::MultiDimension, &readPlain<TFDwMode>,
+         [](ModeWindow& w, const ConfigSnapshot& s) { as<ListWindow>(w).writeRequest(s.request); }},
+        {ConfigMode::Password, ModeKind::Password, &readPlain<PasswordWindow>,
+         [](ModeWindow& w, const ConfigSnapshot& s) { as<PasswordWindow>(w).writeRequest(s.request); }},
+        {ConfigMode::MultiDimension, ModeKind::MultiDimension, &readPlain<MultiPartWindow>,
          [](ModeWindow& w, const ConfigSnapshot& s) {
-             as<TFDwMode>(w).writeRequest(s.request, s.formatChosen);
+             as<MultiPartWindow>(w).writeRequest(s.request, s.formatChosen);
          }},
-        {ConfigMode::Combination, ModeKind::Combination, &readPlain<TFCpMode>,
-         [](ModeWindow& w, const ConfigSnapshot& s) { as<TFCpMode>(w).writeRequest(s.request); }},
-        {ConfigMode::Arithmetic, ModeKind::Arithmetic, &readPlain<TFFcMode>,
-         [](ModeWindow& w, const ConfigSnapshot& s) { as<TFFcMode>(w).writeRequest(s.request); }},
+        {ConfigMode::Combination, ModeKind::Combination, &readPlain<CombinationWindow>,
+         [](ModeWindow& w, const ConfigSnapshot& s) { as<CombinationWindow>(w).writeRequest(s.request); }},
+        {ConfigMode::Arithmetic, ModeKind::Arithmetic, &readPlain<ArithmeticWindow>,
+         [](ModeWindow& w, const ConfigSnapshot& s) { as<ArithmeticWindow>(w).writeRequest(s.request); }},
         {ConfigMode::Equation, ModeKind::Equation, &readEquation,
          [](ModeWindow& w, const ConfigSnapshot& s) {
-             as<TFEqMode>(w).writeRequest(s.request, s.elementCount);
+             as<EquationWindow>(w).writeRequest(s.request, s.elementCount);
          }},
     };
     return rows;

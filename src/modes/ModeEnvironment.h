@@ -5,13 +5,13 @@
 
 class AdvancedTable;
 class ModeWindows;
-class TFRecord;
+class RecordWindow;
 struct PlatformServices;
 
 // What every mode window works with: the record window that runs its jobs, the desktop services, the
 // advanced parameter table, the registry of mode windows and the advanced parameters dialog's opener.
 struct ModeEnvironment {
-    TFRecord& record;
+    RecordWindow& record;
     PlatformServices& services;
     AdvancedTable& advanced;
     ModeWindows& windows;

@@ -27,7 +27,7 @@
 #include "platform/gui/PlatformServices.h"
 #include "shell/GenerationDriver.h"
 #include "shell/JobSignalling.h"
-#include "shell/TFRecord.h"
+#include "shell/RecordWindow.h"
 
 ModeWindow::ModeWindow(ModeEnvironment& environment, const ModeInfo& info, QWidget* parent)
     : QMainWindow(parent), m_environment(environment), m_info(info) {

@@ -19,7 +19,7 @@ class QVBoxLayout;
 // its key, the generate protocol and the alert.
 //
 // How a mode window is written (the range, list and password windows show it whole):
-//  1. Its logic is a form in src/forms/<Tag>Form.{h,cpp}, in the core (Qt Core only), tested without a
+//  1. Its logic is a form in src/forms/<Mode>Form.{h,cpp}, in the core (Qt Core only), tested without a
 //     window: `struct Inputs` with the controls' values as plain texts and flags (a shown prompt read as
 //     empty), `ModeCheck check(const Inputs&)` with the checks in the window's order, and
 //     `GenerationRequest request(const Inputs&, const AdvancedEntry&)`. Messages, limits and tags the
@@ -28,10 +28,10 @@ class QVBoxLayout;
 //  2. The window class builds its controls in its constructor and hands them to setContent(); the
 //     objectNames are the program's control names, every input has an accessible name (ModeWidgets).
 //  3. It overrides, each in one line:
-//         ModeCheck check() const override { return XxModeForm::check(inputs()); }
+//         ModeCheck check() const override { return XxForm::check(inputs()); }
 //         QLineEdit* countInput() const override { return m_randomcount; }
-//         GenerationRequest readRequest() override { return XxModeForm::request(inputs(), advancedEntry()); }
-//     plus `XxModeForm::Inputs inputs() const` (reads the controls) and advancedContext() when it has
+//         GenerationRequest readRequest() override { return XxForm::request(inputs(), advancedEntry()); }
+//     plus `XxForm::Inputs inputs() const` (reads the controls) and advancedContext() when it has
 //     a "高级" link. It never shows a check's outcome itself: validate() does that for every window.
 //  4. A row in ModeInfo.cpp; when it starts a job, a zorvane-cli mode (src/cli) filling the same request.
 class ModeWindow : public QMainWindow, public GenerationClient {

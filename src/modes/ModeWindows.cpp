@@ -22,8 +22,8 @@
 #include "platform/gui/DialogService.h"
 #include "platform/gui/PlatformServices.h"
 #include "shell/JobSignalling.h"
+#include "shell/RecordWindow.h"
 #include "shell/SoftInfo.h"
-#include "shell/TFRecord.h"
 
 namespace {
 // Items whose commands live in other windows of the program; each is passed on under its own name.
@@ -48,7 +48,7 @@ const QStringList& colourItems() {
 }
 }  // namespace
 
-ModeWindows::ModeWindows(TFRecord& record, PlatformServices& services, QObject* parent)
+ModeWindows::ModeWindows(RecordWindow& record, PlatformServices& services, QObject* parent)
     : QObject(parent),
       m_record(record),
       m_services(services),

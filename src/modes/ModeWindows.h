@@ -12,7 +12,7 @@
 class ModeWindow;
 class QAction;
 class QTimer;
-class TFRecord;
+class RecordWindow;
 struct PlatformServices;
 
 // The mode windows that exist, the one showing, switching between them and the menu items that act
@@ -21,7 +21,7 @@ struct PlatformServices;
 class ModeWindows final : public QObject {
     Q_OBJECT
 public:
-    ModeWindows(TFRecord& record, PlatformServices& services, QObject* parent = nullptr);
+    ModeWindows(RecordWindow& record, PlatformServices& services, QObject* parent = nullptr);
 
     // Registers a window under its kind and wires its menu. The window must outlive the registry's use.
     void add(ModeWindow* window);
@@ -76,7 +76,7 @@ public:
     // The item named `name` ("showinghelper", ...) of every registered window.
     QList<QAction*> items(const QString& name) const;
 
-    TFRecord& record() const { return m_record; }
+    RecordWindow& record() const { return m_record; }
 
 Q_SIGNALS:
     // A menu command whose target lives elsewhere. `command` is the item's name, or for some items a
@@ -97,7 +97,7 @@ private:
     void toggleDealing();
     void syncChecks();
 
-    TFRecord& m_record;
+    RecordWindow& m_record;
     PlatformServices& m_services;
     QList<ModeWindow*> m_windows;  // indexed by ModeKind; nullptr where none
     ModeWindow* m_current = nullptr;

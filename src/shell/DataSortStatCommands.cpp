@@ -8,9 +8,9 @@
 #include "ProcessingDriver.h"
 #include "RecordBoxes.h"
 #include "RecordEditor.h"
-#include "TFDataSort.h"
-#include "TFDataStat.h"
-#include "TFReader.h"
+#include "SortDialog.h"
+#include "StatisticsDialog.h"
+#include "TextViewer.h"
 #include "common/MessageText.h"
 #include "common/Tags.h"
 #include "platform/ProgramFolder.h"
@@ -29,13 +29,13 @@ DataSortStatCommands::DataSortStatCommands(QWidget* window, RecordEditor* record
       m_record(record),
       m_driver(driver),
       m_dialogs(dialogs),
-      m_sort(new TFDataSort(window)),
-      m_stat(new TFDataStat(window)),
-      m_reader(new TFReader(window)) {
+      m_sort(new SortDialog(window)),
+      m_stat(new StatisticsDialog(window)),
+      m_reader(new TextViewer(window)) {
     connect(sort, &QAction::triggered, this, &DataSortStatCommands::showSort);
     connect(stat, &QAction::triggered, this, &DataSortStatCommands::showStat);
-    connect(m_sort, &TFDataSort::sortRequested, this, &DataSortStatCommands::sortClick);
-    connect(m_stat, &TFDataStat::statRequested, this, &DataSortStatCommands::statClick);
+    connect(m_sort, &SortDialog::sortRequested, this, &DataSortStatCommands::sortClick);
+    connect(m_stat, &StatisticsDialog::statRequested, this, &DataSortStatCommands::statClick);
 }
 
 DataSortStatCommands::~DataSortStatCommands() = default;

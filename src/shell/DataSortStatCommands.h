@@ -9,9 +9,9 @@ class DialogService;
 class ProcessingDriver;
 class QAction;
 class RecordEditor;
-class TFDataSort;
-class TFDataStat;
-class TFReader;
+class SortDialog;
+class StatisticsDialog;
+class TextViewer;
 struct IHelp;
 
 // "排序(&O)" and "统计(&T)" of the record window: their dialogs, the "DataSet" job that sorts or counts
@@ -27,9 +27,9 @@ public:
     // program that builds the mode windows. Empty when unset.
     std::function<QString()> showingModeTag;
 
-    TFDataSort& sortDialog() { return *m_sort; }
-    TFDataStat& statDialog() { return *m_stat; }
-    TFReader& reader() { return *m_reader; }
+    SortDialog& sortDialog() { return *m_sort; }
+    StatisticsDialog& statDialog() { return *m_stat; }
+    TextViewer& reader() { return *m_reader; }
 
     void showSort();
     void showStat();
@@ -52,7 +52,7 @@ private:
     RecordEditor* m_record;
     ProcessingDriver& m_driver;
     DialogService& m_dialogs;
-    TFDataSort* m_sort;
-    TFDataStat* m_stat;
-    TFReader* m_reader;
+    SortDialog* m_sort;
+    StatisticsDialog* m_stat;
+    TextViewer* m_reader;
 };

@@ -7,22 +7,22 @@
 #include "GenerationDriver.h"
 #include "JobSignalling.h"
 #include "ProcessingDriver.h"
-#include "TFRecord.h"
+#include "RecordWindow.h"
 #include "platform/gui/PlatformServices.h"
-#include "processing/gui/TFDataFilter.h"
-#include "processing/gui/TFDataReplace.h"
-#include "processing/gui/TFRecordMD5.h"
-#include "processing/gui/TFRecordNewLine.h"
+#include "processing/gui/FilterDialog.h"
+#include "processing/gui/Md5Dialog.h"
+#include "processing/gui/NewLineDialog.h"
+#include "processing/gui/ReplaceDialog.h"
 
-RecordProcessing::RecordProcessing(TFRecord& window)
+RecordProcessing::RecordProcessing(RecordWindow& window)
     : QObject(&window),
       m_window(window),
       m_driver(new ProcessingDriver(window.randrecord(), window.signalling(), window.dialogs(), window.help(),
                                     &window)),
-      m_newLine(new TFRecordNewLine(window.dialogs(), window.help(), &window)),
-      m_md5(new TFRecordMD5(&window)),
-      m_replace(new TFDataReplace(window.dialogs(), window.help(), &window)),
-      m_filter(new TFDataFilter(window.dialogs(), window.help(), &window)) {
+      m_newLine(new NewLineDialog(window.dialogs(), window.help(), &window)),
+      m_md5(new Md5Dialog(&window)),
+      m_replace(new ReplaceDialog(window.dialogs(), window.help(), &window)),
+      m_filter(new FilterDialog(window.dialogs(), window.help(), &window)) {
     // The driver goes with this object, before the signalling it uses.
     m_driver->setParent(this);
     window.signalling().setProcessingWindowsEnabled = [this](bool enabled) {
@@ -32,10 +32,10 @@ RecordProcessing::RecordProcessing(TFRecord& window)
     m_newLine->startJob = [this](std::uint64_t count) { m_driver->addNewline(count); };
     m_newLine->settingsChanged = [this] { applyNewLineSettings(); };
     m_md5->startJob = [this](RecordDispose::Md5Options options) { m_driver->convertToMd5(options); };
-    m_replace->startJob = [this](const TFDataReplace::Request& request) {
+    m_replace->startJob = [this](const ReplaceDialog::Request& request) {
         m_driver->replace(request.form, request.condition, request.replacement, request.all);
     };
-    m_filter->startJob = [this](const TFDataFilter::Request& request) {
+    m_filter->startJob = [this](const FilterDialog::Request& request) {
         m_driver->filter(request.kind, request.condition, request.remove);
     };
 
@@ -63,10 +63,10 @@ void RecordProcessing::applyNewLineSettings() {
 void RecordProcessing::connectMenus() {
     const RecordMenus& menus = m_window.menus();
     connect(menus.delRepeat, &QAction::triggered, m_driver, [this] { m_driver->delRepeat(); });
-    connect(menus.batchNewline, &QAction::triggered, m_newLine, &TFRecordNewLine::showDialog);
+    connect(menus.batchNewline, &QAction::triggered, m_newLine, &NewLineDialog::showDialog);
     connect(menus.delNewline, &QAction::triggered, m_driver, [this] { m_driver->delNewline(); });
-    connect(menus.md5, &QAction::triggered, m_md5, &TFRecordMD5::showDialog);
-    connect(menus.replace, &QAction::triggered, m_replace, &TFDataReplace::showDialog);
+    connect(menus.md5, &QAction::triggered, m_md5, &Md5Dialog::showDialog);
+    connect(menus.replace, &QAction::triggered, m_replace, &ReplaceDialog::showDialog);
     connect(menus.filter, &QAction::triggered, m_filter, [this] { m_filter->showFor(false); });
     connect(menus.delFilter, &QAction::triggered, m_filter, [this] { m_filter->showFor(true); });
 }

@@ -4,25 +4,25 @@
 #include <QObject>
 
 class ProcessingDriver;
-class TFDataFilter;
-class TFDataReplace;
-class TFRecord;
-class TFRecordMD5;
-class TFRecordNewLine;
+class FilterDialog;
+class ReplaceDialog;
+class RecordWindow;
+class Md5Dialog;
+class NewLineDialog;
 
 // The record window's "记录(&R)" and "数据(&D)" commands: the record and data jobs, their dialogs and
 // the automatic batch newline after every generation.
 class RecordProcessing final : public QObject {
     Q_OBJECT
 public:
-    explicit RecordProcessing(TFRecord& window);
+    explicit RecordProcessing(RecordWindow& window);
     ~RecordProcessing() override;
 
     ProcessingDriver& driver() { return *m_driver; }
-    TFRecordNewLine& newLineDialog() { return *m_newLine; }
-    TFRecordMD5& md5Dialog() { return *m_md5; }
-    TFDataReplace& replaceDialog() { return *m_replace; }
-    TFDataFilter& filterDialog() { return *m_filter; }
+    NewLineDialog& newLineDialog() { return *m_newLine; }
+    Md5Dialog& md5Dialog() { return *m_md5; }
+    ReplaceDialog& replaceDialog() { return *m_replace; }
+    FilterDialog& filterDialog() { return *m_filter; }
 
 Q_SIGNALS:
     // While a record or data job runs the tab strip and the range, list and multi-dimension mode
@@ -33,11 +33,11 @@ private:
     void connectMenus();
     void applyNewLineSettings();
 
-    TFRecord& m_window;
+    RecordWindow& m_window;
     ProcessingDriver* m_driver;
-    TFRecordNewLine* m_newLine;
-    TFRecordMD5* m_md5;
-    TFDataReplace* m_replace;
-    TFDataFilter* m_filter;
+    NewLineDialog* m_newLine;
+    Md5Dialog* m_md5;
+    ReplaceDialog* m_replace;
+    FilterDialog* m_filter;
     bool m_newLinePending = false;
 };

@@ -8,7 +8,7 @@
 
 #include "RecordBoxes.h"
 #include "RecordEditor.h"
-#include "TFDataSearch.h"
+#include "SearchDialog.h"
 #include "modes/InputLimit.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/HelperCharacter.h"
@@ -23,17 +23,17 @@ RecordSearchCommands::RecordSearchCommands(QWidget* window, RecordEditor* record
       m_record(record),
       m_dialogs(dialogs),
       m_help(help),
-      m_dialog(new TFDataSearch(window)),
+      m_dialog(new SearchDialog(window)),
       m_job(new ProcessingJob(this)) {
-    connect(search, &QAction::triggered, m_dialog, &TFDataSearch::showForSearch);
+    connect(search, &QAction::triggered, m_dialog, &SearchDialog::showForSearch);
     connect(searchNext, &QAction::triggered, this, &RecordSearchCommands::findNext);
-    connect(m_dialog, &TFDataSearch::findRequested, this, &RecordSearchCommands::find);
+    connect(m_dialog, &SearchDialog::findRequested, this, &RecordSearchCommands::find);
 }
 
 RecordSearchCommands::~RecordSearchCommands() = default;
 
 void RecordSearchCommands::find() {
-    if (InputLimit::isEmptyOrPrompt(m_dialog->searchinginfo(), TFDataSearch::prompt())) {
+    if (InputLimit::isEmptyOrPrompt(m_dialog->searchinginfo(), SearchDialog::prompt())) {
         InputLimit::Alert(m_help, m_dialogs, tr("查找的随机数不能为空！"), m_dialog);
         return;
     }

@@ -9,7 +9,7 @@ class DialogService;
 class ProcessingJob;
 class QAction;
 class RecordEditor;
-class TFDataSearch;
+class SearchDialog;
 struct IHelp;
 
 // "查找(&S)" and "查找下一个(&N)" (F4) of the record window: the search dialog, the remembered search,
@@ -21,7 +21,7 @@ public:
                          QAction* search, QAction* searchNext);
     ~RecordSearchCommands() override;
 
-    TFDataSearch& dialog() { return *m_dialog; }
+    SearchDialog& dialog() { return *m_dialog; }
     // "查找" of the dialog, and F4.
     void find();
     void findNext();
@@ -35,7 +35,7 @@ private:
     RecordEditor* m_record;
     DialogService& m_dialogs;
     IHelp& m_help;
-    TFDataSearch* m_dialog;
+    SearchDialog* m_dialog;
     DataDispose::RememberedSearch m_search;
     ProcessingJob* m_job;
 };

@@ -8,12 +8,12 @@
 #include <tuple>
 #include <utility>
 
+#include "RecordWindow.h"
 #include "SoftInfo.h"
-#include "TFRecord.h"
 #include "common/ProductInfo.h"
 #include "platform/gui/PlatformServices.h"
 
-TrayMenu::TrayMenu(TFRecord& record, PlatformServices& services, QObject* parent)
+TrayMenu::TrayMenu(RecordWindow& record, PlatformServices& services, QObject* parent)
     : QObject(parent), m_record(record), m_services(services), m_menu(std::make_unique<QMenu>()) {
     m_menu->setObjectName(QStringLiteral("softiconmenu"));
     m_menu->setTitle(ProductInfo::name());

@@ -9,7 +9,7 @@
 class QAction;
 class QMenu;
 class QWidget;
-class TFRecord;
+class RecordWindow;
 struct PlatformServices;
 
 // The tray menu `softiconmenu` (also the float window's context menu) and what its items do to the
@@ -17,7 +17,7 @@ struct PlatformServices;
 class TrayMenu final : public QObject {
     Q_OBJECT
 public:
-    TrayMenu(TFRecord& record, PlatformServices& services, QObject* parent = nullptr);
+    TrayMenu(RecordWindow& record, PlatformServices& services, QObject* parent = nullptr);
     ~TrayMenu() override;
 
     QMenu* menu() const { return m_menu.get(); }
@@ -36,7 +36,7 @@ public:
 private:
     QAction* addItem(const QString& name, const QString& caption);
 
-    TFRecord& m_record;
+    RecordWindow& m_record;
     PlatformServices& m_services;
     std::unique_ptr<QMenu> m_menu;
     QList<QPointer<QWidget>> m_hidden;

@@ -32,7 +32,7 @@ qint64 countOf(const QString& text) {
     return ok && value > 0 ? value : 0;
 }
 
-void readFlags(const QString& flags, CInfo& info) {
+void readFlags(const QString& flags, OldConfiguration& info) {
     info.AllowRepeat = flags.contains(QStringLiteral("允许重复")) ? QStringLiteral("1") : QStringLiteral("0");
     info.AllowNewLine =
         flags.contains(QStringLiteral("换行记录")) ? QStringLiteral("1") : QStringLiteral("0");
@@ -51,7 +51,7 @@ QDomElement child(QDomDocument& document, QDomElement& parent, const QString& na
     return element;
 }
 
-void addBaseInfo(QDomDocument& document, QDomElement& base, const CInfo& info) {
+void addBaseInfo(QDomDocument& document, QDomElement& base, const OldConfiguration& info) {
     if (info.Mode == kRangeMode) {
         base.setAttribute(QStringLiteral("Smallest"), info.Smallest);
         base.setAttribute(QStringLiteral("Biggest"), info.Biggest);
@@ -61,7 +61,7 @@ void addBaseInfo(QDomDocument& document, QDomElement& base, const CInfo& info) {
     } else if (info.Mode == kMultiMode) {
         base.setAttribute(QStringLiteral("WsCount"), QString::number(info.WsInfoCount));
         for (qsizetype d = 0; d < info.WsInfo.size(); ++d) {
-            const CInfo::Ws& ws = info.WsInfo.at(d);
+            const OldConfiguration::Ws& ws = info.WsInfo.at(d);
             QDomElement element = child(document, base, QStringLiteral("Ws"));
             element.setAttribute(QStringLiteral("Id"), ws.id);
             element.setAttribute(QStringLiteral("Type"), ws.type);
@@ -82,8 +82,8 @@ void addBaseInfo(QDomDocument& document, QDomElement& base, const CInfo& info) {
 
 }  // namespace
 
-CInfo fromQuery(const QString& name, const QString& mode, const QString& query) {
-    CInfo info;
+OldConfiguration fromQuery(const QString& name, const QString& mode, const QString& query) {
+    OldConfiguration info;
     info.Name = name;
     info.Mode = mode;
     const QStringList parts = query.split(u'%');
@@ -112,14 +112,15 @@ CInfo fromQuery(const QString& name, const QString& mode, const QString& query) 
     return info;
 }
 
-std::optional<QList<CInfo>> read(const QString& iniText, std::stop_token stop, const Progress& progress) {
+std::optional<QList<OldConfiguration>> read(const QString& iniText, std::stop_token stop,
+                                            const Progress& progress) {
     const auto sections = IniDocument::parse(iniText).allValues();
     const IniDocument::Section main = sections.value(QStringLiteral("main"));
     // Each configuration takes a section of its own, so a count beyond the file's lines is a damaged
     // count: it is bounded by them rather than making millions of empty entries.
     const qint64 lines = iniText.count(u'\n') + 1;
     const qint64 count = std::min(countOf(main.value(QStringLiteral("configcount"))), lines);
-    QList<CInfo> configs;
+    QList<OldConfiguration> configs;
     configs.reserve(static_cast<qsizetype>(count));
     for (qint64 o = 1; o <= count; ++o) {
         if (stop.stop_requested())
@@ -133,7 +134,7 @@ std::optional<QList<CInfo>> read(const QString& iniText, std::stop_token stop, c
     return configs;
 }
 
-std::optional<QDomDocument> build(const QList<CInfo>& configs, std::stop_token stop,
+std::optional<QDomDocument> build(const QList<OldConfiguration>& configs, std::stop_token stop,
                                   const Progress& progress) {
     QDomDocument document = XmlFile::create(QStringLiteral("XMLPackage"));
     QDomElement root = document.documentElement();
@@ -142,7 +143,7 @@ std::optional<QDomDocument> build(const QList<CInfo>& configs, std::stop_token s
     for (qsizetype i = 0; i < configs.size(); ++i) {
         if (stop.stop_requested())
             return std::nullopt;
-        const CInfo& info = configs.at(i);
+        const OldConfiguration& info = configs.at(i);
         QDomElement config = child(document, list, QStringLiteral("Config"));
         config.setAttribute(QStringLiteral("Name"), info.Name);
         config.setAttribute(QStringLiteral("Mode"),
@@ -178,7 +179,7 @@ QString xmlCharacters(QString text) {
 
 Outcome convert(const QByteArray& iniBytes, std::stop_token stop, const Progress& progress) {
     Outcome outcome;
-    const std::optional<QList<CInfo>> configs =
+    const std::optional<QList<OldConfiguration>> configs =
         read(xmlCharacters(TextCodec::decode(iniBytes).text), stop, progress);
     if (!configs) {
         outcome.status = Outcome::Status::Stopped;

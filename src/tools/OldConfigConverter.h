@@ -9,7 +9,7 @@
 #include <optional>
 #include <stop_token>
 
-#include "CInfo.h"
+#include "OldConfiguration.h"
 
 // Turns an old V1.5 config.ini into a new configuration document, all in memory. Plain values in and
 // out and a stop token checked between configurations, so that it runs on any thread.
@@ -20,16 +20,16 @@ using Progress = std::function<void(const QString& text)>;
 
 // One configuration from its section's name, mode and query (parts separated by "%", each wrapped in
 // one enclosing character at either end).
-CInfo fromQuery(const QString& name, const QString& mode, const QString& query);
+OldConfiguration fromQuery(const QString& name, const QString& mode, const QString& query);
 
 // The configurations of the INI text: `main`/`configcount` of them, from the sections "1" … N. After
 // each one `progress` gets "正在转换数据，已完成p%……". Nullopt when stopped.
-std::optional<QList<CInfo>> read(const QString& iniText, std::stop_token stop = {},
-                                 const Progress& progress = {});
+std::optional<QList<OldConfiguration>> read(const QString& iniText, std::stop_token stop = {},
+                                            const Progress& progress = {});
 
 // The new document of the configurations (XMLPackage/Configs/Config …). After each one `progress` gets
 // "正在获取数据，已完成p%……". Nullopt when stopped.
-std::optional<QDomDocument> build(const QList<CInfo>& configs, std::stop_token stop = {},
+std::optional<QDomDocument> build(const QList<OldConfiguration>& configs, std::stop_token stop = {},
                                   const Progress& progress = {});
 
 struct Outcome {

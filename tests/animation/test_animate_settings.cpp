@@ -5,14 +5,14 @@
 #include "animation/AnimateFile.h"
 #include "animation/AnimateSound.h"
 #include "animation/AnimateTime.h"
-#include "animation/CAnimateColor.h"
+#include "animation/ColourAnimationSettings.h"
 #include "animation/MakingAnimation.h"
 #include "platform/IniDocument.h"
 #include "platform/ProgramFolder.h"
 #include "support/TestFiles.h"
 
 using Kind = MakingAnimation::Kind;
-using Target = CAnimateColor::Target;
+using Target = ColourAnimationSettings::Target;
 
 class TestAnimateSettings : public QObject {
     Q_OBJECT
@@ -168,29 +168,29 @@ private Q_SLOTS:
     void colourListParsesAndWrites() {
         QFETCH(QString, stored);
         QFETCH(QString, written);
-        QCOMPARE(CAnimateColor::listText(CAnimateColor::parseList(stored)), written);
+        QCOMPARE(ColourAnimationSettings::listText(ColourAnimationSettings::parseList(stored)), written);
     }
 
     void colourSectionsRoundTrip() {
         IniDocument ini;
-        CAnimateColor colour;
+        ColourAnimationSettings colour;
         colour.Use = true;
         colour.Time = AnimateTime::parse("1 s");
         colour.Form = 2;
         colour.ColorList = {{255, 0, 0}, {0, 0, 255}};
         QVERIFY(colour.write(ini, Target::RecordBackground));
         QCOMPARE(ini.value(u"RandRecordBgColor", u"ColorList"), std::optional<QString>("255,0,0|0,0,255"));
-        const CAnimateColor read = CAnimateColor::read(ini, Target::RecordBackground);
+        const ColourAnimationSettings read = ColourAnimationSettings::read(ini, Target::RecordBackground);
         QVERIFY(read.Use);
         QCOMPARE(read.Time.toMilliseconds(), 1000);
         QCOMPARE(read.Form, 2);
         QCOMPARE(read.ColorList, colour.ColorList);
         // Another section stays at its defaults.
-        QVERIFY(!CAnimateColor::read(ini, Target::GenerationText).Use);
+        QVERIFY(!ColourAnimationSettings::read(ini, Target::GenerationText).Use);
         Target target = Target::GenerationText;
-        QVERIFY(CAnimateColor::targetOf("randrecordbgcolor", target));
+        QVERIFY(ColourAnimationSettings::targetOf("randrecordbgcolor", target));
         QCOMPARE(target, Target::RecordBackground);
-        QVERIFY(!CAnimateColor::targetOf("Sound", target));
+        QVERIFY(!ColourAnimationSettings::targetOf("Sound", target));
     }
 
     void soundPathsUseTheProgramFolderPlaceholder_data() {

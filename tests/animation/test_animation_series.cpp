@@ -45,7 +45,7 @@ private Q_SLOTS:
     }
 
     void sequentialColoursCycleFromTheFirst() {
-        CAnimateColor settings;
+        ColourAnimationSettings settings;
         settings.Form = 1;
         settings.ColorList = {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
         ColourCycle cycle(settings);
@@ -59,7 +59,7 @@ private Q_SLOTS:
     }
 
     void randomColoursComeFromTheList() {
-        CAnimateColor settings;
+        ColourAnimationSettings settings;
         settings.Form = 2;
         settings.ColorList = {{10, 0, 0}, {20, 0, 0}, {30, 0, 0}};
         ColourCycle cycle(settings);
@@ -80,7 +80,7 @@ private Q_SLOTS:
     void nothingChangesWithoutColoursOrAWay() {
         QFETCH(int, form);
         QFETCH(bool, colours);
-        CAnimateColor settings;
+        ColourAnimationSettings settings;
         settings.Form = form;
         if (colours)
             settings.ColorList = {{1, 2, 3}};

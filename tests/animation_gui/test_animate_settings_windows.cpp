@@ -11,11 +11,11 @@
 #include <QTest>
 
 #include "animation/AnimateFile.h"
-#include "animation/CAnimateColor.h"
+#include "animation/ColourAnimationSettings.h"
 #include "animation/MakingAnimation.h"
-#include "animation/gui/TFAnimateColor.h"
-#include "animation/gui/TFAnimateMaking.h"
-#include "animation/gui/TFAnimateSound.h"
+#include "animation/gui/ColourAnimationDialog.h"
+#include "animation/gui/ProcessAnimationDialog.h"
+#include "animation/gui/SoundAnimationDialog.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/IHelp.h"
 #include "support/RecordingDialogs.h"
@@ -23,7 +23,7 @@
 #include "support/TestFiles.h"
 
 using Kind = MakingAnimation::Kind;
-using Target = CAnimateColor::Target;
+using Target = ColourAnimationSettings::Target;
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Target)
 
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, ini);
         if (!ini.isEmpty())
             writeAnimateIni(ini);
-        TFAnimateMaking window(dialogs);
+        ProcessAnimationDialog window(dialogs);
         window.showFor(kind);
         QTEST(window.windowTitle(), "title");
         QTEST(child<QCheckBox>(&window, "useanimate")->text(), "caption");
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QFETCH(int, unit);
         writeAnimateIni(unit == 0 ? "[InMakingAnimate]\r\nUse=1\r\nTime=1 ms\r\n"
                                   : "[InMakingAnimate]\r\nUse=1\r\n");
-        TFAnimateMaking window(dialogs);
+        ProcessAnimationDialog window(dialogs);
         window.showFor(Kind::InMaking);
         child<QLineEdit>(&window, "xtime")->setText(before);
         child<QComboBox>(&window, "xunits")->setCurrentIndex(unit);
@@ -148,7 +148,7 @@ private Q_SLOTS:
 
     void makingWindowSavesAndSwitchesTheOtherOff() {
         writeAnimateIni("[AutoRandAnimate]\r\nUse=1\r\nTime=500 ms\r\n[Sound]\r\nInMaking=a.wav\r\n");
-        TFAnimateMaking window(dialogs);
+        ProcessAnimationDialog window(dialogs);
         window.showFor(Kind::InMaking);
         child<QCheckBox>(&window, "useanimate")->setChecked(true);
         QTest::keyClicks(child<QLineEdit>(&window, "xtime"), "1x5");  // the letter is refused
@@ -183,7 +183,7 @@ private Q_SLOTS:
     void saveFailureKeepsTheWindowAndSays() {
         // animate.ini is a folder: it cannot be replaced.
         QVERIFY(QDir().mkpath(AnimateFile::path()));
-        TFAnimateMaking window(dialogs);
+        ProcessAnimationDialog window(dialogs);
         window.showFor(Kind::AutoRand);
         window.okClick();
         QVERIFY(window.isVisible());
@@ -213,7 +213,7 @@ private Q_SLOTS:
     void colourWindowShowsTheSection() {
         QFETCH(Target, target);
         QFETCH(QString, title);
-        TFAnimateColor window(dialogs, help);
+        ColourAnimationDialog window(dialogs, help);
         window.showFor(target);
         QCOMPARE(window.windowTitle(), title);
         QCOMPARE(child<QCheckBox>(&window, "usecolor")->text(), "启用" + title);
@@ -233,7 +233,7 @@ private Q_SLOTS:
 
     void colourWindowEditsTheListAndSaves() {
         writeAnimateIni("[RandRecordBgColor]\r\nUse=1\r\nTime=2 s\r\nColorForm=2\r\nColorList=0,128,0\r\n");
-        TFAnimateColor window(dialogs, help);
+        ColourAnimationDialog window(dialogs, help);
         window.showFor(Target::RecordBackground);
         auto* grid = child<QTableWidget>(&window, "colorlist");
         QCOMPARE(grid->item(0, 0)->text(), "1");
@@ -291,7 +291,7 @@ private Q_SLOTS:
 
     void colourPreviewFollowsTheSelectedRow() {
         writeAnimateIni("[RandomValueFontColor]\r\nUse=1\r\nColorList=255,0,0|0,0,255\r\n");
-        TFAnimateColor window(dialogs, help);
+        ColourAnimationDialog window(dialogs, help);
         window.showFor(Target::GenerationText);
         auto* grid = child<QTableWidget>(&window, "colorlist");
         auto* preview = child<QPushButton>(&window, "showcolor");
@@ -311,7 +311,7 @@ private Q_SLOTS:
         writeBytes(inside, "RIFF");
         writeBytes(outside, "ID3");
         writeAnimateIni("[Sound]\r\nInMaking=<software>old.wav\r\nAfterMaking=\r\n");
-        TFAnimateSound window(dialogs);
+        SoundAnimationDialog window(dialogs);
         window.showDialog();
         auto* first = child<QLineEdit>(&window, "sound1path");
         auto* second = child<QLineEdit>(&window, "sound2path");
@@ -348,9 +348,9 @@ private Q_SLOTS:
     }
 
     void everyInputHasAnAccessibleName() {
-        TFAnimateMaking making(dialogs);
-        TFAnimateColor colour(dialogs, help);
-        TFAnimateSound sound(dialogs);
+        ProcessAnimationDialog making(dialogs);
+        ColourAnimationDialog colour(dialogs, help);
+        SoundAnimationDialog sound(dialogs);
         // Under a real display (xvfb-run), the three windows as pictures, for a look by eye.
         if (qEnvironmentVariableIsSet("ZORVANE_SCREENSHOTS")) {
             writeAnimateIni(

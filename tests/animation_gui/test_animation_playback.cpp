@@ -15,10 +15,10 @@
 #include "animation/gui/AnimationSounds.h"
 #include "animation/gui/Animations.h"
 #include "animation/gui/ColourAnimations.h"
-#include "animation/gui/TFAnimateShow.h"
-#include "animation/gui/TFAnimateShowTime.h"
+#include "animation/gui/CountdownWindow.h"
+#include "animation/gui/ProcessAnimationWindow.h"
 #include "common/ValueList.h"
-#include "modes/TFFwMode.h"
+#include "modes/RangeWindow.h"
 #include "shell/GenerationDriver.h"
 #include "shell/GenerationEdit.h"
 #include "shell/JobSignalling.h"
@@ -31,7 +31,7 @@ namespace {
 // The range window, shown and current, with the animations on a record window over recording services.
 // The helper is in use; the two sounds exist in the program folder.
 struct PlaybackFixture {
-    ModeTestFixture<TFFwMode> mode;
+    ModeTestFixture<RangeWindow> mode;
     std::unique_ptr<Animations> animations;
     QStringList shownResults;  // every result the animation window showed, in order
 
@@ -48,7 +48,7 @@ struct PlaybackFixture {
                                     animateIni);
         if (!extra.isEmpty())
             ShellFixture::writeFile("randarea.ini", extra);
-        TFFwMode& window = mode.open();
+        RangeWindow& window = mode.open();
         animations = std::make_unique<Animations>(mode.record(), *mode.windows, mode.shell.services,
                                                   std::make_unique<ScriptedRandom>());
         mode.windows->show(&window);
@@ -71,8 +71,8 @@ struct PlaybackFixture {
     }
 
     AnimationPlayback& playback() { return animations->playback(); }
-    TFRecord& record() { return mode.record(); }
-    TFFwMode& window() { return *mode.window; }
+    RecordWindow& record() { return mode.record(); }
+    RangeWindow& window() { return *mode.window; }
     RecordingMediaPlayer& effects() {
         return static_cast<RecordingMediaPlayer&>(*mode.shell.services.effects);
     }
@@ -213,7 +213,7 @@ private Q_SLOTS:
         fixture.open("[AutoRandAnimate]\r\nUse=1\r\nTime=20 ms\r\nStartEndForm=2\r\nConTime=5\r\n");
         fixture.generate();
         QVERIFY(fixture.record().stopautorand()->isHidden());
-        TFAnimateShowTime& countDown = fixture.playback().countDown();
+        CountdownWindow& countDown = fixture.playback().countDown();
         QVERIFY(countDown.isVisible());
         QCOMPARE(countDown.count(), 5);
         QTabBar* tabs = fixture.record().randomtab();
@@ -296,7 +296,7 @@ private Q_SLOTS:
             "[RandRecordFontColor]\r\nUse=1\r\nTime=1 s\r\nColorForm=1\r\nColorList=1,1,1\r\n",
             "[main]\r\nrecordingframe=0\r\n");
         ColourAnimations& colours = fixture.animations->colours();
-        using Target = CAnimateColor::Target;
+        using Target = ColourAnimationSettings::Target;
         QVERIFY(colours.timer(Target::GenerationText)->isActive());
         QCOMPARE(colours.timer(Target::GenerationText)->interval(), 40);
         QVERIFY(!colours.timer(Target::GenerationBackground)->isActive());  // interval 0 never fires
@@ -331,8 +331,9 @@ private Q_SLOTS:
         QVERIFY(fixture.record().close());
         fixture.verifyIdle();
         QCOMPARE(fixture.effects().calls.last(), "stop");
-        QVERIFY(
-            !fixture.animations->colours().timer(CAnimateColor::Target::GenerationBackground)->isActive());
+        QVERIFY(!fixture.animations->colours()
+                     .timer(ColourAnimationSettings::Target::GenerationBackground)
+                     ->isActive());
         fixture.mode.waitForJob();
         QTest::qWait(30);
         QCOMPARE(fixture.effects().calls.last(), "stop");

@@ -39,7 +39,7 @@ private Q_SLOTS:
         QTest::newRow("list rows") << ConfigSamples::listRows();
         QTest::newRow("multi-dimension") << ConfigSamples::multi();
         ConfigSnapshot dashes = ConfigSamples::multi();
-        dashes.request.dimensions.format = DwType::forChoice(2);
+        dashes.request.dimensions.format = PartType::forChoice(2);
         QTest::newRow("multi-dimension a-b-c") << dashes;
         QTest::newRow("password") << ConfigSamples::password();
         QTest::newRow("combination") << ConfigSamples::combination();
@@ -208,19 +208,19 @@ private Q_SLOTS:
         QFETCH(QString, prefix);
         QFETCH(QString, separator);
         QFETCH(QString, suffix);
-        const DwType format = ConfigMapping::formatFromText(text);
+        const PartType format = ConfigMapping::formatFromText(text);
         QCOMPARE(format.XType, xType);
         QCOMPARE(format.Type3Query.Prefix, prefix);
         QCOMPARE(format.Type3Query.Separator, separator);
         QCOMPARE(format.Type3Query.Suffix, suffix);
         // Written again and read back, the format stays the same.
-        const DwType again = ConfigMapping::formatFromText(ConfigMapping::formatText(format));
+        const PartType again = ConfigMapping::formatFromText(ConfigMapping::formatText(format));
         QCOMPARE(again.XType, format.XType);
         QCOMPARE(again.Type3Query.Prefix, format.Type3Query.Prefix);
         QCOMPARE(again.Type3Query.Separator, format.Type3Query.Separator);
         QCOMPARE(again.Type3Query.Suffix, format.Type3Query.Suffix);
         // The custom edits left at "(", "," and ")" are the first format.
-        QCOMPARE(ConfigMapping::formatText(DwType::forChoice(3, "(", ",", ")")), QStringLiteral("(a,b,c)"));
+        QCOMPARE(ConfigMapping::formatText(PartType::forChoice(3, "(", ",", ")")), QStringLiteral("(a,b,c)"));
     }
 
     // A range row whose value holds ";" (a damaged file) has no detail: joined at ";" it would read
@@ -231,9 +231,9 @@ private Q_SLOTS:
         info.setAttribute("Smallest", "0;");
         info.setAttribute("Biggest", "9");
         info.setAttribute("Precision", "1");
-        QCOMPARE(ConfigMapping::rowDetail(DwTypeTexts::range(), info), QString());
+        QCOMPARE(ConfigMapping::rowDetail(PartTypeTexts::range(), info), QString());
         info.setAttribute("Smallest", "0");
-        QCOMPARE(ConfigMapping::rowDetail(DwTypeTexts::range(), info), QStringLiteral("0;9;1"));
+        QCOMPARE(ConfigMapping::rowDetail(PartTypeTexts::range(), info), QStringLiteral("0;9;1"));
     }
 
     // Documents written by others: missing attributes are empty, flags other than "1" are off.
@@ -262,13 +262,13 @@ private Q_SLOTS:
         QVERIFY(multi.has_value());
         QVERIFY(!multi->formatChosen);
         // The stored count decides the rows; the missing second one is empty.
-        QCOMPARE(multi->request.dimensions.rows, DwArray({{"密码类型", "", "允许"}, {"", "", ""}}));
+        QCOMPARE(multi->request.dimensions.rows, PartList({{"密码类型", "", "允许"}, {"", "", ""}}));
 
         // An absurd count builds no absurd grid.
         const std::optional<ConfigSnapshot> huge = ConfigMapping::fromElement(element(
             "<Config Mode=\"组合模式\"><BaseInfo ItemCount=\"99999999\"><Item Type=\"固定值\"><ItemInfo "
             "Value=\"v\"/></Item></BaseInfo></Config>"));
-        QCOMPARE(huge->request.dimensions.rows, DwArray({{"固定值", "v", ""}}));
+        QCOMPARE(huge->request.dimensions.rows, PartList({{"固定值", "v", ""}}));
         const std::optional<ConfigSnapshot> equations =
             ConfigMapping::fromElement(element("<Config Mode=\"一次方程模式\"><BaseInfo "
                                                "ElementCount=\"3\"><Element1><Item NName=\"x\"/></Element1>"

@@ -16,28 +16,28 @@
 #include "../shell/ShellFixture.h"
 #include "common/ValueList.h"
 #include "documents/ConfigFile.h"
+#include "documents/gui/ConfigCenter.h"
 #include "documents/gui/ConfigCommands.h"
-#include "documents/gui/TFConfig.h"
 #include "engine/AdvancedParams.h"
-#include "forms/DwGridModel.h"
-#include "modes/DwGridPanel.h"
+#include "forms/PartGridModel.h"
+#include "modes/ArithmeticWindow.h"
+#include "modes/CombinationWindow.h"
+#include "modes/EquationWindow.h"
+#include "modes/ListWindow.h"
 #include "modes/ModeConfigs.h"
 #include "modes/ModeEnvironment.h"
 #include "modes/ModeMenus.h"
 #include "modes/ModeWindows.h"
-#include "modes/TFCpMode.h"
-#include "modes/TFDwMode.h"
-#include "modes/TFDwQuery.h"
-#include "modes/TFEqMode.h"
-#include "modes/TFFcMode.h"
-#include "modes/TFFwMode.h"
-#include "modes/TFLjMode.h"
-#include "modes/TFLjQuery.h"
-#include "modes/TFPwMode.h"
+#include "modes/MultiPartWindow.h"
+#include "modes/MultiRowPopup.h"
+#include "modes/PartDetailDialog.h"
+#include "modes/PartGridPanel.h"
+#include "modes/PasswordWindow.h"
+#include "modes/RangeWindow.h"
 #include "platform/IniFile.h"
 #include "shell/GenerationDriver.h"
 #include "shell/GenerationEdit.h"
-#include "shell/TFInput.h"
+#include "shell/InputDialog.h"
 
 namespace {
 
@@ -47,41 +47,41 @@ struct Program {
     AdvancedTable advanced;
     std::unique_ptr<ModeWindows> windows;
     std::unique_ptr<ModeEnvironment> environment;
-    std::unique_ptr<TFFwMode> range;
-    std::unique_ptr<TFLjMode> list;
-    std::unique_ptr<TFPwMode> password;
-    std::unique_ptr<TFLjQuery> popup;
-    std::unique_ptr<TFDwQuery> query;
-    std::unique_ptr<TFDwMode> dimensions;
-    std::unique_ptr<TFCpMode> combination;
-    std::unique_ptr<TFFcMode> arithmetic;
-    std::unique_ptr<TFEqMode> equations;
-    std::unique_ptr<TFConfig> center;
+    std::unique_ptr<RangeWindow> range;
+    std::unique_ptr<ListWindow> list;
+    std::unique_ptr<PasswordWindow> password;
+    std::unique_ptr<MultiRowPopup> popup;
+    std::unique_ptr<PartDetailDialog> query;
+    std::unique_ptr<MultiPartWindow> dimensions;
+    std::unique_ptr<CombinationWindow> combination;
+    std::unique_ptr<ArithmeticWindow> arithmetic;
+    std::unique_ptr<EquationWindow> equations;
+    std::unique_ptr<ConfigCenter> center;
     std::unique_ptr<ConfigCommands> commands;
     QString openMessage;
 
     Program() {
-        TFRecord& record = shell.open();
+        RecordWindow& record = shell.open();
         windows = std::make_unique<ModeWindows>(record, shell.services);
         environment.reset(new ModeEnvironment{record, shell.services, advanced, *windows, {}});
-        range = std::make_unique<TFFwMode>(*environment);
-        list = std::make_unique<TFLjMode>(*environment);
-        password = std::make_unique<TFPwMode>(*environment);
+        range = std::make_unique<RangeWindow>(*environment);
+        list = std::make_unique<ListWindow>(*environment);
+        password = std::make_unique<PasswordWindow>(*environment);
         windows->add(range.get());
         windows->add(list.get());
         windows->add(password.get());
-        popup = std::make_unique<TFLjQuery>();
-        query = std::make_unique<TFDwQuery>(*shell.services.dialogs, record.help(), *popup);
-        dimensions = std::make_unique<TFDwMode>(*environment, *query, record.input());
-        combination = std::make_unique<TFCpMode>(*environment, *query, record.input());
-        arithmetic = std::make_unique<TFFcMode>(*environment);
-        equations = std::make_unique<TFEqMode>(*environment);
+        popup = std::make_unique<MultiRowPopup>();
+        query = std::make_unique<PartDetailDialog>(*shell.services.dialogs, record.help(), *popup);
+        dimensions = std::make_unique<MultiPartWindow>(*environment, *query, record.input());
+        combination = std::make_unique<CombinationWindow>(*environment, *query, record.input());
+        arithmetic = std::make_unique<ArithmeticWindow>(*environment);
+        equations = std::make_unique<EquationWindow>(*environment);
         windows->add(dimensions.get());
         windows->add(combination.get());
         windows->add(arithmetic.get());
         windows->add(equations.get());
         windows->show(range.get());
-        center = std::make_unique<TFConfig>(*shell.services.dialogs, record.input(), record.help());
+        center = std::make_unique<ConfigCenter>(*shell.services.dialogs, record.input(), record.help());
         openMessage = center->open(ConfigFile::path());
         commands = std::make_unique<ConfigCommands>(*windows, *center, advanced);
         commands->setMenus();
@@ -395,7 +395,7 @@ private Q_SLOTS:
 
         program.center->selectRow(2);
         program.center->findChild<QAction*>("configrename")->trigger();
-        TFInput& input = program.shell.window->input();
+        InputDialog& input = program.shell.window->input();
         QVERIFY(input.isVisible());
         QCOMPARE(input.findChild<QLineEdit*>("information")->text(), QStringLiteral("配置2"));
         input.findChild<QLineEdit*>("information")->setText("a_b");

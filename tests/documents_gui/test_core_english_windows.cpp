@@ -8,15 +8,15 @@
 #include "documents/ConfigFile.h"
 #include "documents/StyleFile.h"
 #include "documents/StyleText.h"
-#include "documents/gui/TFConfig.h"
-#include "documents/gui/TFStyle.h"
+#include "documents/gui/ConfigCenter.h"
+#include "documents/gui/StyleCenter.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/IHelp.h"
-#include "processing/gui/TFDataFilter.h"
-#include "processing/gui/TFDataReplace.h"
-#include "processing/gui/TFRecordMD5.h"
-#include "processing/gui/TFRecordNewLine.h"
-#include "shell/TFInput.h"
+#include "processing/gui/FilterDialog.h"
+#include "processing/gui/Md5Dialog.h"
+#include "processing/gui/NewLineDialog.h"
+#include "processing/gui/ReplaceDialog.h"
+#include "shell/InputDialog.h"
 #include "support/ConfigSamples.h"
 #include "support/EnglishInterface.h"
 #include "support/RecordingDialogs.h"
@@ -45,15 +45,15 @@ const QStringList kUserNames = {"夜间", "坏", "护眼", "配置1", "配置2"}
 struct Windows {
     RecordingDialogs dialogs;
     IHelp help;
-    TFInput input{dialogs};
+    InputDialog input{dialogs};
     QPlainTextEdit generationBox;
     QPlainTextEdit recordBox;
-    TFConfig config{dialogs, input, help};
-    TFStyle style{dialogs, input, help, &generationBox, &recordBox};
-    TFDataFilter filter{dialogs, help};
-    TFDataReplace replace{dialogs, help};
-    TFRecordMD5 md5;
-    TFRecordNewLine newLine{dialogs, help};
+    ConfigCenter config{dialogs, input, help};
+    StyleCenter style{dialogs, input, help, &generationBox, &recordBox};
+    FilterDialog filter{dialogs, help};
+    ReplaceDialog replace{dialogs, help};
+    Md5Dialog md5;
+    NewLineDialog newLine{dialogs, help};
 
     Windows() {
         QDir(ProgramFolder::path()).removeRecursively();

@@ -10,12 +10,12 @@
 
 #include "../shell/ShellFixture.h"
 #include "documents/StyleFile.h"
+#include "documents/gui/StyleCenter.h"
 #include "documents/gui/StyleCommands.h"
-#include "documents/gui/TFStyle.h"
 #include "platform/IniFile.h"
 #include "shell/GenerationEdit.h"
+#include "shell/InputDialog.h"
 #include "shell/RecordEditor.h"
-#include "shell/TFInput.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ const QByteArray kStyles =
 // The record window with the style center and its commands over a style.xml.
 struct Program {
     ShellFixture shell;
-    std::unique_ptr<TFStyle> center;
+    std::unique_ptr<StyleCenter> center;
     std::unique_ptr<StyleCommands> commands;
     QString openMessage;
     int laidOut = 0;
@@ -46,9 +46,9 @@ struct Program {
     explicit Program(const QByteArray& styles = kStyles) {
         if (!styles.isEmpty())
             ShellFixture::writeFile("style.xml", styles);
-        TFRecord& record = shell.open();
-        center = std::make_unique<TFStyle>(*shell.services.dialogs, record.input(), record.help(),
-                                           record.randomvalue(), record.randrecord());
+        RecordWindow& record = shell.open();
+        center = std::make_unique<StyleCenter>(*shell.services.dialogs, record.input(), record.help(),
+                                               record.randomvalue(), record.randrecord());
         openMessage = center->open(StyleFile::path());
         center->applied = [this, &record](QWidget* box) {
             ++laidOut;
@@ -62,7 +62,7 @@ struct Program {
         center.reset();
         shell.reset();
     }
-    TFRecord& record() { return *shell.window; }
+    RecordWindow& record() { return *shell.window; }
     RecordingDialogs& dialogs() { return shell.dialogs(); }
     QListWidget* list() { return center->findChild<QListWidget*>("stylelist"); }
     QStringList items() {
@@ -286,7 +286,7 @@ private Q_SLOTS:
         program.record().menus().generation.manageStyle->trigger();
         program.center->selectStyle(1);
         program.center->renameCurrent();
-        TFInput& input = program.record().input();
+        InputDialog& input = program.record().input();
         QCOMPARE(input.findChild<QLineEdit*>("information")->text(), QString("夜间"));
         input.findChild<QLineEdit*>("information")->setText("a_b");
         input.okClick();

@@ -17,7 +17,7 @@ GenerationRequest cpRequest(const QStringList& texts, const QString& count, bool
     GenerationRequest request;
     request.modeTag = QStringLiteral("cpmode");
     request.dimensions.rows = dimensionRows(texts);
-    request.dimensions.format = DwType::joined();
+    request.dimensions.format = PartType::joined();
     request.count = count;
     request.allowRepeat = allowRepeat;
     return request;
@@ -62,7 +62,7 @@ private Q_SLOTS:
     // The groups are joined with nothing between them, whatever format the request carries.
     void numbersInOrderAndNoFormat() {
         GenerationRequest request = cpRequest({"编号|数字;|", "固定值|Z|"}, "3");
-        request.dimensions.format = DwType::forChoice(1);
+        request.dimensions.format = PartType::forChoice(1);
         QCOMPARE(placedValues(request), (QStringList{"1Z", "2Z", "3Z"}));
     }
 
@@ -71,8 +71,8 @@ private Q_SLOTS:
     void firstBatchLeadsWithoutRepeats() {
         const QStringList groups = {"列举类型|0;a b c d e f|允许"};
         for (const QByteArray seed : {"one", "two", "three", "four"}) {
-            const DwOutcome batch = RandomMake::Dw({*ChaChaRandom::fromSeedText(seed), {}},
-                                                   dimensionRows(groups), 6, DwType::joined());
+            const MultiPartOutcome batch = RandomMake::Dw({*ChaChaRandom::fromSeedText(seed), {}},
+                                                          dimensionRows(groups), 6, PartType::joined());
             QStringList distinct;
             for (const QString& value : batch.results) {
                 if (!distinct.contains(value))

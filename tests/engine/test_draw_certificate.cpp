@@ -126,11 +126,11 @@ private Q_SLOTS:
         QTest::newRow("password") << password;
         GenerationRequest multi = withExclusion(request("dwmode", "3", false), 2, "1 2");
         multi.dimensions.rows = dimensionRows({"范围类型|1;6;1|不允许", "列举类型|0;红 黄 蓝|允许"});
-        multi.dimensions.format = DwType::forChoice(3, "<", " / ", ">");
+        multi.dimensions.format = PartType::forChoice(3, "<", " / ", ">");
         QTest::newRow("multi") << multi;
         GenerationRequest combo = request("cpmode", "4");
         combo.dimensions.rows = dimensionRows({"密码类型|2;Upper|允许", "范围类型|1000;9999;1|允许"});
-        combo.dimensions.format = DwType::joined();
+        combo.dimensions.format = PartType::joined();
         QTest::newRow("combo") << combo;
         GenerationRequest arithmetic = request("fcmode", "5");
         arithmetic.arithmetic = {"加法", "a+b=(　)", {{"a", "1", "100", "1"}, {"b", "1", "100", "1"}}};
@@ -166,9 +166,9 @@ private Q_SLOTS:
         QTest::newRow("switched-off exclusion and zero fill") << kept << rangeRequest("1", "9", "1", "2");
         GenerationRequest window = request("dwmode", "1");
         window.dimensions.rows = dimensionRows({"范围类型|1;6;1|允许"});
-        window.dimensions.format = DwType::forChoice(2);
+        window.dimensions.format = PartType::forChoice(2);
         GenerationRequest custom = window;
-        custom.dimensions.format = DwType::forChoice(3, "", "-", "");
+        custom.dimensions.format = PartType::forChoice(3, "", "-", "");
         QTest::newRow("format 2 and the same custom texts") << window << custom;
         GenerationRequest animated = rangeRequest("1", "9", "1", "2");
         animated.generationAnimation = true;

@@ -5,15 +5,15 @@
 #include "common/RandomSource.h"
 #include "engine/RandomMake.h"
 #include "engine/multidimension/MultiDimensionGenerator.h"
-#include "forms/DwGridModel.h"
-#include "forms/DwQueryForm.h"
+#include "forms/PartDetailForm.h"
+#include "forms/PartGridModel.h"
 
-Q_DECLARE_METATYPE(DwQueryForm::RangeInputs)
-Q_DECLARE_METATYPE(DwQueryForm::ListInputs)
-Q_DECLARE_METATYPE(DwQueryForm::PasswordInputs)
-Q_DECLARE_METATYPE(DwQueryForm::NumberingInputs)
+Q_DECLARE_METATYPE(PartDetailForm::RangeInputs)
+Q_DECLARE_METATYPE(PartDetailForm::ListInputs)
+Q_DECLARE_METATYPE(PartDetailForm::PasswordInputs)
+Q_DECLARE_METATYPE(PartDetailForm::NumberingInputs)
 
-using namespace DwQueryForm;
+using namespace PartDetailForm;
 
 namespace {
 // An OK's outcome: the message, or (when none is expected) the detail text.
@@ -205,9 +205,9 @@ private Q_SLOTS:
     void jobReadsStoredItems() {
         const QString rows = list(ListInputs{true, "", "a b\nc;d"}).value;
         const QString labels = numbering(NumberingInputs{true, "x;1 y;2"}).value;
-        const DwArray table{{"列举类型", rows, "不允许"}, {"编号", labels, ""}};
-        const DwOutcome outcome = RandomMake::Dw({*rng, {}}, table, 2, DwType::forChoice(2));
-        QCOMPARE(outcome.kind, DwOutcome::Kind::Done);
+        const PartList table{{"列举类型", rows, "不允许"}, {"编号", labels, ""}};
+        const MultiPartOutcome outcome = RandomMake::Dw({*rng, {}}, table, 2, PartType::forChoice(2));
+        QCOMPARE(outcome.kind, MultiPartOutcome::Kind::Done);
         QCOMPARE(outcome.results.size(), 2);
         const QSet<QString> results(outcome.results.cbegin(), outcome.results.cend());
         QVERIFY2(results == (QSet<QString>{"a b-x;1", "c;d-y;2"}) ||
@@ -258,7 +258,7 @@ private Q_SLOTS:
         QFETCH(QString, unit);
         QFETCH(QString, count);
         QFETCH(QString, message);
-        DwGridModel grid(unit);
+        PartGridModel grid(unit);
         QCOMPARE(grid.applyCount(count), message);
         QCOMPARE(grid.rowCount(), message.isEmpty() ? count.toInt() : 2);
         if (message.isEmpty())
@@ -266,7 +266,7 @@ private Q_SLOTS:
     }
 
     void rowsComeBack() {
-        DwGridModel grid("维");
+        PartGridModel grid("维");
         QCOMPARE(grid.headerData(0, Qt::Horizontal).toString(), QString("维数"));
         QCOMPARE(grid.rowCount(), 2);
         grid.applyCount("3");
@@ -280,8 +280,8 @@ private Q_SLOTS:
         QCOMPARE(grid.rows().size(), 1);
         grid.setDetail(2, "lost");  // not shown: nowhere to write
         grid.applyCount("3");
-        QCOMPARE(grid.rows(), (DwArray{{"", "", ""}, {"固定值", "B", ""}, {"范围类型", "1;9;1", "允许"}}));
-        QCOMPARE(DwGridModel("组").headerData(0, Qt::Horizontal).toString(), QString("组数"));
+        QCOMPARE(grid.rows(), (PartList{{"", "", ""}, {"固定值", "B", ""}, {"范围类型", "1;9;1", "允许"}}));
+        QCOMPARE(PartGridModel("组").headerData(0, Qt::Horizontal).toString(), QString("组数"));
     }
 
     // The repeat rule on each row type, and what the drop-down columns accept.
@@ -314,8 +314,8 @@ private Q_SLOTS:
         QFETCH(QString, repeat);
         QFETCH(QString, after);
         QFETCH(bool, repeatChoosable);
-        QCOMPARE(DwGridModel::repeatAfterRule(type, repeat), after);
-        DwGridModel grid("维");
+        QCOMPARE(PartGridModel::repeatAfterRule(type, repeat), after);
+        PartGridModel grid("维");
         grid.setRows({{"", "", repeat}});
         if (!type.isEmpty())
             QVERIFY(grid.setData(grid.index(0, 1), type));
@@ -327,7 +327,7 @@ private Q_SLOTS:
     }
 
     void cellsTakeOnlyChoices() {
-        DwGridModel grid("组");
+        PartGridModel grid("组");
         QVERIFY(!grid.setData(grid.index(0, 1), "typed"));
         QVERIFY(!grid.setData(grid.index(0, 0), "9"));
         QVERIFY(!grid.setData(grid.index(0, 2), "1;2;1"));

@@ -13,8 +13,8 @@ Decimal number(const QString& text) {
 }
 
 // A system whose coefficient rows are given per equation: rows[e][j] is unknown j's coefficient.
-EqInfo system(const QStringList& names, const QStringList& values, const QList<QStringList>& rows) {
-    EqInfo info;
+EquationInfo system(const QStringList& names, const QStringList& values, const QList<QStringList>& rows) {
+    EquationInfo info;
     info.ECount = static_cast<int>(names.size());
     info.kName = names;
     for (const QString& v : values)

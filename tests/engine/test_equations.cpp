@@ -159,7 +159,7 @@ private Q_SLOTS:
             readEquationSetup(equationRequest(unknowns, values, coefficients, "1").equations);
         QVERIFY(read.setup);
         for (int round = 0; round < 20; ++round) {
-            EqInfo info;
+            EquationInfo info;
             QVERIFY(drawSystem(*read.setup, DrawContext{*rng, {}}, info));
             QCOMPARE(info.ECount, unknowns);
             QVERIFY(info.NotError);

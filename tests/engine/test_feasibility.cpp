@@ -47,7 +47,7 @@ GenerationRequest parts(const QString& tag, const QStringList& rows, int format 
     GenerationRequest r;
     r.modeTag = tag;
     r.dimensions.rows = dimensionRows(rows);
-    r.dimensions.format = tag == ModeTag::combination() ? DwType::joined() : DwType::forChoice(format);
+    r.dimensions.format = tag == ModeTag::combination() ? PartType::joined() : PartType::forChoice(format);
     return r;
 }
 

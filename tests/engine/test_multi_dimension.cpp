@@ -15,7 +15,7 @@
 namespace {
 
 GenerationRequest dwRequest(const QStringList& texts, const QString& count, bool allowRepeat = true,
-                            const DwType& format = DwType::forChoice(1)) {
+                            const PartType& format = PartType::forChoice(1)) {
     GenerationRequest request;
     request.modeTag = QStringLiteral("dwmode");
     request.dimensions.rows = dimensionRows(texts);
@@ -31,7 +31,8 @@ class TestMultiDimension : public QObject {
     Q_OBJECT
     std::unique_ptr<RandomSource> rng = ChaChaRandom::fromSeedText("multi-dimension");
 
-    DwOutcome dw(const QStringList& texts, std::uint64_t count, const DwType& format = DwType::forChoice(2)) {
+    MultiPartOutcome dw(const QStringList& texts, std::uint64_t count,
+                        const PartType& format = PartType::forChoice(2)) {
         return RandomMake::Dw({*rng, {}}, dimensionRows(texts), count, format);
     }
 
@@ -42,9 +43,9 @@ class TestMultiDimension : public QObject {
 
 private Q_SLOTS:
     void rowText() {
-        QCOMPARE(*DwEntry::fromRowText("固定值|a|b|"), (DwEntry{"固定值", "a|b", ""}));
-        QCOMPARE(*DwEntry::fromRowText("范围类型|1;2;1|允许"), (DwEntry{"范围类型", "1;2;1", "允许"}));
-        QVERIFY(!DwEntry::fromRowText("固定值|x"));
+        QCOMPARE(*PartEntry::fromRowText("固定值|a|b|"), (PartEntry{"固定值", "a|b", ""}));
+        QCOMPARE(*PartEntry::fromRowText("范围类型|1;2;1|允许"), (PartEntry{"范围类型", "1;2;1", "允许"}));
+        QVERIFY(!PartEntry::fromRowText("固定值|x"));
     }
 
     // Every result of each type's detail matches; values holding spaces stay whole.
@@ -81,8 +82,8 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(QString, pattern);
         QFETCH(QStringList, exactly);
-        const DwOutcome outcome = dw(dimensions, static_cast<std::uint64_t>(count));
-        QCOMPARE(outcome.kind, DwOutcome::Kind::Done);
+        const MultiPartOutcome outcome = dw(dimensions, static_cast<std::uint64_t>(count));
+        QCOMPARE(outcome.kind, MultiPartOutcome::Kind::Done);
         QCOMPARE(outcome.results.size(), count);
         const QRegularExpression expected(pattern);
         for (const QString& result : outcome.results)
@@ -136,27 +137,27 @@ private Q_SLOTS:
         QFETCH(QStringList, dimensions);
         QFETCH(int, count);
         QFETCH(QString, message);
-        const DwOutcome outcome = dw(dimensions, static_cast<std::uint64_t>(count));
-        QCOMPARE(outcome.kind, DwOutcome::Kind::Error);
+        const MultiPartOutcome outcome = dw(dimensions, static_cast<std::uint64_t>(count));
+        QCOMPARE(outcome.kind, MultiPartOutcome::Kind::Error);
         QCOMPARE(outcome.errorText, message);
     }
 
     void formats_data() {
-        QTest::addColumn<DwType>("format");
+        QTest::addColumn<PartType>("format");
         QTest::addColumn<QString>("separatorHandedOver");
         QTest::addColumn<QString>("result");
-        QTest::newRow("brackets") << DwType::forChoice(1) << ","
+        QTest::newRow("brackets") << PartType::forChoice(1) << ","
                                   << "(1,a b)";
-        QTest::newRow("dashes") << DwType::forChoice(2) << "-"
+        QTest::newRow("dashes") << PartType::forChoice(2) << "-"
                                 << "1-a b";
-        QTest::newRow("custom spaced") << DwType::forChoice(3, "[", " | ", "]") << "#32|#32"
+        QTest::newRow("custom spaced") << PartType::forChoice(3, "[", " | ", "]") << "#32|#32"
                                        << "[1 | a b]";
         // Only the separator carries "#32" for spaces: typed elsewhere it stays as typed.
-        QTest::newRow("custom literal #32") << DwType::forChoice(3, "#32", "", "") << ""
+        QTest::newRow("custom literal #32") << PartType::forChoice(3, "#32", "", "") << ""
                                             << "#321a b";
     }
     void formats() {
-        QFETCH(DwType, format);
+        QFETCH(PartType, format);
         QFETCH(QString, separatorHandedOver);
         QFETCH(QString, result);
         QCOMPARE(format.Type3Query.Separator, separatorHandedOver);

@@ -89,7 +89,7 @@ private Q_SLOTS:
         GenerationRequest dimensions =
             withExclusion(request(QStringLiteral("dwmode"), QStringLiteral("500"), true), 1, "3");
         dimensions.dimensions.rows = dimensionRows({"范围类型|1;6;1|允许", "列举类型|0;红 黄 蓝|允许"});
-        dimensions.dimensions.format = DwType::forChoice(2);
+        dimensions.dimensions.format = PartType::forChoice(2);
         QTest::newRow("multi-dimension with an exclusion") << dimensions << true;
         GenerationRequest plainDimensions = request(QStringLiteral("dwmode"), QStringLiteral("500"), true);
         plainDimensions.dimensions.rows = dimensions.dimensions.rows;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
-#include "forms/EqModeForm.h"
+#include "forms/EquationForm.h"
 
 namespace {
 
@@ -18,16 +18,16 @@ QString typeInto(GridCellKeys::Rule rule, QString text, const QString& keys) {
 }
 
 // "a;1;9;1" → k row i (1-based position in the list) with letter a; "1;9;1" → x row.
-QList<EqModeUnknownRow> unknownsOf(const QStringList& texts) {
-    QList<EqModeUnknownRow> rows;
+QList<EquationUnknownRow> unknownsOf(const QStringList& texts) {
+    QList<EquationUnknownRow> rows;
     for (const QString& text : texts) {
         const QStringList f = text.split(u';');
         rows.append({QStringLiteral("k[%1]").arg(rows.size() + 1), f[0], f.value(1), f.value(2), f.value(3)});
     }
     return rows;
 }
-QList<EqModeCoefficientRow> coefficientsOf(const QStringList& texts) {
-    QList<EqModeCoefficientRow> rows;
+QList<EquationCoefficientRow> coefficientsOf(const QStringList& texts) {
+    QList<EquationCoefficientRow> rows;
     for (const QString& text : texts) {
         const QStringList f = text.split(u';');
         rows.append({QStringLiteral("x[%1]").arg(rows.size() + 1), f[0], f.value(1), f.value(2)});
@@ -66,7 +66,7 @@ private Q_SLOTS:
     void elementCount() {
         QFETCH(QString, count);
         QFETCH(QString, message);
-        QCOMPARE(EqModeForm::elementCountProblem(count), message);
+        QCOMPARE(EquationForm::elementCountProblem(count), message);
     }
 
     void query_data() {
@@ -79,7 +79,7 @@ private Q_SLOTS:
     void query() {
         QFETCH(int, n);
         QFETCH(QString, text);
-        QCOMPARE(EqModeForm::query(n), text);
+        QCOMPARE(EquationForm::query(n), text);
     }
 
     // The tooltip's lines: every term once, `per` terms a line, and the one-line form once joined.
@@ -96,42 +96,45 @@ private Q_SLOTS:
         QFETCH(int, n);
         QFETCH(int, per);
         QFETCH(int, lines);
-        QString text = EqModeForm::queryLines(n, per);
+        QString text = EquationForm::queryLines(n, per);
         const QStringList split = text.split(u'\n');
         QCOMPARE(split.size(), lines);
         for (const QString& line : split)
             QVERIFY2(line.count(u'\u00B7') <= per, qPrintable(line));
         QVERIFY(split.last().endsWith(QStringLiteral("x[%1] \u00B7 k[%1] = y").arg(n)));
-        QCOMPARE(text.replace(QStringLiteral(" +\n"), QStringLiteral(" + ")), EqModeForm::query(n));
+        QCOMPARE(text.replace(QStringLiteral(" +\n"), QStringLiteral(" + ")), EquationForm::query(n));
     }
 
     // A held letter counts even when selected (typing on a cell starts so): only backspace is taken.
     void heldLetterSelected() {
-        const auto letter = EqModeForm::unknownCellRule(1);
+        const auto letter = EquationForm::unknownCellRule(1);
         QVERIFY(GridCellKeys::filter(letter, "a", 0, 1, u'q').isNull());
         QCOMPARE(GridCellKeys::filter(letter, "a", 0, 1, u'\b'), QChar(u'\b'));
         QCOMPARE(GridCellKeys::filter(letter, "", 0, 0, u'q'), QChar(u'q'));
         // The number cells judge the text as it will be: a selected point may be typed over.
-        QCOMPARE(GridCellKeys::filter(EqModeForm::unknownCellRule(4), "1.5", 1, 1, u'.'), QChar(u'.'));
+        QCOMPARE(GridCellKeys::filter(EquationForm::unknownCellRule(4), "1.5", 1, 1, u'.'), QChar(u'.'));
     }
 
     void rowsForCount() {
         RowLimitMemory keptK;
         RowLimitMemory keptX;
-        const auto k26 = EqModeForm::unknownRows(26, keptK);
+        const auto k26 = EquationForm::unknownRows(26, keptK);
         QCOMPARE(k26.size(), 26);
-        QCOMPARE(k26.first(), (EqModeUnknownRow{"k[1]", "a", "", "", "1"}));
-        QCOMPARE(k26.last(), (EqModeUnknownRow{"k[26]", "z", "", "", "1"}));
-        const auto x26 = EqModeForm::coefficientRows(26, keptX);
-        QCOMPARE(x26.last(), (EqModeCoefficientRow{"x[26]", "", "", "1"}));
+        QCOMPARE(k26.first(), (EquationUnknownRow{"k[1]", "a", "", "", "1"}));
+        QCOMPARE(k26.last(), (EquationUnknownRow{"k[26]", "z", "", "", "1"}));
+        const auto x26 = EquationForm::coefficientRows(26, keptX);
+        QCOMPARE(x26.last(), (EquationCoefficientRow{"x[26]", "", "", "1"}));
 
         // Limits stay with their position, also through a smaller count; letters and precisions reset.
         keptK.remember(0, "1", "9");
         keptK.remember(2, "-3", "3");
         keptX.remember(1, "-5", "5");
-        QCOMPARE(EqModeForm::unknownRows(1, keptK), (QList<EqModeUnknownRow>{{"k[1]", "a", "1", "9", "1"}}));
-        QCOMPARE(EqModeForm::unknownRows(3, keptK).at(2), (EqModeUnknownRow{"k[3]", "c", "-3", "3", "1"}));
-        QCOMPARE(EqModeForm::coefficientRows(2, keptX).at(1), (EqModeCoefficientRow{"x[2]", "-5", "5", "1"}));
+        QCOMPARE(EquationForm::unknownRows(1, keptK),
+                 (QList<EquationUnknownRow>{{"k[1]", "a", "1", "9", "1"}}));
+        QCOMPARE(EquationForm::unknownRows(3, keptK).at(2),
+                 (EquationUnknownRow{"k[3]", "c", "-3", "3", "1"}));
+        QCOMPARE(EquationForm::coefficientRows(2, keptX).at(1),
+                 (EquationCoefficientRow{"x[2]", "-5", "5", "1"}));
     }
 
     void cellKeys_data() {
@@ -184,7 +187,7 @@ private Q_SLOTS:
         QFETCH(QString, keys);
         QFETCH(QString, after);
         const auto rule =
-            unknownGrid ? EqModeForm::unknownCellRule(column) : EqModeForm::coefficientCellRule(column);
+            unknownGrid ? EquationForm::unknownCellRule(column) : EquationForm::coefficientCellRule(column);
         QCOMPARE(typeInto(rule, before, keys), after);
     }
 
@@ -231,21 +234,21 @@ private Q_SLOTS:
         QFETCH(QStringList, coefficients);
         QFETCH(QString, message);
         QFETCH(bool, setToOne);
-        EqModeForm::Inputs in;
+        EquationForm::Inputs in;
         in.unknowns = unknownsOf(unknowns);
         in.coefficients = coefficientsOf(coefficients);
         in.count = count;
-        const ModeCheck outcome = EqModeForm::check(in);
+        const ModeCheck outcome = EquationForm::check(in);
         QCOMPARE(outcome.error, message);
         QCOMPARE(outcome.countSetToOne, setToOne);
     }
 
     void requestCarriesTheWindow() {
-        EqModeForm::Inputs in;
+        EquationForm::Inputs in;
         in.unknowns = unknownsOf({"x;1;9;1", "y;-3;3;0.5"});
         in.coefficients = coefficientsOf({"-5;5;1", "1;2;1"});
         in.count = "4";
-        const GenerationRequest request = EqModeForm::request(in);
+        const GenerationRequest request = EquationForm::request(in);
         QCOMPARE(request.modeTag, QString("eqmode"));
         QCOMPARE(request.equations.unknowns,
                  (QList<EquationUnknown>{{"x", "1", "9", "1"}, {"y", "-3", "3", "0.5"}}));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
-#include "forms/FcModeForm.h"
+#include "forms/ArithmeticForm.h"
 
 namespace {
 
@@ -48,8 +48,9 @@ class TestFcModeForm : public QObject {
 
 private Q_SLOTS:
     void typesInListOrder() {
-        QCOMPARE(FcModeForm::types(), QStringList({"加法", "减法（非负）", "减法（正负）", "加减法混合",
-                                                   "乘法", "除法（整除）", "除法（余数）", "除法（小数）"}));
+        QCOMPARE(ArithmeticForm::types(),
+                 QStringList({"加法", "减法（非负）", "减法（正负）", "加减法混合", "乘法", "除法（整除）",
+                              "除法（余数）", "除法（小数）"}));
     }
 
     void formsOfType_data() {
@@ -67,7 +68,7 @@ private Q_SLOTS:
     void formsOfType() {
         QFETCH(QString, type);
         QFETCH(QStringList, expected);
-        QCOMPARE(FcModeForm::formsOf(type), expected);
+        QCOMPARE(ArithmeticForm::formsOf(type), expected);
     }
 
     void rowsOfForm_data() {
@@ -85,7 +86,7 @@ private Q_SLOTS:
     void rowsOfForm() {
         QFETCH(QString, form);
         QFETCH(QStringList, names);
-        const QList<ArithmeticRow> rows = FcModeForm::rowsFor(form, RowLimitMemory());
+        const QList<ArithmeticRow> rows = ArithmeticForm::rowsFor(form, RowLimitMemory());
         QStringList got;
         for (const ArithmeticRow& row : rows) {
             got.append(row.name);
@@ -101,11 +102,11 @@ private Q_SLOTS:
         kept.remember(0, "1", "9");
         kept.remember(1, "2", "8");
         kept.remember(2, "3", "7");
-        QCOMPARE(FcModeForm::rowsFor(form("a+()=c"), kept), rowsOf({"a;1;9;1", "c;2;8;1"}));
-        QCOMPARE(FcModeForm::rowsFor(form("a+b=()"), kept), rowsOf({"a;1;9;1", "b;2;8;1"}));
-        QCOMPARE(FcModeForm::rowsFor(form("a+b+c=()"), kept), rowsOf({"a;1;9;1", "b;2;8;1", "c;3;7;1"}));
+        QCOMPARE(ArithmeticForm::rowsFor(form("a+()=c"), kept), rowsOf({"a;1;9;1", "c;2;8;1"}));
+        QCOMPARE(ArithmeticForm::rowsFor(form("a+b=()"), kept), rowsOf({"a;1;9;1", "b;2;8;1"}));
+        QCOMPARE(ArithmeticForm::rowsFor(form("a+b+c=()"), kept), rowsOf({"a;1;9;1", "b;2;8;1", "c;3;7;1"}));
         kept.remember(1, "-5", "5");
-        QCOMPARE(FcModeForm::rowsFor(form("()+b=c"), kept), rowsOf({"b;1;9;1", "c;-5;5;1"}));
+        QCOMPARE(ArithmeticForm::rowsFor(form("()+b=c"), kept), rowsOf({"b;1;9;1", "c;-5;5;1"}));
     }
 
     void cellKeys_data() {
@@ -160,18 +161,18 @@ private Q_SLOTS:
         QFETCH(QString, before);
         QFETCH(QString, keys);
         QFETCH(QString, after);
-        QCOMPARE(typeInto(FcModeForm::cellRule(type, column), before, keys), after);
+        QCOMPARE(typeInto(ArithmeticForm::cellRule(type, column), before, keys), after);
     }
 
     // Enter passes where the Part allows it (it changes no text) and is discarded elsewhere.
     void enterKey() {
         const QChar enter = u'\r';
-        QCOMPARE(GridCellKeys::filter(FcModeForm::cellRule("加法", 1), "1", 1, 0, enter), enter);
-        QCOMPARE(GridCellKeys::filter(FcModeForm::cellRule("减法（非负）", 3), "1", 1, 0, enter), enter);
-        QVERIFY(GridCellKeys::filter(FcModeForm::cellRule("除法（整除）", 1), "1", 1, 0, enter).isNull());
-        QVERIFY(GridCellKeys::filter(FcModeForm::cellRule("加法", 0), "a", 1, 0, enter).isNull());
+        QCOMPARE(GridCellKeys::filter(ArithmeticForm::cellRule("加法", 1), "1", 1, 0, enter), enter);
+        QCOMPARE(GridCellKeys::filter(ArithmeticForm::cellRule("减法（非负）", 3), "1", 1, 0, enter), enter);
+        QVERIFY(GridCellKeys::filter(ArithmeticForm::cellRule("除法（整除）", 1), "1", 1, 0, enter).isNull());
+        QVERIFY(GridCellKeys::filter(ArithmeticForm::cellRule("加法", 0), "a", 1, 0, enter).isNull());
         // Typing over a selection that holds the only point may bring a new one.
-        QCOMPARE(GridCellKeys::filter(FcModeForm::cellRule("加法", 1), "1.5", 1, 2, u'.'), QChar(u'.'));
+        QCOMPARE(GridCellKeys::filter(ArithmeticForm::cellRule("加法", 1), "1.5", 1, 2, u'.'), QChar(u'.'));
     }
 
     void checks_data() {
@@ -213,23 +214,23 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         QFETCH(QString, message);
         QFETCH(bool, setToOne);
-        FcModeForm::Inputs in;
+        ArithmeticForm::Inputs in;
         in.testType = "加法";
         in.testOption = form("a+b=()");
         in.rows = rowsOf(rows);
         in.count = count;
-        const ModeCheck outcome = FcModeForm::check(in);
+        const ModeCheck outcome = ArithmeticForm::check(in);
         QCOMPARE(outcome.error, message);
         QCOMPARE(outcome.countSetToOne, setToOne);
     }
 
     void requestCarriesTheWindow() {
-        FcModeForm::Inputs in;
+        ArithmeticForm::Inputs in;
         in.testType = "除法（余数）";
         in.testOption = form("a÷b=()...()");
         in.rows = rowsOf({"a;10;20;1", "b;2;5;1"});
         in.newlineRecord = true;
-        const GenerationRequest request = FcModeForm::request(in);
+        const GenerationRequest request = ArithmeticForm::request(in);
         QCOMPARE(request.modeTag, QString("fcmode"));
         QCOMPARE(request.arithmetic, (ArithmeticRequest{in.testType, in.testOption, in.rows}));
         QCOMPARE(request.count, QString("1"));

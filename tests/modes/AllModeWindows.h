@@ -8,20 +8,20 @@
 
 #include "../shell/ShellFixture.h"
 #include "engine/AdvancedParams.h"
+#include "modes/ArithmeticWindow.h"
+#include "modes/CombinationWindow.h"
+#include "modes/EquationWindow.h"
+#include "modes/FileModeWindow.h"
+#include "modes/ListWindow.h"
 #include "modes/ModeEnvironment.h"
 #include "modes/ModeWindows.h"
-#include "modes/TFCpMode.h"
-#include "modes/TFDwMode.h"
-#include "modes/TFDwQuery.h"
-#include "modes/TFEqMode.h"
-#include "modes/TFFcMode.h"
-#include "modes/TFFlMode.h"
-#include "modes/TFFwMode.h"
-#include "modes/TFImgMode.h"
-#include "modes/TFLjMode.h"
-#include "modes/TFLjQuery.h"
-#include "modes/TFPwMode.h"
-#include "modes/TFSdMode.h"
+#include "modes/MultiPartWindow.h"
+#include "modes/MultiRowPopup.h"
+#include "modes/PartDetailDialog.h"
+#include "modes/PasswordWindow.h"
+#include "modes/PictureModeWindow.h"
+#include "modes/RangeWindow.h"
+#include "modes/SoundModeWindow.h"
 
 // The ten real mode windows, registered with one ModeWindows over a record window and recording
 // services, as the program builds them. Opening the advanced dialog is recorded in advancedShown.
@@ -30,30 +30,30 @@ struct AllModeWindows {
     AdvancedTable advanced;
     std::unique_ptr<ModeWindows> windows;
     std::unique_ptr<ModeEnvironment> environment;
-    std::unique_ptr<TFLjQuery> popup;
-    std::unique_ptr<TFDwQuery> query;
+    std::unique_ptr<MultiRowPopup> popup;
+    std::unique_ptr<PartDetailDialog> query;
     std::vector<std::unique_ptr<ModeWindow>> modes;
     QList<int> advancedShown;
 
     AllModeWindows() {
         ShellFixture::clearProgramFolder();
-        TFRecord& record = shell.open();
+        RecordWindow& record = shell.open();
         windows = std::make_unique<ModeWindows>(record, shell.services);
         windows->quit = [] {};
         environment.reset(new ModeEnvironment{record, shell.services, advanced, *windows,
                                               [this](int context) { advancedShown.append(context); }});
-        popup = std::make_unique<TFLjQuery>();
-        query = std::make_unique<TFDwQuery>(*shell.services.dialogs, record.help(), *popup);
-        modes.push_back(std::make_unique<TFFwMode>(*environment));
-        modes.push_back(std::make_unique<TFLjMode>(*environment));
-        modes.push_back(std::make_unique<TFDwMode>(*environment, *query, record.input()));
-        modes.push_back(std::make_unique<TFPwMode>(*environment));
-        modes.push_back(std::make_unique<TFCpMode>(*environment, *query, record.input()));
-        modes.push_back(std::make_unique<TFImgMode>(*environment));
-        modes.push_back(std::make_unique<TFSdMode>(*environment));
-        modes.push_back(std::make_unique<TFFlMode>(*environment));
-        modes.push_back(std::make_unique<TFFcMode>(*environment));
-        modes.push_back(std::make_unique<TFEqMode>(*environment));
+        popup = std::make_unique<MultiRowPopup>();
+        query = std::make_unique<PartDetailDialog>(*shell.services.dialogs, record.help(), *popup);
+        modes.push_back(std::make_unique<RangeWindow>(*environment));
+        modes.push_back(std::make_unique<ListWindow>(*environment));
+        modes.push_back(std::make_unique<MultiPartWindow>(*environment, *query, record.input()));
+        modes.push_back(std::make_unique<PasswordWindow>(*environment));
+        modes.push_back(std::make_unique<CombinationWindow>(*environment, *query, record.input()));
+        modes.push_back(std::make_unique<PictureModeWindow>(*environment));
+        modes.push_back(std::make_unique<SoundModeWindow>(*environment));
+        modes.push_back(std::make_unique<FileModeWindow>(*environment));
+        modes.push_back(std::make_unique<ArithmeticWindow>(*environment));
+        modes.push_back(std::make_unique<EquationWindow>(*environment));
         for (const auto& mode : modes)
             windows->add(mode.get());
     }

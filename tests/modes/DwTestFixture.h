@@ -13,16 +13,16 @@
 
 #include "../shell/ShellFixture.h"
 #include "engine/AdvancedParams.h"
-#include "forms/DwGridModel.h"
-#include "modes/DwGridPanel.h"
-#include "modes/DwGridView.h"
+#include "forms/PartGridModel.h"
+#include "modes/CombinationWindow.h"
 #include "modes/ModeEnvironment.h"
 #include "modes/ModeWindows.h"
-#include "modes/TFCpMode.h"
-#include "modes/TFDwMode.h"
-#include "modes/TFDwQuery.h"
-#include "modes/TFLjQuery.h"
-#include "shell/TFInput.h"
+#include "modes/MultiPartWindow.h"
+#include "modes/MultiRowPopup.h"
+#include "modes/PartDetailDialog.h"
+#include "modes/PartGridPanel.h"
+#include "modes/PartGridView.h"
+#include "shell/InputDialog.h"
 
 // The multi-dimension and combination windows with their shared detail dialog and popup, on a record
 // window over recording services. Only the window under test is shown.
@@ -31,22 +31,22 @@ struct DwFixture {
     AdvancedTable advanced;
     std::unique_ptr<ModeWindows> windows;
     std::unique_ptr<ModeEnvironment> environment;
-    std::unique_ptr<TFLjQuery> popup;
-    std::unique_ptr<TFDwQuery> query;
-    std::unique_ptr<TFDwMode> dw;
-    std::unique_ptr<TFCpMode> cp;
+    std::unique_ptr<MultiRowPopup> popup;
+    std::unique_ptr<PartDetailDialog> query;
+    std::unique_ptr<MultiPartWindow> dw;
+    std::unique_ptr<CombinationWindow> cp;
     QList<int> advancedShown;
 
     // Opens both windows and shows the combination window when `combination`, else the other one.
     ModeWindow& open(bool combination = false) {
-        TFRecord& record = shell.open();
+        RecordWindow& record = shell.open();
         windows = std::make_unique<ModeWindows>(record, shell.services);
         environment.reset(new ModeEnvironment{record, shell.services, advanced, *windows,
                                               [this](int context) { advancedShown.append(context); }});
-        popup = std::make_unique<TFLjQuery>();
-        query = std::make_unique<TFDwQuery>(*shell.services.dialogs, record.help(), *popup);
-        dw = std::make_unique<TFDwMode>(*environment, *query, record.input());
-        cp = std::make_unique<TFCpMode>(*environment, *query, record.input());
+        popup = std::make_unique<MultiRowPopup>();
+        query = std::make_unique<PartDetailDialog>(*shell.services.dialogs, record.help(), *popup);
+        dw = std::make_unique<MultiPartWindow>(*environment, *query, record.input());
+        cp = std::make_unique<CombinationWindow>(*environment, *query, record.input());
         windows->add(dw.get());
         windows->add(cp.get());
         ModeWindow& shown = combination ? static_cast<ModeWindow&>(*cp) : *dw;
@@ -66,9 +66,9 @@ struct DwFixture {
     }
 
     ModeWindow& shown() { return cp && cp->isVisible() ? static_cast<ModeWindow&>(*cp) : *dw; }
-    DwGridPanel& grid() { return cp && cp->isVisible() ? cp->grid() : dw->grid(); }
-    DwGridModel& model() { return grid().model(); }
-    DwGridView* view() { return grid().view(); }
+    PartGridPanel& grid() { return cp && cp->isVisible() ? cp->grid() : dw->grid(); }
+    PartGridModel& model() { return grid().model(); }
+    PartGridView* view() { return grid().view(); }
     template <typename T = QWidget>
     T* child(const QString& name) {
         return shown().findChild<T*>(name);
@@ -78,7 +78,7 @@ struct DwFixture {
         return query->findChild<T*>(name);
     }
     RecordingDialogs& dialogs() { return shell.dialogs(); }
-    TFRecord& record() { return *shell.window; }
+    RecordWindow& record() { return *shell.window; }
     void waitForJob() { QTRY_VERIFY_WITH_TIMEOUT(!record().generation().isRunning(), 20000); }
 
     // A row's type as the drop-down list sets it.

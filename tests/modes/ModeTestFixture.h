@@ -31,7 +31,7 @@ struct ModeTestFixture {
     QList<int> advancedShown;
 
     Window& open() {
-        TFRecord& record = shell.open();
+        RecordWindow& record = shell.open();
         windows = std::make_unique<ModeWindows>(record, shell.services);
         environment.reset(new ModeEnvironment{record, shell.services, advanced, *windows,
                                               [this](int context) { advancedShown.append(context); }});
@@ -49,7 +49,7 @@ struct ModeTestFixture {
         advancedShown.clear();
         shell.reset();
     }
-    TFRecord& record() { return *shell.window; }
+    RecordWindow& record() { return *shell.window; }
     RecordingDialogs& dialogs() { return shell.dialogs(); }
     void waitForJob() { QTRY_VERIFY_WITH_TIMEOUT(!record().generation().isRunning(), 20000); }
 };

@@ -13,8 +13,8 @@
 #include "modes/ModeMenus.h"
 #include "modes/ModeWindow.h"
 #include "modes/ModeWindows.h"
+#include "shell/FloatWindow.h"
 #include "shell/SoftInfo.h"
-#include "shell/TFFloatWindow.h"
 #include "shell/TrayMenu.h"
 #include "support/RecordingHelperCharacter.h"
 #include "support/RecordingShellOpener.h"
@@ -59,7 +59,7 @@ class TestCompanions : public QObject {
         windows.reset();
         fixture.reset();
         tray().available = trayAvailable;
-        TFRecord& record = fixture.open();
+        RecordWindow& record = fixture.open();
         advanced = std::make_unique<AdvancedTable>();
         windows = std::make_unique<ModeWindows>(record, fixture.services);
         environment.reset(new ModeEnvironment{record, fixture.services, *advanced, *windows, {}});
@@ -68,7 +68,7 @@ class TestCompanions : public QObject {
             windows->add(made.back().get());
         }
     }
-    TFRecord& record() { return *fixture.window; }
+    RecordWindow& record() { return *fixture.window; }
     RecordingTrayIcon& tray() { return static_cast<RecordingTrayIcon&>(*fixture.services.tray); }
     RecordingShellOpener& shell() { return static_cast<RecordingShellOpener&>(*fixture.services.shell); }
     RecordingHelperCharacter& helper() {
@@ -153,7 +153,7 @@ private Q_SLOTS:
 
     void exitClosesTheRecordWindow() {
         open();
-        QSignalSpy closed(&record(), &TFRecord::closed);
+        QSignalSpy closed(&record(), &RecordWindow::closed);
         trayItem("trayexiting")->trigger();
         QCOMPARE(closed.size(), 1);
     }
@@ -181,7 +181,7 @@ private Q_SLOTS:
 
     void floatWindowLook() {
         open();
-        TFFloatWindow& window = record().floatWindow();
+        FloatWindow& window = record().floatWindow();
         QVERIFY(!window.isVisible());
         QCOMPARE(window.windowTitle(), QString("悬浮窗"));
         QCOMPARE(window.size(), QSize(56, 56));
@@ -209,7 +209,7 @@ private Q_SLOTS:
     void floatStartPosition() {
         QFETCH(QRect, screen);
         QFETCH(QPoint, expected);
-        QCOMPARE(TFFloatWindow::startPosition(screen, QSize(56, 56)), expected);
+        QCOMPARE(FloatWindow::startPosition(screen, QSize(56, 56)), expected);
     }
 
     void floatDragAndClick_data() {
@@ -224,10 +224,10 @@ private Q_SLOTS:
         QFETCH(QPoint, moveBy);
         QFETCH(bool, clicked);
         open();
-        TFFloatWindow& window = record().floatWindow();
+        FloatWindow& window = record().floatWindow();
         window.show();
         const QPoint start = window.pos();
-        QSignalSpy clicks(&window, &TFFloatWindow::clicked);
+        QSignalSpy clicks(&window, &FloatWindow::clicked);
         const QPoint press = global(window, QPoint(20, 20));
         sendMouse(window, QEvent::MouseButtonPress, press, Qt::LeftButton);
         sendMouse(window, QEvent::MouseMove, press + moveBy / 2, Qt::LeftButton);
@@ -242,7 +242,7 @@ private Q_SLOTS:
         made.front()->menus().action("showingfloat")->trigger();
         trayItem("trayminimizing")->trigger();
         QVERIFY(!record().isVisible());
-        TFFloatWindow& window = record().floatWindow();
+        FloatWindow& window = record().floatWindow();
         const QPoint at = global(window, QPoint(10, 10));
         sendMouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton);
         sendMouse(window, QEvent::MouseButtonRelease, at, Qt::NoButton);
@@ -266,7 +266,7 @@ private Q_SLOTS:
         QFETCH(QPoint, press);
         QFETCH(QPoint, now);
         QFETCH(QPoint, expected);
-        QCOMPARE(TFFloatWindow::dragPosition(window, press, now), expected);
+        QCOMPARE(FloatWindow::dragPosition(window, press, now), expected);
     }
 
     void floatShowSetShowsAndHides() {

@@ -122,10 +122,10 @@ private Q_SLOTS:
         fixture.child<QLineEdit>("rantype3query2")->setText(" | ");
         fixture.child<QLineEdit>("rantype3query4")->setText("]");
         QCOMPARE(fixture.child<QLineEdit>("rantype3query3")->text(), QString(" | "));
-        QCOMPARE(fixture.dw->readRequest().dimensions.format, (DwType{3, {"[", "#32|#32", "]"}}));
+        QCOMPARE(fixture.dw->readRequest().dimensions.format, (PartType{3, {"[", "#32|#32", "]"}}));
         QTest::mouseClick(fixture.child<QRadioButton>("randomtype2"), Qt::LeftButton);
         QVERIFY(!fixture.child<QLineEdit>("rantype3query1")->isEnabled());
-        QCOMPARE(fixture.dw->readRequest().dimensions.format, (DwType{2, {"", "-", ""}}));
+        QCOMPARE(fixture.dw->readRequest().dimensions.format, (PartType{2, {"", "-", ""}}));
     }
 
     // setws and setitemcount: the messages, and the grid left unchanged by a failed count.
@@ -188,7 +188,7 @@ private Q_SLOTS:
         edit->setText("3");
         QTest::mouseClick(setws, Qt::LeftButton);
         QCOMPARE(fixture.model().rows(),
-                 (DwArray{{"", "", ""}, {"固定值", "B", ""}, {"范围类型", "1;9;1", "允许"}}));
+                 (PartList{{"", "", ""}, {"固定值", "B", ""}, {"范围类型", "1;9;1", "允许"}}));
     }
 
     // The repeat rule runs on every selection, whichever cell.
@@ -212,7 +212,7 @@ private Q_SLOTS:
         fixture.choose(0, "固定值");
         fixture.model().setDetail(0, "x");
         fixture.select(1, 1);
-        const DwArray before = fixture.model().rows();
+        const PartList before = fixture.model().rows();
         for (const char* text : {"a", "1", "固"}) {
             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
             QApplication::sendEvent(fixture.view(), &press);
@@ -428,7 +428,7 @@ private Q_SLOTS:
         fixture.open(combination);
         fixture.model().setRows({{"固定值", "old", ""}});
         fixture.select(0, 2);
-        TFInput& input = fixture.record().input();
+        InputDialog& input = fixture.record().input();
         QVERIFY(input.isVisible());
         QCOMPARE(input.purpose(), purpose);
         QCOMPARE(input.windowTitle(), "请输入" + purpose);
@@ -571,9 +571,9 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, countAfter);
         ModeWindow& window = fixture.open(combination);
-        DwArray table;
+        PartList table;
         for (const QString& row : rows)
-            table.append(*DwEntry::fromRowText(row));
+            table.append(*PartEntry::fromRowText(row));
         fixture.model().setRows(table);
         if (!count.isEmpty())
             fixture.child<QLineEdit>("randomcount")->setText(count);
@@ -610,9 +610,9 @@ private Q_SLOTS:
         QFETCH(QString, count);
         QFETCH(QString, pattern);
         ModeWindow& window = fixture.open(combination);
-        DwArray table;
+        PartList table;
         for (const QString& row : rows)
-            table.append(*DwEntry::fromRowText(row));
+            table.append(*PartEntry::fromRowText(row));
         fixture.model().setRows(table);
         fixture.child<QLineEdit>("randomcount")->setText(count);
         QTest::mouseClick(window.randombotton(), Qt::LeftButton);

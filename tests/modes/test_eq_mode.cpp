@@ -14,16 +14,16 @@
 #include "GridTyping.h"
 #include "ModeTestFixture.h"
 #include "common/ValueList.h"
-#include "forms/EqModeForm.h"
+#include "forms/EquationForm.h"
+#include "modes/EquationWindow.h"
 #include "modes/ModeMenus.h"
-#include "modes/TFEqMode.h"
-#include "modes/TFFwMode.h"
+#include "modes/RangeWindow.h"
 
 namespace {
 
 const QString kTestCountPrompt = "请输入题目数量";
 
-struct EqFixture : ModeTestFixture<TFEqMode> {
+struct EqFixture : ModeTestFixture<EquationWindow> {
     QTableWidget* grid(int which) {
         return window->findChild<QTableWidget*>(which == 1 ? "elementset1" : "elementset2");
     }
@@ -71,7 +71,7 @@ private Q_SLOTS:
     void cleanup() { fixture.reset(); }
 
     void controlsAndDefaults() {
-        TFEqMode& window = fixture.open();
+        EquationWindow& window = fixture.open();
         QCOMPARE(window.windowTitle(), QString("Zorvane V1.7 [一次方程模式]"));
         QCOMPARE(window.findChild<QWidget*>("info")->property("title").toString(),
                  QString("请设置方程元数、取值范围和题目数量"));
@@ -101,7 +101,7 @@ private Q_SLOTS:
 
     // Tab walks every input top to bottom, then the button and the switch; the grids let Tab go.
     void keyboardWalk() {
-        TFEqMode& window = fixture.open();
+        EquationWindow& window = fixture.open();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         fixture.edit("elementcount")->setFocus();
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QFETCH(int, opening);
         QFETCH(QString, keys);
         QFETCH(QString, after);
-        TFEqMode& window = fixture.open();
+        EquationWindow& window = fixture.open();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTableWidget* grid = fixture.grid(1);
@@ -266,7 +266,7 @@ private Q_SLOTS:
         QFETCH(QStringList, k);
         QFETCH(QStringList, x);
         QFETCH(QString, message);
-        TFEqMode& window = fixture.open();
+        EquationWindow& window = fixture.open();
         for (int row = 0; row < 2; ++row) {
             fixture.setK(row, k[row]);
             fixture.setX(row, x[row]);
@@ -279,7 +279,7 @@ private Q_SLOTS:
 
     // "开始" and F3 write the systems into both boxes.
     void generatesIntoBothBoxes() {
-        TFEqMode& window = fixture.open();
+        EquationWindow& window = fixture.open();
         fixture.setK(0, "x;-9;9;1");
         fixture.setK(1, "y;-9;9;1");
         fixture.setX(0, "-5;5;1");
@@ -313,11 +313,11 @@ private Q_SLOTS:
         fixture.open();
         fixture.applyCount("26");
         QLineEdit* form = fixture.edit("eqquery");
-        QCOMPARE(form->text(), EqModeForm::query(26));
+        QCOMPARE(form->text(), EquationForm::query(26));
         QCOMPARE(form->cursorPosition(), 0);
         QString tip = form->toolTip();
         QVERIFY(tip.count(u'\n') >= 4);
-        QCOMPARE(tip.replace(QStringLiteral(" +\n"), QStringLiteral(" + ")), EqModeForm::query(26));
+        QCOMPARE(tip.replace(QStringLiteral(" +\n"), QStringLiteral(" + ")), EquationForm::query(26));
         fixture.applyCount("1");
         QCOMPARE(form->toolTip(), QString("x[1] \u00B7 k[1] = y"));
     }
@@ -326,7 +326,7 @@ private Q_SLOTS:
         const QString folder = qEnvironmentVariable("ZORVANE_SHOTS");
         if (folder.isEmpty())
             QSKIP("set ZORVANE_SHOTS to a folder (and run on a real screen) to save the form's tooltip");
-        TFEqMode& window = fixture.open();
+        EquationWindow& window = fixture.open();
         fixture.applyCount("26");
         window.move(40, 40);
         window.activateWindow();
@@ -339,8 +339,8 @@ private Q_SLOTS:
     }
 
     void reachedFromTheModeMenu() {
-        TFEqMode& window = fixture.open();
-        TFFwMode other(*fixture.environment);
+        EquationWindow& window = fixture.open();
+        RangeWindow other(*fixture.environment);
         fixture.windows->add(&other);
         fixture.windows->show(&other);
         other.menus().action("eqmode")->trigger();

@@ -14,9 +14,9 @@
 #include "GridTyping.h"
 #include "ModeTestFixture.h"
 #include "common/ValueList.h"
+#include "modes/ArithmeticWindow.h"
 #include "modes/ModeMenus.h"
-#include "modes/TFFcMode.h"
-#include "modes/TFPwMode.h"
+#include "modes/PasswordWindow.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ QString form(QString text) {
     return text.replace("()", QStringLiteral("(\u3000)"));
 }
 
-struct FcFixture : ModeTestFixture<TFFcMode> {
+struct FcFixture : ModeTestFixture<ArithmeticWindow> {
     QComboBox* list(const QString& name) { return window->findChild<QComboBox*>(name); }
     QTableWidget* grid() { return window->findChild<QTableWidget*>("valueset"); }
     QLineEdit* count() { return window->findChild<QLineEdit*>("testcount"); }
@@ -73,7 +73,7 @@ private Q_SLOTS:
     void cleanup() { fixture.reset(); }
 
     void controlsAndDefaults() {
-        TFFcMode& window = fixture.open();
+        ArithmeticWindow& window = fixture.open();
         QCOMPARE(window.windowTitle(), QString("Zorvane V1.7 [四则运算模式]"));
         QCOMPARE(window.findChild<QWidget*>("info")->property("title").toString(),
                  QString("请设置题目类型、填空选项、取值范围和题目数量"));
@@ -102,7 +102,7 @@ private Q_SLOTS:
 
     // Tab walks every input top to bottom, then the button and the switch; the grid lets Tab go.
     void keyboardWalk() {
-        TFFcMode& window = fixture.open();
+        ArithmeticWindow& window = fixture.open();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         fixture.list("testtype")->setFocus();
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         QFETCH(QString, message);
         QFETCH(QString, countAfter);
-        TFFcMode& window = fixture.open();
+        ArithmeticWindow& window = fixture.open();
         for (int row = 0; row < rows.size(); ++row) {
             const QStringList f = rows[row].split(u';');
             fixture.setRow(row, f[0], f[1], f[2]);
@@ -246,7 +246,7 @@ private Q_SLOTS:
 
     // "开始" and F1 make the exercises; both boxes show them; the newline switch starts a new line.
     void generatesIntoBothBoxes() {
-        TFFcMode& window = fixture.open();
+        ArithmeticWindow& window = fixture.open();
         fixture.choose("除法（余数）");
         fixture.setRow(0, "10", "20");
         fixture.setRow(1, "2", "5");
@@ -277,7 +277,7 @@ private Q_SLOTS:
 
     // The engine's pre-check of "减法（非负）" speaks through the same warning and places nothing.
     void nonNegativeSubtractionPreCheck() {
-        TFFcMode& window = fixture.open();
+        ArithmeticWindow& window = fixture.open();
         fixture.choose("减法（非负）", "a-b=()");
         fixture.setRow(0, "1", "5");
         fixture.setRow(1, "6", "9");
@@ -290,8 +290,8 @@ private Q_SLOTS:
 
     // "四则运算模式(&C)" of another window shows this one.
     void reachedFromTheModeMenu() {
-        TFFcMode& window = fixture.open();
-        TFPwMode other(*fixture.environment);
+        ArithmeticWindow& window = fixture.open();
+        PasswordWindow other(*fixture.environment);
         fixture.windows->add(&other);
         fixture.windows->show(&other);
         other.menus().action("fcmode")->trigger();

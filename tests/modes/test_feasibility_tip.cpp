@@ -8,11 +8,11 @@
 #include <QTest>
 
 #include "ModeTestFixture.h"
+#include "modes/ArithmeticWindow.h"
 #include "modes/FeasibilityTip.h"
 #include "modes/GridSet.h"
-#include "modes/TFFcMode.h"
-#include "modes/TFFwMode.h"
-#include "modes/TFPwMode.h"
+#include "modes/PasswordWindow.h"
+#include "modes/RangeWindow.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ QLineEdit* edit(Window& window, const QString& name) {
 // The count field's tooltip (and accessible description) follows the parameters as they are typed.
 class TestFeasibilityTip : public QObject {
     Q_OBJECT
-    ModeTestFixture<TFPwMode> passwords;
-    ModeTestFixture<TFFwMode> ranges;
-    ModeTestFixture<TFFcMode> exercises;
+    ModeTestFixture<PasswordWindow> passwords;
+    ModeTestFixture<RangeWindow> ranges;
+    ModeTestFixture<ArithmeticWindow> exercises;
 
 private Q_SLOTS:
     void init() { ShellFixture::clearProgramFolder(); }
@@ -39,7 +39,7 @@ private Q_SLOTS:
     }
 
     void passwordCountAndEntropy() {
-        TFPwMode& window = passwords.open();
+        PasswordWindow& window = passwords.open();
         edit(window, "randomlength")->setText("16");
         for (const char* name : {"optionlower", "optionupper", "optionnumber"})
             window.findChild<QCheckBox*>(name)->setChecked(true);
@@ -61,7 +61,7 @@ private Q_SLOTS:
 
     // Both pages of the range window, and the exclusion of the advanced parameters.
     void rangePages() {
-        TFFwMode& window = ranges.open();
+        RangeWindow& window = ranges.open();
         edit(window, "smallvalue")->setText("1");
         edit(window, "bigvalue")->setText("10000000");
         window.findChild<QComboBox*>("precisiont")->setCurrentText("1");
@@ -83,7 +83,7 @@ private Q_SLOTS:
 
     // The arithmetic grid is followed cell by cell; more exercises than exist are refused with the number.
     void exercisesFollowTheGrid() {
-        TFFcMode& window = exercises.open();
+        ArithmeticWindow& window = exercises.open();
         window.findChild<QComboBox*>("testtype")->setCurrentText("乘法");
         window.findChild<QComboBox*>("testoption")->setCurrentText("a×b=(\u3000)");
         auto* grid = window.findChild<QTableWidget*>("valueset");

@@ -18,14 +18,14 @@
 #include "engine/AdvancedParams.h"
 #include "engine/Count.h"
 #include "modes/ModeWindows.h"
-#include "modes/TFFwMode.h"
+#include "modes/RangeWindow.h"
 #include "shell/GenerationDriver.h"
-#include "shell/TFRecord.h"
+#include "shell/RecordWindow.h"
 
 namespace {
 
 // The range window on a record window over recording services.
-struct FwFixture : ModeTestFixture<TFFwMode> {
+struct FwFixture : ModeTestFixture<RangeWindow> {
     QLineEdit* edit(const QString& name) {
         if (name == "precisiont")
             return window->findChild<QComboBox*>(name)->lineEdit();
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, label);
         QFETCH(QString, prompt);
-        TFFwMode& window = fixture.open();
+        RangeWindow& window = fixture.open();
         QLineEdit* edit = fixture.edit(name);
         QWidget* control = name == "precisiont" ? static_cast<QWidget*>(edit->parentWidget()) : edit;
         QCOMPARE(control->accessibleName(), label);
@@ -111,7 +111,7 @@ private Q_SLOTS:
     }
 
     void startState() {
-        TFFwMode& window = fixture.open();
+        RangeWindow& window = fixture.open();
         auto* pages = window.findChild<QTabWidget*>("fwmodetype");
         QCOMPARE(pages->currentIndex(), 0);
         QCOMPARE(pages->tabText(0), QString("数值范围模式"));
@@ -217,7 +217,7 @@ private Q_SLOTS:
     void typedPrecision() {
         QFETCH(QString, keys);
         QFETCH(QString, shown);
-        TFFwMode& window = fixture.open();
+        RangeWindow& window = fixture.open();
         QCOMPARE(typeIntoPrecision(window.findChild<QComboBox*>("precisiont"), keys), shown);
         // Leaving the list keeps the text.
         QTest::mouseClick(fixture.edit("randomcount"), Qt::LeftButton);
@@ -226,7 +226,7 @@ private Q_SLOTS:
 
     // A precision of 0.5 typed into the list reaches the job as 0.5 (not 05, a step of 5).
     void typedHalfStepReachesTheJob() {
-        TFFwMode& window = fixture.open();
+        RangeWindow& window = fixture.open();
         fixture.fill("smallvalue", "0");
         fixture.fill("bigvalue", "100");
         fixture.fill("randomcount", "8");
@@ -385,7 +385,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, countAfter);
         QFETCH(int, values);
-        TFFwMode& window = fixture.open();
+        RangeWindow& window = fixture.open();
         fixture.fill("smallvalue", minimum);
         fixture.fill("bigvalue", maximum);
         fixture.fill("precisiont", precision);
@@ -454,7 +454,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, countAfter);
         QFETCH(int, values);
-        TFFwMode& window = fixture.open();
+        RangeWindow& window = fixture.open();
         fixture.setPage(1);
         fixture.fill("smallchar", smallest);
         fixture.fill("bigchar", biggest);
@@ -494,8 +494,8 @@ private Q_SLOTS:
     // "粘附": the showing window sits on the record window's top edge, centred, and follows it when
     // the record window moves; off, it stays where it is.
     void attachingFollowsTheRecordWindow() {
-        TFFwMode& window = fixture.open();
-        TFRecord& record = fixture.record();
+        RangeWindow& window = fixture.open();
+        RecordWindow& record = fixture.record();
         record.show();
         record.move(300, 500);
         QTest::qWait(20);
@@ -521,7 +521,7 @@ private Q_SLOTS:
     }
 
     void endToEndNumbers() {
-        TFFwMode& window = fixture.open();
+        RangeWindow& window = fixture.open();
         fixture.fill("smallvalue", "1");
         fixture.fill("bigvalue", "10");
         fixture.fill("precisiont", "1");
@@ -571,7 +571,7 @@ private Q_SLOTS:
         QFETCH(QString, count);
         QFETCH(QString, message);
         QFETCH(int, icon);
-        TFFwMode& window = fixture.open();
+        RangeWindow& window = fixture.open();
         fixture.record().setRecordText("kept");
         fixture.record().randomvalue()->setText("before");
         window.findChild<QCheckBox*>("randomrepeat")->setChecked(false);
@@ -588,7 +588,7 @@ private Q_SLOTS:
     }
 
     void advancedLinkFollowsThePage() {
-        TFFwMode& window = fixture.open();
+        RangeWindow& window = fixture.open();
         auto* link = window.findChild<QLabel*>("randomhigh");
         QCOMPARE(link->text(), QString("高级"));
         QTest::mouseClick(link, Qt::LeftButton);
@@ -601,7 +601,7 @@ private Q_SLOTS:
 
     // Only the active page goes to the job, with the advanced entry of its context.
     void requestOfTheActivePage() {
-        TFFwMode& window = fixture.open();
+        RangeWindow& window = fixture.open();
         fixture.advanced.entry(1).RemoveContent = "3";
         fixture.advanced.entry(4).RemoveContent = "b";
         fixture.fill("smallvalue", "1");
@@ -638,7 +638,7 @@ private Q_SLOTS:
         const QString folder = qEnvironmentVariable("ZORVANE_SHOTS");
         if (folder.isEmpty())
             QSKIP("set ZORVANE_SHOTS to a folder to save pictures of both pages");
-        TFFwMode& window = fixture.open();
+        RangeWindow& window = fixture.open();
         window.grab().save(folder + "/fw_number.png");
         fixture.setPage(1);
         window.grab().save(folder + "/fw_character.png");

@@ -10,12 +10,12 @@
 #include "ModeTestFixture.h"
 #include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
-#include "forms/LjModeForm.h"
-#include "modes/LjMode.h"
+#include "forms/ListForm.h"
+#include "modes/ListWindow.h"
+#include "modes/ListWindowLogic.h"
 #include "modes/ModeEnvironment.h"
 #include "modes/ModeWindows.h"
-#include "modes/TFLjMode.h"
-#include "modes/TFLjQuery.h"
+#include "modes/MultiRowPopup.h"
 #include "shell/GenerationDriver.h"
 
 namespace {
@@ -23,7 +23,7 @@ namespace {
 const QString kItemPrompt = "在这里输入随机数集合，各个随机数之间用空格隔开";
 
 // A list window over a record window with recording services.
-struct ListFixture : ModeTestFixture<TFLjMode> {
+struct ListFixture : ModeTestFixture<ListWindow> {
     template <typename T>
     T* find(const char* name) {
         T* widget = window->findChild<T*>(name);
@@ -135,18 +135,18 @@ private Q_SLOTS:
         QFETCH(QString, count);
         QFETCH(QString, message);
         QFETCH(QString, countAfter);
-        LjModeForm::Inputs inputs;
+        ListForm::Inputs inputs;
         inputs.useRows = useRows;
         inputs.randomItem = item;
         inputs.rowsItem = rows;
         inputs.count = count;
-        const ModeCheck outcome = LjModeForm::check(inputs);
+        const ModeCheck outcome = ListForm::check(inputs);
         QCOMPARE(outcome.error, message);
         QCOMPARE(outcome.countSetToOne ? QString("1") : count, countAfter);
     }
 
     void windowShowsTheFirstFailureAndFillsTheCount() {
-        TFLjMode& window = fixture.open();
+        ListWindow& window = fixture.open();
         QCOMPARE(fixture.randomitem()->text(), kItemPrompt);
         QCOMPARE(textColour(fixture.randomitem()), QString("#808080"));
         QVERIFY(!window.generate());
@@ -214,7 +214,7 @@ private Q_SLOTS:
     }
 
     void leavingTheInputOrTheWindowHidesThePopup() {
-        TFLjMode& window = fixture.open();
+        ListWindow& window = fixture.open();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         fixture.multiRow();
@@ -307,7 +307,7 @@ private Q_SLOTS:
 
     // A whole list generation through the record window, with exclusion and the add-after update.
     void generatesIntoTheRecordWindow() {
-        TFLjMode& window = fixture.open();
+        ListWindow& window = fixture.open();
         AdvancedEntry& list = fixture.advanced.entry(AdvancedContext::List);
         list = {true, 3, "b", true, false, 0, 0};
         fixture.randomitem()->setText("a b c a");
@@ -325,7 +325,7 @@ private Q_SLOTS:
         QCOMPARE(request.advanced, list);
 
         fixture.click(window.randombotton());
-        TFRecord& record = fixture.environment->record;
+        RecordWindow& record = fixture.environment->record;
         QTRY_VERIFY_WITH_TIMEOUT(!record.generation().isRunning(), 20000);
         const QString result = record.randomvalue()->wholeText();
         QStringList values = ValueList::values(result);

@@ -11,12 +11,12 @@
 #include <QTest>
 
 #include "AllModeWindows.h"
-#include "documents/gui/TFConfig.h"
+#include "documents/gui/ConfigCenter.h"
+#include "modes/FileResultWindow.h"
 #include "modes/ModeMenus.h"
-#include "modes/TFFlResult.h"
-#include "modes/TFImgResult.h"
-#include "modes/TFSdResult.h"
-#include "tools/gui/TFConvertNewLine.h"
+#include "modes/PictureResultWindow.h"
+#include "modes/SoundResultWindow.h"
+#include "tools/gui/NewLineTool.h"
 
 Q_DECLARE_METATYPE(ModeKind)
 
@@ -196,9 +196,9 @@ private Q_SLOTS:
     // The configuration center and the newline tool are plain widgets made windows: without their own
     // description a screen reader saw a "filler" come up, no window, when their items were pressed.
     void toolWindowsAreWindows() {
-        TFRecord& record = *program->shell.window;
-        TFConfig center(program->dialogs(), record.input(), record.help());
-        TFConvertNewLine newlines;
+        RecordWindow& record = *program->shell.window;
+        ConfigCenter center(program->dialogs(), record.input(), record.help());
+        NewLineTool newlines;
         for (QWidget* window : {static_cast<QWidget*>(&center), static_cast<QWidget*>(&newlines)}) {
             QAccessibleInterface* face = accessible(window);
             QCOMPARE(face->role(), QAccessible::Window);
@@ -241,7 +241,8 @@ private Q_SLOTS:
 
     // The picture's name label says the name it shows.
     void pictureNameSaysItsText() {
-        TFImgResult& result = static_cast<TFImgMode&>(program->window(ModeKind::Image)).result();
+        PictureResultWindow& result =
+            static_cast<PictureModeWindow&>(program->window(ModeKind::Image)).result();
         QLabel* label = result.imgname();
         QCOMPARE(name(label), label->text());
         label->setText("风景.png");

@@ -11,14 +11,14 @@
 #include "ModeTestFixture.h"
 #include "engine/certificate/CanonicalRequest.h"
 #include "engine/certificate/CertificateCheck.h"
-#include "modes/TFLjMode.h"
-#include "modes/TFLjQuery.h"
+#include "modes/ListWindow.h"
+#include "modes/MultiRowPopup.h"
 
 // From a mode window to a certificate: the list window's multi-row items, typed as the user types
 // them, reach the certificate as the same request zorvane-cli writes for a file of those lines.
 class TestModeCertificate : public QObject {
     Q_OBJECT
-    ModeTestFixture<TFLjMode> fixture;
+    ModeTestFixture<ListWindow> fixture;
     QTemporaryDir folder;
 
 private Q_SLOTS:
@@ -29,7 +29,7 @@ private Q_SLOTS:
     void cleanup() { fixture.reset(); }
 
     void listWindowGenerationIsCertified() {
-        TFLjMode& window = fixture.open();
+        ListWindow& window = fixture.open();
         QTest::mouseClick(window.findChild<QCheckBox*>("userows"), Qt::LeftButton);
         window.query().rowsitem()->setPlainText("甲\n乙\n丙\n丁");
         window.findChild<QLineEdit*>("randomcount")->setText("3");

@@ -159,7 +159,7 @@ private Q_SLOTS:
         windows.reset();
         fixture.reset();
         ShellFixture::clearProgramFolder();
-        TFRecord& record = fixture.open();
+        RecordWindow& record = fixture.open();
         advanced = std::make_unique<AdvancedTable>();
         windows = std::make_unique<ModeWindows>(record, fixture.services);
         quits = 0;
@@ -458,7 +458,7 @@ private Q_SLOTS:
     // "对接" stacks the first showing range, list, multi-dimension or password window over the record
     // window in the middle of the screen; with the combination window alone nothing moves.
     void dockingStacksThePair() {
-        TFRecord& record = *fixture.window;
+        RecordWindow& record = *fixture.window;
         ModeWindow* combination = make(ModeKind::Combination);
         windows->show(combination);
         record.move(10, 500);
@@ -481,7 +481,7 @@ private Q_SLOTS:
     }
 
     void attachingLeavesTheCombinationWindow() {
-        TFRecord& record = *fixture.window;
+        RecordWindow& record = *fixture.window;
         ModeWindow* combination = make(ModeKind::Combination);
         windows->show(combination);
         combination->move(30, 20);
@@ -496,7 +496,7 @@ private Q_SLOTS:
     void showPlacesThePair() {
         ModeWindow* range = make(ModeKind::Range);
         windows->show(range);
-        TFRecord& record = *fixture.window;
+        RecordWindow& record = *fixture.window;
         QVERIFY(record.isVisible());
         const PairPlacement expected = placePair(range->screen()->geometry(), range->frameGeometry().size(),
                                                  record.frameGeometry().size());

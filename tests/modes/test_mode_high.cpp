@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "engine/AdvancedParams.h"
+#include "modes/AdvancedDialog.h"
 #include "modes/ModeHigh.h"
 #include "modes/ModeHighKeys.h"
-#include "modes/TFModeHigh.h"
 #include "platform/gui/IHelp.h"
 #include "platform/gui/PlatformServices.h"
 #include "support/RecordingDialogs.h"
@@ -39,7 +39,7 @@ struct Dialog {
     AdvancedTable table;
     PlatformServices services = recordingServices();
     IHelp help;
-    TFModeHigh dialog{table, services, help};
+    AdvancedDialog dialog{table, services, help};
 
     template <typename T>
     T* find(const char* name) {

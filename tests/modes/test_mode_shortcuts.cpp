@@ -159,7 +159,7 @@ private Q_SLOTS:
 
     // The record window: Alt+S saves, and "查找(S)" leaves it to the item.
     void recordWindowSavesWithAltS() {
-        TFRecord& record = *program->shell.window;
+        RecordWindow& record = *program->shell.window;
         record.show();
         record.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&record));

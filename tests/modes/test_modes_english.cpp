@@ -12,30 +12,30 @@
 #include "documents/ConfigDocument.h"
 #include "engine/AdvancedParams.h"
 #include "engine/multidimension/MultiDimensionTypes.h"
-#include "forms/DwGridModel.h"
-#include "modes/DwGridView.h"
+#include "forms/PartGridModel.h"
+#include "modes/AdvancedDialog.h"
+#include "modes/ArithmeticWindow.h"
+#include "modes/CombinationWindow.h"
+#include "modes/EquationWindow.h"
+#include "modes/FileModeWindow.h"
+#include "modes/FileResultWindow.h"
+#include "modes/ListWindow.h"
 #include "modes/ModeConfigs.h"
 #include "modes/ModeEnvironment.h"
 #include "modes/ModeHigh.h"
 #include "modes/ModeMenus.h"
 #include "modes/ModeWindows.h"
-#include "modes/TFCpMode.h"
-#include "modes/TFDwMode.h"
-#include "modes/TFDwQuery.h"
-#include "modes/TFEqMode.h"
-#include "modes/TFFcMode.h"
-#include "modes/TFFlMode.h"
-#include "modes/TFFlResult.h"
-#include "modes/TFFwMode.h"
-#include "modes/TFImgMode.h"
-#include "modes/TFImgResult.h"
-#include "modes/TFLjMode.h"
-#include "modes/TFLjQuery.h"
-#include "modes/TFModeHigh.h"
-#include "modes/TFPwMode.h"
-#include "modes/TFSdMode.h"
-#include "modes/TFSdResult.h"
-#include "shell/TFInput.h"
+#include "modes/MultiPartWindow.h"
+#include "modes/MultiRowPopup.h"
+#include "modes/PartDetailDialog.h"
+#include "modes/PartGridView.h"
+#include "modes/PasswordWindow.h"
+#include "modes/PictureModeWindow.h"
+#include "modes/PictureResultWindow.h"
+#include "modes/RangeWindow.h"
+#include "modes/SoundModeWindow.h"
+#include "modes/SoundResultWindow.h"
+#include "shell/InputDialog.h"
 #include "support/EnglishInterface.h"
 
 namespace {
@@ -46,29 +46,29 @@ struct Program {
     AdvancedTable advanced;
     std::unique_ptr<ModeWindows> windows;
     std::unique_ptr<ModeEnvironment> environment;
-    std::unique_ptr<TFLjQuery> popup;
-    std::unique_ptr<TFDwQuery> query;
-    std::unique_ptr<TFModeHigh> high;
+    std::unique_ptr<MultiRowPopup> popup;
+    std::unique_ptr<PartDetailDialog> query;
+    std::unique_ptr<AdvancedDialog> high;
     std::vector<std::unique_ptr<ModeWindow>> modes;
 
     Program() {
-        TFRecord& record = shell.open();
+        RecordWindow& record = shell.open();
         windows = std::make_unique<ModeWindows>(record, shell.services);
         windows->quit = [] {};
         environment.reset(new ModeEnvironment{record, shell.services, advanced, *windows, {}});
-        popup = std::make_unique<TFLjQuery>();
-        query = std::make_unique<TFDwQuery>(*shell.services.dialogs, record.help(), *popup);
-        high = std::make_unique<TFModeHigh>(advanced, shell.services, record.help());
-        modes.push_back(std::make_unique<TFFwMode>(*environment));
-        modes.push_back(std::make_unique<TFLjMode>(*environment));
-        modes.push_back(std::make_unique<TFDwMode>(*environment, *query, record.input()));
-        modes.push_back(std::make_unique<TFPwMode>(*environment));
-        modes.push_back(std::make_unique<TFCpMode>(*environment, *query, record.input()));
-        modes.push_back(std::make_unique<TFImgMode>(*environment));
-        modes.push_back(std::make_unique<TFSdMode>(*environment));
-        modes.push_back(std::make_unique<TFFlMode>(*environment));
-        modes.push_back(std::make_unique<TFFcMode>(*environment));
-        modes.push_back(std::make_unique<TFEqMode>(*environment));
+        popup = std::make_unique<MultiRowPopup>();
+        query = std::make_unique<PartDetailDialog>(*shell.services.dialogs, record.help(), *popup);
+        high = std::make_unique<AdvancedDialog>(advanced, shell.services, record.help());
+        modes.push_back(std::make_unique<RangeWindow>(*environment));
+        modes.push_back(std::make_unique<ListWindow>(*environment));
+        modes.push_back(std::make_unique<MultiPartWindow>(*environment, *query, record.input()));
+        modes.push_back(std::make_unique<PasswordWindow>(*environment));
+        modes.push_back(std::make_unique<CombinationWindow>(*environment, *query, record.input()));
+        modes.push_back(std::make_unique<PictureModeWindow>(*environment));
+        modes.push_back(std::make_unique<SoundModeWindow>(*environment));
+        modes.push_back(std::make_unique<FileModeWindow>(*environment));
+        modes.push_back(std::make_unique<ArithmeticWindow>(*environment));
+        modes.push_back(std::make_unique<EquationWindow>(*environment));
         for (const auto& mode : modes)
             windows->add(mode.get());
     }
@@ -134,11 +134,15 @@ const Shown kShown[] = {
     {"arithmetic", [](Program& p) -> QWidget* { return &p.window(ModeKind::Arithmetic); }},
     {"equations", [](Program& p) -> QWidget* { return &p.window(ModeKind::Equation); }},
     {"image result",
-     [](Program& p) -> QWidget* { return &static_cast<TFImgMode&>(p.window(ModeKind::Image)).result(); }},
+     [](Program& p) -> QWidget* {
+         return &static_cast<PictureModeWindow&>(p.window(ModeKind::Image)).result();
+     }},
     {"audio result",
-     [](Program& p) -> QWidget* { return &static_cast<TFSdMode&>(p.window(ModeKind::Audio)).result(); }},
+     [](Program& p) -> QWidget* {
+         return &static_cast<SoundModeWindow&>(p.window(ModeKind::Audio)).result();
+     }},
     {"file result",
-     [](Program& p) -> QWidget* { return &static_cast<TFFlMode&>(p.window(ModeKind::File)).result(); }},
+     [](Program& p) -> QWidget* { return &static_cast<FileModeWindow&>(p.window(ModeKind::File)).result(); }},
     {"detail dialog", [](Program& p) -> QWidget* { return p.query.get(); }},
     {"multi-row popup", [](Program& p) -> QWidget* { return p.popup.get(); }},
     {"advanced dialog", [](Program& p) -> QWidget* { return p.high.get(); }},
@@ -189,10 +193,10 @@ private Q_SLOTS:
     void detailDialogByType_data() {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("title");
-        QTest::newRow("range") << DwTypeTexts::range() << "Range Details";
-        QTest::newRow("list") << DwTypeTexts::list() << "List Details";
-        QTest::newRow("password") << DwTypeTexts::password() << "Password Details";
-        QTest::newRow("numbering") << DwTypeTexts::numbering() << "Numbering Details";
+        QTest::newRow("range") << PartTypeTexts::range() << "Range Details";
+        QTest::newRow("list") << PartTypeTexts::list() << "List Details";
+        QTest::newRow("password") << PartTypeTexts::password() << "Password Details";
+        QTest::newRow("numbering") << PartTypeTexts::numbering() << "Numbering Details";
     }
     void detailDialogByType() {
         QFETCH(QString, type);
@@ -220,8 +224,8 @@ private Q_SLOTS:
         Program program;
         ModeWindow& window = program.window(ModeKind::MultiDimension);
         window.show();
-        auto* view = program.find<DwGridView>(&window, "maininfo");
-        const QModelIndex type = view->model()->index(0, DwGridModel::TypeColumn);
+        auto* view = program.find<PartGridView>(&window, "maininfo");
+        const QModelIndex type = view->model()->index(0, PartGridModel::TypeColumn);
         view->setCurrentIndex(type);
         view->edit(type);
         auto* choice = program.find<QComboBox>(view, "typechoice");
@@ -229,7 +233,7 @@ private Q_SLOTS:
         QCOMPARE(EnglishInterface::chineseTexts(choice), QStringList{});
         choice->setCurrentIndex(1);
         Q_EMIT choice->activated(1);
-        QCOMPARE(type.data(Qt::EditRole).toString(), DwTypeTexts::list());
+        QCOMPARE(type.data(Qt::EditRole).toString(), PartTypeTexts::list());
     }
 
     // A typical refusal of each kind of window comes out in English.

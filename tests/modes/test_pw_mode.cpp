@@ -13,7 +13,7 @@
 #include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
 #include "modes/ModeWindows.h"
-#include "modes/TFPwMode.h"
+#include "modes/PasswordWindow.h"
 #include "shell/GenerationDriver.h"
 
 Q_DECLARE_METATYPE(PwdOption)
@@ -23,7 +23,7 @@ namespace {
 const QString kLengthPrompt = "请输入密码长度";
 
 // The password window on a record window over recording services.
-struct PwFixture : ModeTestFixture<TFPwMode> {
+struct PwFixture : ModeTestFixture<PasswordWindow> {
     QLineEdit* edit(const QString& name) { return window->findChild<QLineEdit*>(name); }
     QCheckBox* box(const QString& name) { return window->findChild<QCheckBox*>(name); }
     void fill(const QString& name, const QString& text) {
@@ -53,7 +53,7 @@ private Q_SLOTS:
     void cleanup() { fixture.reset(); }
 
     void controlsAndDefaults() {
-        TFPwMode& window = fixture.open();
+        PasswordWindow& window = fixture.open();
         QCOMPARE(window.windowTitle(), QString("Zorvane V1.7 [密码模式]"));
         for (const auto& [name, label, prompt] : {std::tuple{"randomlength", "密码长度：", kLengthPrompt},
                                                   std::tuple{"randomcount", "随机数数量：", kCountPrompt}}) {
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QFETCH(QString, options);
         QFETCH(QString, message);
         QFETCH(QString, countAfter);
-        TFPwMode& window = fixture.open();
+        PasswordWindow& window = fixture.open();
         fixture.fill("randomlength", length);
         fixture.fill("randomcount", count);
         fixture.choose(options);
@@ -194,7 +194,7 @@ private Q_SLOTS:
     void optionsFollowTheBoxes() {
         QFETCH(QString, options);
         QFETCH(PwdOption, expected);
-        TFPwMode& window = fixture.open();
+        PasswordWindow& window = fixture.open();
         fixture.advanced.entry(5).RemoveContent = "x";
         fixture.fill("randomlength", "12");
         fixture.fill("randomcount", "3");
@@ -209,7 +209,7 @@ private Q_SLOTS:
 
     // Length 8, count at its prompt, digits only: one eight-digit password in both boxes.
     void endToEnd() {
-        TFPwMode& window = fixture.open();
+        PasswordWindow& window = fixture.open();
         fixture.fill("randomlength", "8");
         fixture.choose("n");
         QTest::mouseClick(window.randombotton(), Qt::LeftButton);
@@ -227,7 +227,7 @@ private Q_SLOTS:
     }
 
     void availabilityErrorReachesTheDialog() {
-        TFPwMode& window = fixture.open();
+        PasswordWindow& window = fixture.open();
         fixture.record().setRecordText("kept");
         fixture.fill("randomlength", "1");
         fixture.fill("randomcount", "11");
@@ -246,7 +246,7 @@ private Q_SLOTS:
     }
 
     void advancedLinkOpensContext5() {
-        TFPwMode& window = fixture.open();
+        PasswordWindow& window = fixture.open();
         QTest::mouseClick(window.findChild<QLabel*>("randomhigh"), Qt::LeftButton);
         QCOMPARE(fixture.advancedShown, QList<int>{5});
     }

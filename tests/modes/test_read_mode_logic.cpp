@@ -7,11 +7,11 @@
 #include <QTest>
 
 #include "common/RandomSource.h"
+#include "forms/FileModeForm.h"
 #include "forms/FilePicking.h"
-#include "forms/FlModeForm.h"
-#include "forms/ImgModeForm.h"
 #include "forms/IntervalUnits.h"
-#include "forms/SdModeForm.h"
+#include "forms/PictureModeForm.h"
+#include "forms/SoundModeForm.h"
 #include "modes/PictureDecoder.h"
 #include "modes/SoundPlayback.h"
 #include "support/RecordingMediaPlayer.h"
@@ -47,13 +47,13 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(bool, setToOne);
         QFETCH(int, value);
-        const FlModeForm::Inputs in{listEmpty ? 0 : rows, count};
-        const ModeCheck check = FlModeForm::check(in);
+        const FileModeForm::Inputs in{listEmpty ? 0 : rows, count};
+        const ModeCheck check = FileModeForm::check(in);
         QCOMPARE(check.error, message);
         QCOMPARE(check.countSetToOne, setToOne);
         if (check.ok())
-            QCOMPARE(FlModeForm::count(in), value);
-        QCOMPARE(SdModeForm::check({in.rows}).error, QString(listEmpty ? "文件列表不能为空！" : ""));
+            QCOMPARE(FileModeForm::count(in), value);
+        QCOMPARE(SoundModeForm::check({in.rows}).error, QString(listEmpty ? "文件列表不能为空！" : ""));
     }
 
     void imageChecks_data() {
@@ -83,12 +83,12 @@ private Q_SLOTS:
         QFETCH(bool, seconds);
         QFETCH(QString, message);
         QFETCH(int, ms);
-        const ImgModeForm::Inputs in{listEmpty ? 0 : 2, alternate, interval, seconds};
-        const ModeCheck check = ImgModeForm::check(in);
+        const PictureModeForm::Inputs in{listEmpty ? 0 : 2, alternate, interval, seconds};
+        const ModeCheck check = PictureModeForm::check(in);
         QCOMPARE(check.error, message);
         QCOMPARE(check.countSetToOne, false);
         if (check.ok() && alternate)
-            QCOMPARE(ImgModeForm::intervalMs(in), ms);
+            QCOMPARE(PictureModeForm::intervalMs(in), ms);
     }
 
     void unitConversion_data() {

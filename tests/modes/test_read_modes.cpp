@@ -25,17 +25,17 @@
 #include "../shell/ShellFixture.h"
 #include "engine/AdvancedParams.h"
 #include "modes/FileListPanel.h"
+#include "modes/FileModeWindow.h"
+#include "modes/FileResultWindow.h"
 #include "modes/ModeEnvironment.h"
 #include "modes/ModeMenus.h"
 #include "modes/ModeWindows.h"
+#include "modes/PictureModeWindow.h"
+#include "modes/PictureResultWindow.h"
 #include "modes/PictureView.h"
 #include "modes/ReadModeWindow.h"
-#include "modes/TFFlMode.h"
-#include "modes/TFFlResult.h"
-#include "modes/TFImgMode.h"
-#include "modes/TFImgResult.h"
-#include "modes/TFSdMode.h"
-#include "modes/TFSdResult.h"
+#include "modes/SoundModeWindow.h"
+#include "modes/SoundResultWindow.h"
 #include "platform/gui/DesktopServices.h"
 #include "support/RecordingMediaPlayer.h"
 #include "support/RecordingShellOpener.h"
@@ -48,19 +48,19 @@ struct ReadFixture {
     AdvancedTable advanced;
     std::unique_ptr<ModeWindows> windows;
     std::unique_ptr<ModeEnvironment> environment;
-    std::unique_ptr<TFFlMode> file;
-    std::unique_ptr<TFImgMode> image;
-    std::unique_ptr<TFSdMode> audio;
+    std::unique_ptr<FileModeWindow> file;
+    std::unique_ptr<PictureModeWindow> image;
+    std::unique_ptr<SoundModeWindow> audio;
     int quits = 0;
 
     void open() {
-        TFRecord& record = shell.open();
+        RecordWindow& record = shell.open();
         windows = std::make_unique<ModeWindows>(record, shell.services);
         windows->quit = [this] { ++quits; };
         environment.reset(new ModeEnvironment{record, shell.services, advanced, *windows, {}});
-        file = std::make_unique<TFFlMode>(*environment);
-        image = std::make_unique<TFImgMode>(*environment);
-        audio = std::make_unique<TFSdMode>(*environment);
+        file = std::make_unique<FileModeWindow>(*environment);
+        image = std::make_unique<PictureModeWindow>(*environment);
+        audio = std::make_unique<SoundModeWindow>(*environment);
         windows->add(file.get());
         windows->add(image.get());
         windows->add(audio.get());
@@ -370,7 +370,7 @@ private Q_SLOTS:
         child<QCheckBox>(fixture.image.get(), "showname")->setChecked(showName);
         fixture.windows->show(fixture.image.get());
         fixture.image->randombotton()->click();
-        TFImgResult& result = fixture.image->result();
+        PictureResultWindow& result = fixture.image->result();
         QTRY_VERIFY(!result.imgshow()->picture().isNull());
         QCOMPARE(result.imgname()->text(), showName ? name : QString());
         QCOMPARE(result.imgshow()->accessibleDescription(), name);
@@ -401,7 +401,7 @@ private Q_SLOTS:
         child<QComboBox>(fixture.image.get(), "xunits")->setCurrentText("毫秒");
         child<QLineEdit>(fixture.image.get(), "xtime")->setText("20");
         fixture.image->randombotton()->click();
-        TFImgResult& result = fixture.image->result();
+        PictureResultWindow& result = fixture.image->result();
         QTRY_VERIFY(!result.imgshow()->message().isEmpty());
         QVERIFY2(result.imgshow()->message().startsWith("无法显示图片“" + name + "”："),
                  qPrintable(result.imgshow()->message()));
@@ -417,7 +417,7 @@ private Q_SLOTS:
 
     // The alternation: options enabled with the switch, the interval's checks and unit, the timer.
     void imageAlternation() {
-        TFImgMode& window = *fixture.image;
+        PictureModeWindow& window = *fixture.image;
         auto* active = child<QCheckBox>(&window, "imgactive");
         auto* xtime = child<QLineEdit>(&window, "xtime");
         auto* units = child<QComboBox>(&window, "xunits");
@@ -483,8 +483,8 @@ private Q_SLOTS:
     }
 
     void audioMode() {
-        TFSdMode& window = *fixture.audio;
-        TFSdResult& result = window.result();
+        SoundModeWindow& window = *fixture.audio;
+        SoundResultWindow& result = window.result();
         auto* state = child<QLineEdit>(&result, "playstate");
         auto* path = child<QLineEdit>(&result, "soundpath");
         QCOMPARE(state->text(), QString("等待播放"));

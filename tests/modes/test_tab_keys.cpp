@@ -7,20 +7,20 @@
 #include <QTest>
 
 #include "DwTestFixture.h"
-#include "modes/TFFwMode.h"
-#include "modes/TFLjMode.h"
-#include "modes/TFModeHigh.h"
-#include "modes/TFPwMode.h"
+#include "modes/AdvancedDialog.h"
+#include "modes/ListWindow.h"
+#include "modes/PasswordWindow.h"
+#include "modes/RangeWindow.h"
 
 // Tab and Shift+Tab leave every filtered input of every window, whatever the input holds: the key
 // filters let the focus keys through.
 class TestTabKeys : public QObject {
     Q_OBJECT
     DwFixture fixture;
-    std::unique_ptr<TFFwMode> fw;
-    std::unique_ptr<TFLjMode> lj;
-    std::unique_ptr<TFPwMode> pw;
-    std::unique_ptr<TFModeHigh> high;
+    std::unique_ptr<RangeWindow> fw;
+    std::unique_ptr<ListWindow> lj;
+    std::unique_ptr<PasswordWindow> pw;
+    std::unique_ptr<AdvancedDialog> high;
 
     // The window that holds the field, brought up in the state the row names.
     QWidget* prepare(const QString& where) {
@@ -58,11 +58,11 @@ private Q_SLOTS:
     void init() {
         fixture.open();
         fixture.dw->hide();
-        fw = std::make_unique<TFFwMode>(*fixture.environment);
-        lj = std::make_unique<TFLjMode>(*fixture.environment);
-        pw = std::make_unique<TFPwMode>(*fixture.environment);
-        high =
-            std::make_unique<TFModeHigh>(fixture.advanced, fixture.shell.services, fixture.record().help());
+        fw = std::make_unique<RangeWindow>(*fixture.environment);
+        lj = std::make_unique<ListWindow>(*fixture.environment);
+        pw = std::make_unique<PasswordWindow>(*fixture.environment);
+        high = std::make_unique<AdvancedDialog>(fixture.advanced, fixture.shell.services,
+                                                fixture.record().help());
     }
     void cleanup() {
         high.reset();

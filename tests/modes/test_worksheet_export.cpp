@@ -11,10 +11,10 @@
 
 #include "ModeTestFixture.h"
 #include "common/ValueList.h"
+#include "modes/ArithmeticWindow.h"
+#include "modes/EquationWindow.h"
 #include "modes/GridSet.h"
 #include "modes/ModeMenus.h"
-#include "modes/TFEqMode.h"
-#include "modes/TFFcMode.h"
 #include "modes/WorksheetDialog.h"
 #include "modes/WorksheetExport.h"
 #include "support/PdfText.h"
@@ -42,7 +42,7 @@ void exportThroughMenu(Fixture& fixture, const QString& title, int columns, cons
 }
 
 // The type and the operand rows of the arithmetic window: "a;10;99" per row, precision 1.
-void setExercises(TFFcMode& window, const QString& type, const QStringList& rows) {
+void setExercises(ArithmeticWindow& window, const QString& type, const QStringList& rows) {
     window.findChild<QComboBox*>("testtype")->setCurrentText(type);
     auto* grid = window.findChild<QTableWidget*>("valueset");
     for (int row = 0; row < rows.size(); ++row) {
@@ -53,7 +53,7 @@ void setExercises(TFFcMode& window, const QString& type, const QStringList& rows
 }
 
 // Two unknowns x and y from −9 to 9, coefficients from −5 to 5.
-void setTwoUnknowns(TFEqMode& window) {
+void setTwoUnknowns(EquationWindow& window) {
     auto* values = window.findChild<QTableWidget*>("elementset1");
     auto* coefficients = window.findChild<QTableWidget*>("elementset2");
     for (int row = 0; row < 2; ++row) {
@@ -70,8 +70,8 @@ void setTwoUnknowns(TFEqMode& window) {
 
 class TestWorksheetExport : public QObject {
     Q_OBJECT
-    ModeTestFixture<TFFcMode> arithmetic;
-    ModeTestFixture<TFEqMode> equations;
+    ModeTestFixture<ArithmeticWindow> arithmetic;
+    ModeTestFixture<EquationWindow> equations;
     QTemporaryDir folder;
 
 private Q_SLOTS:
@@ -83,7 +83,7 @@ private Q_SLOTS:
     // The command sits in the tools menu with its accelerator; its dialog names every input for a
     // screen reader and offers three columns and the mode's title.
     void commandAndDialog() {
-        TFFcMode& window = arithmetic.open();
+        ArithmeticWindow& window = arithmetic.open();
         QAction* command = window.findChild<QAction*>("worksheetexporting");
         QVERIFY(command);
         QCOMPARE(command->text(), QString("导出练习卷(&W)…"));
@@ -115,7 +115,7 @@ private Q_SLOTS:
     // The last generation's exercises, with their key on a page of its own; a cancelled save dialog
     // writes nothing and says nothing.
     void writesTheLastGeneration() {
-        TFFcMode& window = arithmetic.open();
+        ArithmeticWindow& window = arithmetic.open();
         setExercises(window, "除法（余数）", {"a;10;99", "b;2;9"});
         window.findChild<QLineEdit*>("testcount")->setText("30");
         QVERIFY(window.generate());
@@ -155,7 +155,7 @@ private Q_SLOTS:
 
     // A file that cannot be written is reported, and the command is ready again.
     void writeFailureIsReported() {
-        TFEqMode& window = equations.open();
+        EquationWindow& window = equations.open();
         setTwoUnknowns(window);
         window.findChild<QLineEdit*>("testcount")->setText("3");
         QVERIFY(window.generate());
@@ -172,7 +172,7 @@ private Q_SLOTS:
 
     // The equation window's sheet: each system, then its solution in the key.
     void equationSheet() {
-        TFEqMode& window = equations.open();
+        EquationWindow& window = equations.open();
         setTwoUnknowns(window);
         window.findChild<QLineEdit*>("testcount")->setText("6");
         QVERIFY(window.generate());

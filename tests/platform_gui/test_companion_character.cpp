@@ -8,7 +8,7 @@
 #include "platform/gui/DesktopServices.h"
 #include "platform/gui/IHelp.h"
 #include "platform/gui/ProgramPicture.h"
-#include "shell/TFFloatWindow.h"
+#include "shell/FloatWindow.h"
 
 class TestCompanionCharacter : public QObject {
     Q_OBJECT
@@ -81,7 +81,7 @@ private Q_SLOTS:
         if (folder.isEmpty())
             QSKIP("set ZORVANE_SHOTS to a folder to save pictures of the float window and the companion");
         QDir().mkpath(folder);
-        TFFloatWindow floating;
+        FloatWindow floating;
         floating.show();
         floating.grab().save(folder + "/float_window.png");
         CompanionWindow window;

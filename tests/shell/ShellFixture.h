@@ -7,7 +7,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "platform/gui/PlatformServices.h"
-#include "shell/TFRecord.h"
+#include "shell/RecordWindow.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingServices.h"
 #include "support/TestFiles.h"
@@ -15,7 +15,7 @@
 // A record window over recording services, in an emptied program folder.
 struct ShellFixture {
     PlatformServices services = recordingServices();
-    std::unique_ptr<TFRecord> window;
+    std::unique_ptr<RecordWindow> window;
 
     static void clearProgramFolder() {
         QDir(ProgramFolder::path()).removeRecursively();
@@ -34,8 +34,8 @@ struct ShellFixture {
         services = recordingServices();
     }
 
-    TFRecord& open(const QStringList& arguments = {}) {
-        window = std::make_unique<TFRecord>(services, arguments);
+    RecordWindow& open(const QStringList& arguments = {}) {
+        window = std::make_unique<RecordWindow>(services, arguments);
         window->show();
         return *window;
     }

@@ -29,16 +29,16 @@ class TestDrawCertificateWindow : public QObject {
     ShellFixture fixture;
     QTemporaryDir folder;
 
-    static QAction* command(TFRecord& window) { return window.findChild<QAction*>("saveCertificate"); }
+    static QAction* command(RecordWindow& window) { return window.findChild<QAction*>("saveCertificate"); }
 
     // A generation through the record window, on the seed the window draws for itself.
-    static void generate(TFRecord& window, GenerationClient& client) {
+    static void generate(RecordWindow& window, GenerationClient& client) {
         QVERIFY(window.startGeneration(client));
         QTRY_VERIFY_WITH_TIMEOUT(!window.generation().isRunning(), 20000);
     }
 
     // Saves through the command into `file`; the certificate read back.
-    DrawCertificate save(TFRecord& window, const QString& file) {
+    DrawCertificate save(RecordWindow& window, const QString& file) {
         fixture.dialogs().fileAnswers.enqueue(file);
         command(window)->trigger();
         const Checked<DrawCertificate> read = DrawCertificates::fromDocument(fileBytes(file));
@@ -77,11 +77,11 @@ private Q_SLOTS:
         QTest::newRow("password") << password;
         GenerationRequest multi = request("dwmode", "4");
         multi.dimensions.rows = dimensionRows({"范围类型|1;6;1|允许", "编号|数字;|", "固定值|号|"});
-        multi.dimensions.format = DwType::forChoice(3, "[", " ", "]");
+        multi.dimensions.format = PartType::forChoice(3, "[", " ", "]");
         QTest::newRow("multi") << multi;
         GenerationRequest combo = request("cpmode", "3");
         combo.dimensions.rows = dimensionRows({"密码类型|2;Upper|允许", "范围类型|10;99;1|允许"});
-        combo.dimensions.format = DwType::joined();
+        combo.dimensions.format = PartType::joined();
         QTest::newRow("combo") << combo;
         GenerationRequest arithmetic = request("fcmode", "6");
         arithmetic.arithmetic = {"加法", "a+b=(　)", {{"a", "1", "20", "1"}, {"b", "1", "20", "1"}}};
@@ -93,7 +93,7 @@ private Q_SLOTS:
     }
     void generationsVerify() {
         QFETCH(GenerationRequest, generation);
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         FixedRequestClient client(generation);
         generate(window, client);
         QVERIFY2(fixture.dialogs().messages().isEmpty(), qPrintable(fixture.dialogs().messages().join("\n")));
@@ -110,7 +110,7 @@ private Q_SLOTS:
 
     // Two generations draw on two seeds; the certificate is the last one's.
     void lastGenerationIsCertified() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         FixedRequestClient client(rangeRequest("1", "1000000000", "1", "3"));
         generate(window, client);
         const ChaChaRandom::Key first = window.generation().lastDraw()->seed;
@@ -132,7 +132,7 @@ private Q_SLOTS:
     void nothingToCertify() {
         QFETCH(QString, precision);
         QFETCH(QStringList, messages);
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         FixedRequestClient client(rangeRequest("1", "6", precision, "1"));
         if (!precision.isEmpty())
             generate(window, client);
@@ -144,7 +144,7 @@ private Q_SLOTS:
     // A cancelled dialog writes nothing; an existing file is replaced only when the user says so; a
     // file that cannot be written is reported with the system's reason.
     void savingOutcomes() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         FixedRequestClient client(rangeRequest("1", "6", "1", "2"));
         generate(window, client);
 

@@ -12,32 +12,32 @@
 #include <memory>
 
 #include "ShellFixture.h"
-#include "animation/gui/TFAnimateColor.h"
-#include "animation/gui/TFAnimateMaking.h"
-#include "animation/gui/TFAnimateShow.h"
-#include "animation/gui/TFAnimateShowTime.h"
-#include "animation/gui/TFAnimateSound.h"
-#include "forms/FwModeForm.h"
+#include "animation/gui/ColourAnimationDialog.h"
+#include "animation/gui/CountdownWindow.h"
+#include "animation/gui/ProcessAnimationDialog.h"
+#include "animation/gui/ProcessAnimationWindow.h"
+#include "animation/gui/SoundAnimationDialog.h"
+#include "forms/RangeForm.h"
 #include "platform/IniFile.h"
 #include "platform/gui/CompanionWindow.h"
 #include "platform/gui/FontColourDialog.h"
+#include "shell/FloatWindow.h"
+#include "shell/InputDialog.h"
 #include "shell/JobMessages.h"
 #include "shell/JobSignalling.h"
-#include "shell/TFDataSearch.h"
-#include "shell/TFDataSort.h"
-#include "shell/TFDataStat.h"
-#include "shell/TFFloatWindow.h"
-#include "shell/TFInput.h"
-#include "shell/TFReader.h"
+#include "shell/SearchDialog.h"
+#include "shell/SortDialog.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/TextViewer.h"
 #include "shell/TrayMenu.h"
 #include "shell/WaitPages.h"
 #include "support/EnglishInterface.h"
+#include "tools/gui/ConfigUpgradeWindow.h"
 #include "tools/gui/FileConvert.h"
-#include "tools/gui/TFConfigUpgrade.h"
-#include "tools/gui/TFConvertNewLine.h"
-#include "tools/gui/TFRandUpgrade.h"
-#include "tools/gui/TFSelectPath.h"
-#include "tools/gui/TFSoftQuery.h"
+#include "tools/gui/FolderChooser.h"
+#include "tools/gui/NewLineTool.h"
+#include "tools/gui/RecordUpgradeWindow.h"
+#include "tools/gui/SettingsDialog.h"
 
 namespace {
 using Build = std::function<std::unique_ptr<QWidget>()>;
@@ -92,7 +92,7 @@ class TestEnglishShell : public QObject {
     ShellFixture fixture;
     std::unique_ptr<FileConvert> fileConvert;
 
-    TFRecord& record() { return *fixture.window; }
+    RecordWindow& record() { return *fixture.window; }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -122,26 +122,26 @@ private Q_SLOTS:
         IHelp& help = record().help();
         FileConvert& convert = *fileConvert;
         QTest::newRow("search") << Build([] {
-            auto search = std::make_unique<TFDataSearch>();
+            auto search = std::make_unique<SearchDialog>();
             search->showForSearch();
             return std::unique_ptr<QWidget>(std::move(search));
         });
-        QTest::newRow("sort") << Build([] { return made<TFDataSort>(); });
-        QTest::newRow("statistics settings") << Build([] { return made<TFDataStat>(); });
-        QTest::newRow("statistics viewer") << Build([] { return made<TFReader>(); });
-        QTest::newRow("float window") << Build([] { return made<TFFloatWindow>(); });
+        QTest::newRow("sort") << Build([] { return made<SortDialog>(); });
+        QTest::newRow("statistics settings") << Build([] { return made<StatisticsDialog>(); });
+        QTest::newRow("statistics viewer") << Build([] { return made<TextViewer>(); });
+        QTest::newRow("float window") << Build([] { return made<FloatWindow>(); });
         QTest::newRow("generation wait page") << Build([] { return made<TFMakeLoad>(); });
         QTest::newRow("processing wait page") << Build([] { return made<TFDealLoad>(); });
         QTest::newRow("font dialog") << Build([] { return made<FontColourDialog>(FontChoice{}); });
         QTest::newRow("helper companion") << Build([] { return made<CompanionWindow>(); });
-        using Target = CAnimateColor::Target;
+        using Target = ColourAnimationSettings::Target;
         for (const auto& [name, target] :
              {std::pair{"generation text colours", Target::GenerationText},
               std::pair{"generation background colours", Target::GenerationBackground},
               std::pair{"record text colours", Target::RecordText},
               std::pair{"record background colours", Target::RecordBackground}}) {
             QTest::newRow(name) << Build([&dialogs, &help, target] {
-                auto colours = std::make_unique<TFAnimateColor>(dialogs, help);
+                auto colours = std::make_unique<ColourAnimationDialog>(dialogs, help);
                 colours->showFor(target);
                 return std::unique_ptr<QWidget>(std::move(colours));
             });
@@ -150,43 +150,43 @@ private Q_SLOTS:
              {std::pair{"generation animation", MakingAnimation::Kind::InMaking},
               std::pair{"automatic generation", MakingAnimation::Kind::AutoRand}}) {
             QTest::newRow(name) << Build([&dialogs, kind] {
-                auto making = std::make_unique<TFAnimateMaking>(dialogs);
+                auto making = std::make_unique<ProcessAnimationDialog>(dialogs);
                 making->showFor(kind);
                 return std::unique_ptr<QWidget>(std::move(making));
             });
         }
-        QTest::newRow("animation show") << Build([] { return made<TFAnimateShow>(); });
+        QTest::newRow("animation show") << Build([] { return made<ProcessAnimationWindow>(); });
         QTest::newRow("countdown") << Build([] {
-            auto countdown = std::make_unique<TFAnimateShowTime>();
+            auto countdown = std::make_unique<CountdownWindow>();
             countdown->setCount(3);
             return std::unique_ptr<QWidget>(std::move(countdown));
         });
         QTest::newRow("sounds") << Build([&dialogs] {
-            auto sounds = std::make_unique<TFAnimateSound>(dialogs);
+            auto sounds = std::make_unique<SoundAnimationDialog>(dialogs);
             sounds->showDialog();
             return std::unique_ptr<QWidget>(std::move(sounds));
         });
-        QTest::newRow("configuration upgrade")
-            << Build([&convert, &dialogs, &help] { return made<TFConfigUpgrade>(convert, dialogs, help); });
-        QTest::newRow("record file upgrade")
-            << Build([&convert, &dialogs, &help] { return made<TFRandUpgrade>(convert, dialogs, help); });
-        QTest::newRow("line break converter") << Build([] { return made<TFConvertNewLine>(); });
+        QTest::newRow("configuration upgrade") << Build(
+            [&convert, &dialogs, &help] { return made<ConfigUpgradeWindow>(convert, dialogs, help); });
+        QTest::newRow("record file upgrade") << Build(
+            [&convert, &dialogs, &help] { return made<RecordUpgradeWindow>(convert, dialogs, help); });
+        QTest::newRow("line break converter") << Build([] { return made<NewLineTool>(); });
         for (const char* purpose : {"config", "randsavepath"}) {
             QTest::newRow(
                 qPrintable(QStringLiteral("folder chooser for %1").arg(QString::fromLatin1(purpose))))
                 << Build([purpose] {
-                       auto chooser = std::make_unique<TFSelectPath>();
+                       auto chooser = std::make_unique<FolderChooser>();
                        chooser->showFor(QString::fromLatin1(purpose));
                        return std::unique_ptr<QWidget>(std::move(chooser));
                    });
         }
-        using Purpose = TFSoftQuery::Purpose;
+        using Purpose = SettingsDialog::Purpose;
         for (const auto& [name, purpose] : {std::pair{"settings: time-out", Purpose::Timeout},
                                             std::pair{"settings: mode", Purpose::DefaultMode},
                                             std::pair{"settings: configuration", Purpose::DefaultConfig},
                                             std::pair{"settings: styles", Purpose::DefaultStyle}}) {
             QTest::newRow(name) << Build([&dialogs, &help, purpose] {
-                auto settings = std::make_unique<TFSoftQuery>(dialogs, help);
+                auto settings = std::make_unique<SettingsDialog>(dialogs, help);
                 settings->showFor(purpose);
                 return std::unique_ptr<QWidget>(std::move(settings));
             });
@@ -208,7 +208,7 @@ private Q_SLOTS:
     void tabNameDialog() {
         fixture.dialogs().shown.clear();
         record().menus().addTab->trigger();
-        TFInput& input = record().input();
+        InputDialog& input = record().input();
         QVERIFY(input.isVisible());
         VERIFY_ENGLISH(&input);
         QCOMPARE(input.windowTitle(), QString("Enter the name of the new tab"));
@@ -217,7 +217,7 @@ private Q_SLOTS:
         input.close();
         // Configuration names hold no underscore, whether their window asks in Chinese or in English.
         for (const QString& purpose :
-             {QString("更改的配置名称"), QCoreApplication::translate("TFConfig", "更改的配置名称")})
+             {QString("更改的配置名称"), QCoreApplication::translate("ConfigCenter", "更改的配置名称")})
             QVERIFY(!InputCheck::problem(purpose, "a_b").isEmpty());
     }
 
@@ -231,13 +231,13 @@ private Q_SLOTS:
                                 << "Removing duplicates was cancelled!";
         QTest::newRow("time-out") << JobMessages::timeout("DataSet", "filter").title
                                   << "Processing Timed Out";
-        FwModeForm::Inputs range;
+        RangeForm::Inputs range;
         range.bigValue = "1";
         range.precision = "1";
-        QTest::newRow("range input") << FwModeForm::checkNumberPage(range).error
+        QTest::newRow("range input") << RangeForm::checkNumberPage(range).error
                                      << "The minimum cannot be empty!";
         QTest::newRow("number named in the message")
-            << FwModeForm::decimalProblem("x", QCoreApplication::translate("FwModeForm", "最大值"))
+            << RangeForm::decimalProblem("x", QCoreApplication::translate("RangeForm", "最大值"))
             << "Maximum is not a valid number!";
     }
     void logicTexts() {
@@ -250,7 +250,7 @@ private Q_SLOTS:
     // the Chinese interface stores it.
     void tabNamesStoredUnchanged() {
         record().menus().addTab->trigger();
-        TFInput& input = record().input();
+        InputDialog& input = record().input();
         input.findChild<QLineEdit*>("information")->setText("Second");
         QTest::mouseClick(input.findChild<QPushButton*>("ok"), Qt::LeftButton);
         QCOMPARE(record().randomtab()->tabText(1), QString("Second"));
@@ -260,8 +260,8 @@ private Q_SLOTS:
     // The time-out switched to milliseconds through the English unit box is stored as in Chinese.
     void timeoutStoredUnchanged() {
         ShellFixture::writeFile("timepass.dat", "2000 s\r\n");
-        TFSoftQuery settings(*fixture.services.dialogs, record().help());
-        settings.showFor(TFSoftQuery::Purpose::Timeout);
+        SettingsDialog settings(*fixture.services.dialogs, record().help());
+        settings.showFor(SettingsDialog::Purpose::Timeout);
         auto* units = settings.findChild<QComboBox*>("xunits");
         QCOMPARE(units->currentText(), QString("seconds"));
         units->setCurrentText("milliseconds");

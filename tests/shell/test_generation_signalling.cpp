@@ -52,7 +52,7 @@ class TestGenerationSignalling : public QObject {
     Q_OBJECT
     ShellFixture fixture;
 
-    void runToEnd(TFRecord& window, GenerationClient& client) {
+    void runToEnd(RecordWindow& window, GenerationClient& client) {
         QVERIFY(window.startGeneration(client, ChaChaRandom::fromSeedText("signalling")));
         QTRY_VERIFY_WITH_TIMEOUT(!window.generation().isRunning(), 20000);
     }
@@ -65,7 +65,7 @@ private Q_SLOTS:
     void cleanup() { fixture.reset(); }
 
     void rangeResultReachesBothBoxes() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         FixedRequestClient client(range("1", "10", "3"));
         runToEnd(window, client);
         const QString first = window.randomvalue()->wholeText();
@@ -87,14 +87,14 @@ private Q_SLOTS:
     }
 
     void largeResultPlacedWhole() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         FixedRequestClient client(range("1", "1000000", "200000"));
         runToEnd(window, client);
         QCOMPARE(ValueList::values(window.recordText()).size(), 200000);
     }
 
     void alertOfTheBranchGoesThroughTheDialogService() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         FixedRequestClient client(range("1", "10", "0"));
         runToEnd(window, client);
         QCOMPARE(fixture.dialogs().messages(), QStringList{"警告|随机数数量不能为0！"});
@@ -104,7 +104,7 @@ private Q_SLOTS:
     }
 
     void secondStartIgnoredWhileRunning() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         ReadingClient client(range("1", "10", "1"));
         FixedRequestClient other(range("1", "10", "1"));
         bool refused = false;
@@ -115,7 +115,7 @@ private Q_SLOTS:
     }
 
     void cancelFromWaitPageAbandonsTheJob() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         window.signalling().waitPages.Making = true;
         ReadingClient client(range("1", "10", "5"));
         bool pageWasShown = false;
@@ -141,7 +141,7 @@ private Q_SLOTS:
 
     void timeoutFromTimepassAbandonsTheJob() {
         ShellFixture::writeFile("timepass.dat", "1 ms\r\n");
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         QCOMPARE(window.signalling().timeoutInterval(), 1);
         ReadingClient client(range("1", "10", "5"));
         client.whileReading = [&] { QTRY_VERIFY_WITH_TIMEOUT(!fixture.dialogs().shown.isEmpty(), 10000); };
@@ -156,7 +156,7 @@ private Q_SLOTS:
 
     void helperPlaysTheSignalsGestures() {
         ShellFixture::writeFile("helper.ini", "[main]\r\nuse=1\r\n");
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         auto& helper = static_cast<RecordingHelperCharacter&>(*fixture.services.helper);
         QCOMPARE(helper.calls, (QStringList{"load:Peedy", "show", "stop", "play:Wave"}));
         FixedRequestClient client(range("1", "10", "1"));
@@ -167,7 +167,7 @@ private Q_SLOTS:
     }
 
     void withoutHelperSignalsShowNothing() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         FixedRequestClient client(range("1", "10", "1"));
         runToEnd(window, client);
         QTest::qWait(20);
@@ -185,7 +185,7 @@ private Q_SLOTS:
     void processingJobCancelAndTimeout() {
         QFETCH(bool, timeout);
         QFETCH(QString, message);
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         JobSignalling& signalling = window.signalling();
         int abandoned = 0;
         QList<bool> enabled;
@@ -213,7 +213,7 @@ private Q_SLOTS:
     }
 
     void zeroTimeoutNeverFires() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         window.signalling().setTimeoutInterval(0);
         window.signalling().beginProcessing("DataSet");
         QTest::qWait(30);
@@ -223,7 +223,7 @@ private Q_SLOTS:
     }
 
     void waitPageSwitchesCheckEveryWindowsItem() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         WPMenu items;
         QObject owner;
         for (int i = 0; i < 10; ++i) {

@@ -18,11 +18,11 @@ class TestRecordFiles : public QObject {
 
     QString path(const QString& name) const { return folder.filePath(name); }
 
-    void save(TFRecord& window, const QString& fileName) {
+    void save(RecordWindow& window, const QString& fileName) {
         fixture.dialogs().fileAnswers.enqueue(fileName);
         window.menus().save->trigger();
     }
-    void open(TFRecord& window, const QString& fileName) {
+    void open(RecordWindow& window, const QString& fileName) {
         fixture.dialogs().fileAnswers.enqueue(fileName);
         window.menus().open->trigger();
     }
@@ -35,7 +35,7 @@ private Q_SLOTS:
     void cleanup() { fixture.reset(); }
 
     void dialogsOfferTheThreeKinds() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         window.menus().save->trigger();
         window.menus().open->trigger();
         const auto& shown = fixture.dialogs().shown;
@@ -52,7 +52,7 @@ private Q_SLOTS:
     // A big file is read on a worker while the window keeps answering; a broken big file leaves the
     // record as it was and names the file.
     void bigFilesOpenInTheBackground() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         window.setRecordText("kept  ");
         QString record;
         for (int i = 0; i < 600000; ++i)
@@ -72,7 +72,7 @@ private Q_SLOTS:
     }
 
     void richFileKeepsTextAndFont() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         window.setRecordText("1  2  \r\n中文  ");
         QFont font("DejaVu Sans");
         font.setPointSize(14);
@@ -88,7 +88,7 @@ private Q_SLOTS:
 
         for (const QString& name : {QString("a.rand"), QString("copy.rtf")}) {
             fixture.reset();
-            TFRecord& again = fixture.open();
+            RecordWindow& again = fixture.open();
             open(again, path(name));
             QCOMPARE(again.recordText(), QString("1  2  \r\n中文  "));
             QCOMPARE(again.randrecord()->font().family(), QString("DejaVu Sans"));
@@ -100,7 +100,7 @@ private Q_SLOTS:
     }
 
     void existingFileAsksFirst() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         window.setRecordText("new  ");
         writeBytes(path("old.rand"), "old");
         writeBytes(path("other.txt"), "other");
@@ -118,7 +118,7 @@ private Q_SLOTS:
     }
 
     void plainText() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         window.setRecordText("1  \r\n2  ");
         save(window, path("r.txt"));
         QCOMPARE(fileBytes(path("r.txt")), QByteArray("1  \r\n2  "));
@@ -138,7 +138,7 @@ private Q_SLOTS:
     }
 
     void otherExtensionsIgnored() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         window.setRecordText("keep  ");
         save(window, path("UPPER.RAND"));
         QVERIFY(!QFile::exists(path("UPPER.RAND")));
@@ -149,7 +149,7 @@ private Q_SLOTS:
     }
 
     void unreadableFileReportedAndRecordKept() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         window.setRecordText("keep  ");
         open(window, path("missing.rand"));
         QCOMPARE(window.recordText(), QString("keep  "));
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link("/dev/zero", path("zero.rand")));
         QVERIFY(QFile::link("/dev/zero", path("zero.txt")));
         QVERIFY(QDir(folder.path()).mkdir("folder.txt"));
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         window.setRecordText("keep  ");
         open(window, path(name));
         QCOMPARE(window.recordText(), QString("keep  "));

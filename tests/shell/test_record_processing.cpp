@@ -13,10 +13,10 @@
 
 #include "ShellFixture.h"
 #include "common/RandomSource.h"
-#include "processing/gui/TFDataFilter.h"
-#include "processing/gui/TFDataReplace.h"
-#include "processing/gui/TFRecordMD5.h"
-#include "processing/gui/TFRecordNewLine.h"
+#include "processing/gui/FilterDialog.h"
+#include "processing/gui/Md5Dialog.h"
+#include "processing/gui/NewLineDialog.h"
+#include "processing/gui/ReplaceDialog.h"
 #include "shell/GenerationDriver.h"
 #include "shell/JobSignalling.h"
 #include "shell/ProcessingDriver.h"
@@ -46,12 +46,12 @@ class TestRecordProcessing : public QObject {
     Q_OBJECT
     ShellFixture fixture;
 
-    TFRecord& openWith(const QString& record) {
-        TFRecord& window = fixture.open();
+    RecordWindow& openWith(const QString& record) {
+        RecordWindow& window = fixture.open();
         window.setRecordText(record);
         return window;
     }
-    void waitForJob(TFRecord& window) {
+    void waitForJob(RecordWindow& window) {
         QTRY_VERIFY_WITH_TIMEOUT(window.signalling().jobTag.isEmpty(), 60000);
     }
     // Offscreen windows get no focus events unless their window is the active one.
@@ -60,7 +60,7 @@ class TestRecordProcessing : public QObject {
         widget->setFocus();
         QTRY_VERIFY(widget->hasFocus());
     }
-    static void verifyCaretAtEnd(const TFRecord& window) {
+    static void verifyCaretAtEnd(const RecordWindow& window) {
         const RecordEditor* box = window.randrecord();
         QVERIFY(!box->hasSelection());
         QCOMPARE(box->caret(), box->text().size());
@@ -74,7 +74,7 @@ private Q_SLOTS:
     void cleanup() { fixture.window.reset(); }
 
     void delRepeatFromTheMenu() {
-        TFRecord& window = openWith(QStringLiteral("1  2  \r\n1  3  "));
+        RecordWindow& window = openWith(QStringLiteral("1  2  \r\n1  3  "));
         window.menus().delRepeat->trigger();
         QCOMPARE(window.signalling().recordOperationTag, QStringLiteral("delrepeat"));
         QVERIFY(!window.randomtab()->isEnabled());
@@ -86,7 +86,7 @@ private Q_SLOTS:
     }
 
     void delNewlineFromTheMenu() {
-        TFRecord& window = openWith(QStringLiteral("1  2  \r\n3  "));
+        RecordWindow& window = openWith(QStringLiteral("1  2  \r\n3  "));
         window.menus().delNewline->trigger();
         waitForJob(window);
         QCOMPARE(window.recordText(), QStringLiteral("1  2  3  "));
@@ -108,17 +108,17 @@ private Q_SLOTS:
         QFETCH(bool, autoNewline);
         if (!file.isEmpty())
             ShellFixture::writeFile(QStringLiteral("newline.dat"), file);
-        TFRecord& window = fixture.open();
-        TFRecordNewLine& dialog = window.processing().newLineDialog();
+        RecordWindow& window = fixture.open();
+        NewLineDialog& dialog = window.processing().newLineDialog();
         QCOMPARE(dialog.linerecord()->text(), field);
         QCOMPARE(dialog.lineauto()->isChecked(), autoNewline);
         QCOMPARE(window.generation().newLineUse, autoNewline);
     }
 
     void batchNewlineDialog() {
-        TFRecord& window = openWith(QStringLiteral("1  2  3  4  5  "));
+        RecordWindow& window = openWith(QStringLiteral("1  2  3  4  5  "));
         window.menus().batchNewline->trigger();
-        TFRecordNewLine& dialog = window.processing().newLineDialog();
+        NewLineDialog& dialog = window.processing().newLineDialog();
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("随机数批量换行"));
         QLineEdit* field = dialog.linerecord();
@@ -153,7 +153,7 @@ private Q_SLOTS:
     // With the auto switch on, every generation is followed by the batch newline with the saved count.
     void automaticBatchNewline() {
         ShellFixture::writeFile(QStringLiteral("newline.dat"), "1 2\r\n");
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         GenerationRequest request;
         request.modeTag = QStringLiteral("fwmode");
         request.smallValue = QStringLiteral("7");
@@ -167,9 +167,9 @@ private Q_SLOTS:
     }
 
     void md5Dialog() {
-        TFRecord& window = openWith(QStringLiteral("abc  \r\nabc"));
+        RecordWindow& window = openWith(QStringLiteral("abc  \r\nabc"));
         window.menus().md5->trigger();
-        TFRecordMD5& dialog = window.processing().md5Dialog();
+        Md5Dialog& dialog = window.processing().md5Dialog();
         QVERIFY(dialog.isVisible());
         QVERIFY(child<QRadioButton>(&dialog, "md5num16")->isChecked());
         QVERIFY(child<QRadioButton>(&dialog, "md5ul1")->isChecked());
@@ -181,9 +181,9 @@ private Q_SLOTS:
     }
 
     void replaceDialog() {
-        TFRecord& window = openWith(QStringLiteral("1  2  3  2  "));
+        RecordWindow& window = openWith(QStringLiteral("1  2  3  2  "));
         window.menus().replace->trigger();
-        TFDataReplace& dialog = window.processing().replaceDialog();
+        ReplaceDialog& dialog = window.processing().replaceDialog();
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("替换随机数"));
         auto* condition = child<QLineEdit>(&dialog, "replacinginfo");
@@ -207,9 +207,9 @@ private Q_SLOTS:
     }
 
     void replaceRangeKeysAndRefusal() {
-        TFRecord& window = openWith(QStringLiteral("1  2  "));
+        RecordWindow& window = openWith(QStringLiteral("1  2  "));
         window.menus().replace->trigger();
-        TFDataReplace& dialog = window.processing().replaceDialog();
+        ReplaceDialog& dialog = window.processing().replaceDialog();
         child<QRadioButton>(&dialog, "replaceform2")->click();
         auto* condition = child<QLineEdit>(&dialog, "replacinginfo");
         QCOMPARE(condition->text(), QStringLiteral("在这里输入要替换随机数的范围，最小值和最大值用空格隔开"));
@@ -242,9 +242,9 @@ private Q_SLOTS:
     void filterTabsRenameTheDialog() {
         QFETCH(bool, remove);
         QFETCH(QString, word);
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         (remove ? window.menus().delFilter : window.menus().filter)->trigger();
-        TFDataFilter& dialog = window.processing().filterDialog();
+        FilterDialog& dialog = window.processing().filterDialog();
         QVERIFY(dialog.isVisible());
         auto* tabs = child<QTabBar>(&dialog, "filtertab");
         QCOMPARE(tabs->currentIndex(), remove ? 1 : 0);
@@ -265,9 +265,9 @@ private Q_SLOTS:
     }
 
     void filterPromptsKeysAndJob() {
-        TFRecord& window = openWith(QStringLiteral("5  10  15  25  "));
+        RecordWindow& window = openWith(QStringLiteral("5  10  15  25  "));
         window.menus().delFilter->trigger();
-        TFDataFilter& dialog = window.processing().filterDialog();
+        FilterDialog& dialog = window.processing().filterDialog();
         auto* way = child<QComboBox>(&dialog, "filterway");
         auto* condition = child<QLineEdit>(&dialog, "filterinfo");
         QVERIFY(!way->isEditable());
@@ -296,7 +296,7 @@ private Q_SLOTS:
         QString record;
         for (int i = 0; i < 200000; ++i)
             record += QString::number(i % 1000) + QStringLiteral("  ");
-        TFRecord& window = openWith(record);
+        RecordWindow& window = openWith(record);
         window.signalling().waitPages.Dealing = true;
         QVERIFY(window.processing().driver().delRepeat());
         TFDealLoad& page = window.signalling().dealingPage();
@@ -315,7 +315,7 @@ private Q_SLOTS:
 
     // The time-out of a data job: its message, the windows enabled again, the record kept.
     void timeoutOfADataJob() {
-        TFRecord& window = openWith(QStringLiteral("1  2  "));
+        RecordWindow& window = openWith(QStringLiteral("1  2  "));
         QVERIFY(window.processing().driver().filter(DataCondition::FilterKind::Equal, QStringLiteral("1"),
                                                     false));
         window.signalling().timepassingTimer();
@@ -331,7 +331,7 @@ private Q_SLOTS:
         QString record;
         for (int i = 0; i < 1'000'000; ++i)
             record += QString::number((qint64(i) * 7919) % 900'000) + QStringLiteral("  ");
-        TFRecord& window = openWith(record);
+        RecordWindow& window = openWith(record);
         window.signalling().waitPages.Dealing = true;
         QElapsedTimer clock;
         qint64 last = 0;

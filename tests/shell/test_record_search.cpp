@@ -11,13 +11,13 @@
 #include "ShellFixture.h"
 #include "shell/RecordEditor.h"
 #include "shell/RecordSearchCommands.h"
-#include "shell/TFDataSearch.h"
+#include "shell/SearchDialog.h"
 
 class TestRecordSearch : public QObject {
     Q_OBJECT
     ShellFixture fixture;
 
-    TFDataSearch& dialog() { return fixture.window->search().dialog(); }
+    SearchDialog& dialog() { return fixture.window->search().dialog(); }
     void find(const QString& text) {
         fixture.window->menus().search->trigger();
         dialog().searchinginfo()->setText(text);
@@ -44,7 +44,7 @@ private Q_SLOTS:
         QCOMPARE(dialog().focusWidget(), static_cast<QWidget*>(dialog().xupperlower()));
         // The field shows its whole prompt, not just the end of it.
         QLineEdit* field = dialog().searchinginfo();
-        QCOMPARE(field->text(), TFDataSearch::prompt());
+        QCOMPARE(field->text(), SearchDialog::prompt());
         QStyleOptionFrame option;
         option.initFrom(field);
         option.rect = field->rect();
@@ -52,7 +52,7 @@ private Q_SLOTS:
         const QRect inner = field->style()
                                 ->subElementRect(QStyle::SE_LineEditContents, &option, field)
                                 .marginsRemoved(field->textMargins());
-        QVERIFY2(inner.width() - 2 * 2 >= field->fontMetrics().horizontalAdvance(TFDataSearch::prompt()),
+        QVERIFY2(inner.width() - 2 * 2 >= field->fontMetrics().horizontalAdvance(SearchDialog::prompt()),
                  qPrintable(QString::number(inner.width())));
         // Focusing the field clears its prompt; the space key is not taken.
         dialog().activateWindow();
@@ -82,7 +82,7 @@ private Q_SLOTS:
         QString record;
         for (int i = 0; i < 20000; ++i)
             record += QString::number(i) + "  ";
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         window.setRecordText(record);
         find("19999");
         RecordEditor* box = window.randrecord();
@@ -100,7 +100,7 @@ private Q_SLOTS:
         for (int i = 0; i < 1000000; ++i)
             record += QString::number(1000000 + i) + "  ";
         record += "\r\nend  ";
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         window.setRecordText(record);
         find("END");
         QTRY_VERIFY_WITH_TIMEOUT(!fixture.window->search().isSearching(), 30000);

@@ -19,14 +19,14 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "shell/FormType.h"
+#include "shell/InputDialog.h"
 #include "shell/JobSignalling.h"
 #include "shell/RecordEditor.h"
 #include "shell/RecordTabModel.h"
-#include "shell/TFInput.h"
 #include "support/RecordingTrayIcon.h"
 
 namespace {
-QStringList tabCaptions(const TFRecord& window) {
+QStringList tabCaptions(const RecordWindow& window) {
     QStringList captions;
     for (int i = 0; i < window.randomtab()->count(); ++i)
         captions.append(window.randomtab()->tabText(i));
@@ -56,17 +56,17 @@ class TestRecordWindow : public QObject {
     ShellFixture fixture;
 
     // Types `name` into the input dialog and confirms it.
-    void enterName(TFRecord& window, const QString& name) {
-        TFInput& input = window.input();
+    void enterName(RecordWindow& window, const QString& name) {
+        InputDialog& input = window.input();
         QVERIFY(input.isVisible());
         input.findChild<QLineEdit*>("information")->setText(name);
         QTest::mouseClick(input.findChild<QPushButton*>("ok"), Qt::LeftButton);
     }
-    void addTab(TFRecord& window, const QString& name) {
+    void addTab(RecordWindow& window, const QString& name) {
         window.menus().addTab->trigger();
         enterName(window, name);
     }
-    void typeIntoBoxes(TFRecord& window, const QString& generation, const QString& record) {
+    void typeIntoBoxes(RecordWindow& window, const QString& generation, const QString& record) {
         window.randomvalue()->setText(generation);
         window.setRecordText(record);
     }
@@ -79,7 +79,7 @@ private Q_SLOTS:
     void cleanup() { fixture.reset(); }
 
     void startsWithDefaults() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         QCOMPARE(window.windowTitle(), QString("随机数记录"));
         QCOMPARE(window.palette().color(QPalette::Window), QColor(210, 234, 255));
         QCOMPARE(tabCaptions(window), (QStringList{"默认", "新建"}));
@@ -102,7 +102,7 @@ private Q_SLOTS:
         ShellFixture::writeFile("recordoption.ini",
                                 "[main]\r\ngroup=甲 乙  丙\r\n[waitpage]\r\nmaking=1\r\n");
         ShellFixture::writeFile("randarea.ini", "[MAIN]\r\nMakingFrame=0\r\nadhering=1\r\n");
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         QCOMPARE(tabCaptions(window), (QStringList{"甲", "乙", "丙", "新建"}));
         QVERIFY(window.signalling().waitPages.Making);
         QVERIFY(!window.signalling().waitPages.Dealing);
@@ -120,7 +120,7 @@ private Q_SLOTS:
         for (int i = 1; i <= 600; ++i)
             names << QString::number(i);
         ShellFixture::writeFile("recordoption.ini", ("[main]\r\ngroup=" + names.join(' ') + "\r\n").toUtf8());
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         QCOMPARE(window.randomtab()->count(), 501);
         QCOMPARE(window.randomtab()->tabText(499), QStringLiteral("499"));
         QTRY_COMPARE(fixture.dialogs().messages().size(), 1);
@@ -132,7 +132,7 @@ private Q_SLOTS:
     void unreadableSettingsAreNamed() {
         QVERIFY(::mkfifo(QFile::encodeName(ProgramFolder::filePath(u"randarea.ini")).constData(), 0600) == 0);
         QVERIFY(QDir().mkdir(ProgramFolder::filePath(u"helper.ini")));
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         QVERIFY(window.randomvalue()->isVisible());
         QTRY_COMPARE(fixture.dialogs().messages().size(), 1);
         const QString message = fixture.dialogs().messages().first();
@@ -145,7 +145,7 @@ private Q_SLOTS:
     }
 
     void menusHoldEveryItem() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         QStringList mainItems;
         for (QAction* action : window.menuBar()->actions())
             mainItems += action->text() + "|" + menuItems(action->menu()).join(", ");
@@ -184,7 +184,7 @@ private Q_SLOTS:
     void generationBoxKeepsTheWholeResult() {
         QFETCH(int, items);
         QFETCH(bool, cut);
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         QString result;
         for (int i = 0; i < items; ++i)
             result += QString::number(i % 10) + "  ";
@@ -205,7 +205,7 @@ private Q_SLOTS:
 
     // F9 clears the focused box; with the tab strip focused it toggles 粘附.
     void keysGoToTheFocusedControlsMenuFirst() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         typeIntoBoxes(window, "5  ", "1  2  ");
         window.randomvalue()->setFocus();
@@ -252,7 +252,7 @@ private Q_SLOTS:
 
     // The box switches and 粘附 are saved in randarea.ini; the record box comes back at the usual height.
     void boxAndAttachSwitchesAreSaved() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         const IniFile area(ProgramFolder::filePath(u"randarea.ini"));
         window.resize(600, 500);
         window.menus().showRecord->trigger();
@@ -276,7 +276,7 @@ private Q_SLOTS:
 
     // A switch that cannot be saved keeps its old state and says why.
     void unsavedSwitchKeepsItsState() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         QVERIFY(QDir().mkpath(ProgramFolder::filePath(u"randarea.ini")));
         window.menus().adhere->trigger();
         QVERIFY(!window.menus().adhere->isChecked());
@@ -288,7 +288,7 @@ private Q_SLOTS:
     }
 
     void fontAndBackgroundCommands() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         QFont chosen("DejaVu Serif");
         chosen.setPointSize(14);
         fixture.dialogs().fontAnswers.enqueue(chosen);
@@ -316,7 +316,7 @@ private Q_SLOTS:
     void generationFontStripHeight() {
         QFETCH(bool, recordShown);
         QFETCH(int, taller);
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         window.resize(600, 500);
         if (!recordShown)
             window.menus().showRecord->trigger();
@@ -329,7 +329,7 @@ private Q_SLOTS:
 
     void switchingTabsKeepsEachTabsContents() {
         ShellFixture::writeFile("recordoption.ini", "[main]\r\ngroup=默认 A\r\n");
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         typeIntoBoxes(window, "9  ", "1  \r\n2  ");
         window.randomtab()->setCurrentIndex(1);
         QVERIFY(window.randomvalue()->wholeText().isEmpty());
@@ -340,7 +340,7 @@ private Q_SLOTS:
     }
 
     void addingTabs() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         addTab(window, "A");
         addTab(window, "B_1");  // tab names may hold underscores
         QCOMPARE(tabCaptions(window), (QStringList{"默认", "A", "B_1", "新建"}));
@@ -350,7 +350,7 @@ private Q_SLOTS:
     }
 
     void emptyTabNameRefused() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         window.menus().addTab->trigger();
         QCOMPARE(window.input().windowTitle(), QString("请输入新的选项卡的名称"));
         QCOMPARE(window.input().findChild<QGroupBox*>("InfoGroup")->title(),
@@ -365,7 +365,7 @@ private Q_SLOTS:
     }
 
     void choosingNewTab() {
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         typeIntoBoxes(window, "7  ", "3  ");
         window.randomtab()->setCurrentIndex(1);  // "新建"
         QVERIFY(window.input().isVisible());
@@ -387,7 +387,7 @@ private Q_SLOTS:
 
     void deletingTabs() {
         ShellFixture::writeFile("recordoption.ini", "[main]\r\ngroup=默认 A B C\r\n");
-        TFRecord& window = fixture.open();
+        RecordWindow& window = fixture.open();
         // The first tab stays, emptied.
         typeIntoBoxes(window, "1  ", "1  ");
         window.menus().deleteTab->trigger();
@@ -417,8 +417,8 @@ private Q_SLOTS:
         ShellFixture::writeFile("randrecord/richtext/0.rtf", "x");
         ShellFixture::writeFile("randrecord/richtext/1.rtf", "x");
         ShellFixture::writeFile("randrecord/richtext/2.rtf", "x");
-        TFRecord& window = fixture.open();
-        QSignalSpy closed(&window, &TFRecord::closed);
+        RecordWindow& window = fixture.open();
+        QSignalSpy closed(&window, &RecordWindow::closed);
         window.close();
         QCOMPARE(closed.count(), 1);
         QVERIFY(!QFile::exists(ProgramFolder::filePath(u"randrecord/richtext/0.rtf")));

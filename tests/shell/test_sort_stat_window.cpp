@@ -14,9 +14,9 @@
 #include "shell/HistogramView.h"
 #include "shell/JobSignalling.h"
 #include "shell/RecordEditor.h"
-#include "shell/TFDataSort.h"
-#include "shell/TFDataStat.h"
-#include "shell/TFReader.h"
+#include "shell/SortDialog.h"
+#include "shell/StatisticsDialog.h"
+#include "shell/TextViewer.h"
 
 class TestSortStatWindow : public QObject {
     Q_OBJECT
@@ -44,7 +44,7 @@ private Q_SLOTS:
     void sortDialogPreselects() {
         fixture.open();
         fixture.window->menus().sort->trigger();
-        TFDataSort& dialog = commands().sortDialog();
+        SortDialog& dialog = commands().sortDialog();
         QCOMPARE(dialog.windowTitle(), QString("随机数排序"));
         QVERIFY(dialog.sortway2()->isChecked());
         QVERIFY(dialog.sortform1()->isChecked());
@@ -85,12 +85,12 @@ private Q_SLOTS:
         fixture.open().setRecordText("1  2  \r\nx  ");
         showing(ModeTag::range());
         fixture.window->menus().stat->trigger();
-        TFDataStat& dialog = commands().statDialog();
+        StatisticsDialog& dialog = commands().statDialog();
         QVERIFY(dialog.statway1()->isChecked());
         for (const char* name : {"statrecordcount", "statrowcount", "stataverage", "statsum"})
             dialog.box(name)->setChecked(true);
         QVERIFY(runAndWait(dialog.statButton()));
-        TFReader& reader = commands().reader();
+        TextViewer& reader = commands().reader();
         QVERIFY(reader.isVisible());
         QCOMPARE(reader.windowTitle(), QString("随机数统计数据"));
         QCOMPARE(reader.infogroup()->title(), QString("统计数据"));
@@ -111,7 +111,7 @@ private Q_SLOTS:
         showing(ModeTag::range());
         fixture.window->menus().stat->trigger();
         QVERIFY(runAndWait(commands().statDialog().statButton()));
-        TFReader& reader = commands().reader();
+        TextViewer& reader = commands().reader();
         auto* chart = reader.findChild<HistogramView*>("histogram");
         QVERIFY(chart != nullptr);
         QVERIFY(chart->isVisible());
@@ -130,7 +130,7 @@ private Q_SLOTS:
         fixture.open();
         showing(ModeTag::list());
         fixture.window->menus().stat->trigger();
-        TFDataStat& dialog = commands().statDialog();
+        StatisticsDialog& dialog = commands().statDialog();
         QVERIFY(dialog.statway2()->isChecked());
         QVERIFY(!dialog.box("stataverage")->isEnabled());
         QVERIFY(!dialog.box("statsum")->isEnabled());

@@ -12,12 +12,12 @@
 #include "engine/AdvancedParams.h"
 #include "modes/ModeEnvironment.h"
 #include "modes/ModeWindows.h"
-#include "modes/TFFwMode.h"
-#include "modes/TFImgMode.h"
+#include "modes/PictureModeWindow.h"
+#include "modes/RangeWindow.h"
 #include "platform/gui/ProgramIdentity.h"
 #include "support/OwnXServer.h"
-#include "tools/gui/TFConvertNewLine.h"
-#include "tools/gui/TFSoftQuery.h"
+#include "tools/gui/NewLineTool.h"
+#include "tools/gui/SettingsDialog.h"
 
 class TestWindowTitles : public QObject {
     Q_OBJECT
@@ -39,16 +39,16 @@ private Q_SLOTS:
     void initTestCase() {
         QVERIFY2(QGuiApplication::platformName() == u"xcb", qPrintable(QGuiApplication::platformName()));
         ProgramIdentity::apply();
-        TFRecord& record = m_shell.open();
+        RecordWindow& record = m_shell.open();
         m_windows = std::make_unique<ModeWindows>(record, m_shell.services);
         m_windows->quit = [] {};
         m_environment.reset(new ModeEnvironment{record, m_shell.services, m_advanced, *m_windows, {}});
-        auto* range = own(std::make_unique<TFFwMode>(*m_environment));
-        auto* image = own(std::make_unique<TFImgMode>(*m_environment));
+        auto* range = own(std::make_unique<RangeWindow>(*m_environment));
+        auto* image = own(std::make_unique<PictureModeWindow>(*m_environment));
         m_windows->add(static_cast<ModeWindow*>(range));
         m_windows->add(static_cast<ModeWindow*>(image));
-        auto* settings = own(std::make_unique<TFSoftQuery>(*m_shell.services.dialogs, record.help()));
-        auto* newLine = own(std::make_unique<TFConvertNewLine>());
+        auto* settings = own(std::make_unique<SettingsDialog>(*m_shell.services.dialogs, record.help()));
+        auto* newLine = own(std::make_unique<NewLineTool>());
         auto* box = own(std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("配置文件"),
                                                       QStringLiteral("x"), QMessageBox::Ok));
         m_shown = {{"record", &record},    {"range", range},     {"image", image},

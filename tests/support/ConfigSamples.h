@@ -63,7 +63,7 @@ inline ConfigSnapshot listRows() {
     return s;
 }
 
-inline DwArray rows() {
+inline PartList rows() {
     return {{QStringLiteral("范围类型"), QStringLiteral("1;6;1"), QStringLiteral("允许")},
             {QStringLiteral("列举类型"), QStringLiteral("1;甲//newline//乙"), QStringLiteral("不允许")},
             {QStringLiteral("密码类型"), QStringLiteral("8;Lower,Number"), QStringLiteral("允许")},
@@ -76,7 +76,7 @@ inline ConfigSnapshot multi() {
     ConfigSnapshot s = base(ConfigMode::MultiDimension);
     s.request.dimensions.rows = rows();
     s.request.dimensions.format =
-        DwType::forChoice(3, QStringLiteral("["), QStringLiteral(" | "), QStringLiteral("]"));
+        PartType::forChoice(3, QStringLiteral("["), QStringLiteral(" | "), QStringLiteral("]"));
     s.request.advanced = advanced(false, true);
     return s;
 }
@@ -91,7 +91,7 @@ inline ConfigSnapshot password() {
 inline ConfigSnapshot combination() {
     ConfigSnapshot s = base(ConfigMode::Combination);
     s.request.dimensions.rows = rows();
-    s.request.dimensions.format = DwType::joined();
+    s.request.dimensions.format = PartType::joined();
     return s;
 }
 

@@ -7,9 +7,9 @@
 
 // The dimension table of the multi-dimension and combination modes from row texts as the INI file
 // keeps them; each text must be a valid row.
-inline DwArray dimensionRows(const QStringList& texts) {
-    DwArray table;
+inline PartList dimensionRows(const QStringList& texts) {
+    PartList table;
     for (const QString& text : texts)
-        table.append(*DwEntry::fromRowText(text));
+        table.append(*PartEntry::fromRowText(text));
     return table;
 }

@@ -7,7 +7,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "shell/RecordEditor.h"
-#include "tools/gui/TFConvertNewLine.h"
+#include "tools/gui/NewLineTool.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(ProgramFolder::prepare(ProgramFolder::defaultShippedFolder()).ok); }
 
     void frame() {
-        TFConvertNewLine window;
+        NewLineTool window;
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral("换行转换工具"));
         QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -63,7 +63,7 @@ private Q_SLOTS:
         QFETCH(bool, pasted);
         QFETCH(bool, twoBlanks);
         QFETCH(QString, result);
-        TFConvertNewLine window;
+        NewLineTool window;
         window.show();
         auto* memo = control<RecordEditor>(window, "convertcontent");
         if (pasted) {
@@ -82,7 +82,7 @@ private Q_SLOTS:
     }
 
     void clearKeepsResultAndCloseEmptiesBoth() {
-        TFConvertNewLine window;
+        NewLineTool window;
         window.show();
         auto* content = control<RecordEditor>(window, "convertcontent");
         auto* result = control<RecordEditor>(window, "convertresult");

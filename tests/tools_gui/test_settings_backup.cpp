@@ -15,22 +15,22 @@
 #include "../shell/ShellFixture.h"
 #include "documents/ConfigFile.h"
 #include "documents/StyleFile.h"
+#include "documents/gui/ConfigCenter.h"
+#include "documents/gui/StyleCenter.h"
 #include "documents/gui/StyleCommands.h"
-#include "documents/gui/TFConfig.h"
-#include "documents/gui/TFStyle.h"
 #include "engine/AdvancedParams.h"
 #include "modes/ModeEnvironment.h"
 #include "modes/ModeMenus.h"
 #include "modes/ModeWindows.h"
-#include "modes/TFFwMode.h"
+#include "modes/RangeWindow.h"
 #include "platform/IniFile.h"
 #include "platform/XmlFile.h"
 #include "shell/GenerationEdit.h"
 #include "shell/JobSignalling.h"
 #include "shell/RecordEditor.h"
 #include "support/ConfigSamples.h"
-#include "tools/gui/TFSelectPath.h"
-#include "tools/gui/TFSoftQuery.h"
+#include "tools/gui/FolderChooser.h"
+#include "tools/gui/SettingsDialog.h"
 #include "tools/gui/ToolCommands.h"
 
 namespace {
@@ -55,32 +55,32 @@ struct Program {
     AdvancedTable advanced;
     std::unique_ptr<ModeWindows> windows;
     std::unique_ptr<ModeEnvironment> environment;
-    std::unique_ptr<TFFwMode> range;
-    std::unique_ptr<TFConfig> configs;
-    std::unique_ptr<TFStyle> styles;
+    std::unique_ptr<RangeWindow> range;
+    std::unique_ptr<ConfigCenter> configs;
+    std::unique_ptr<StyleCenter> styles;
     std::unique_ptr<StyleCommands> styleCommands;
-    std::unique_ptr<TFSoftQuery> settings;
-    std::unique_ptr<TFSelectPath> chooser;
+    std::unique_ptr<SettingsDialog> settings;
+    std::unique_ptr<FolderChooser> chooser;
     std::unique_ptr<ToolCommands> tools;
 
     Program() {
-        TFRecord& record = shell.open();
+        RecordWindow& record = shell.open();
         windows = std::make_unique<ModeWindows>(record, shell.services);
         environment.reset(new ModeEnvironment{record, shell.services, advanced, *windows, {}});
-        range = std::make_unique<TFFwMode>(*environment);
+        range = std::make_unique<RangeWindow>(*environment);
         windows->add(range.get());
         windows->show(range.get());
-        configs = std::make_unique<TFConfig>(*shell.services.dialogs, record.input(), record.help());
+        configs = std::make_unique<ConfigCenter>(*shell.services.dialogs, record.input(), record.help());
         configs->open(ConfigFile::path());
-        styles = std::make_unique<TFStyle>(*shell.services.dialogs, record.input(), record.help(),
-                                           record.randomvalue(), record.randrecord());
+        styles = std::make_unique<StyleCenter>(*shell.services.dialogs, record.input(), record.help(),
+                                               record.randomvalue(), record.randrecord());
         styles->open(StyleFile::path());
         styleCommands =
             std::make_unique<StyleCommands>(record.menus().generation, record.menus().record, *styles);
         styleCommands->setMenus();
-        settings = std::make_unique<TFSoftQuery>(*shell.services.dialogs, record.help());
+        settings = std::make_unique<SettingsDialog>(*shell.services.dialogs, record.help());
         settings->timeoutChanged = [&record](int ms) { record.signalling().setTimeoutInterval(ms); };
-        chooser = std::make_unique<TFSelectPath>();
+        chooser = std::make_unique<FolderChooser>();
         tools = std::make_unique<ToolCommands>(*windows, *settings, *chooser, *configs, *styles,
                                                *shell.services.dialogs, record.help());
     }
@@ -320,7 +320,7 @@ private Q_SLOTS:
     void chooserCaptions() {
         QFETCH(QString, purpose);
         QFETCH(QString, caption);
-        TFSelectPath chooser;
+        FolderChooser chooser;
         chooser.showFor(purpose);
         QCOMPARE(chooser.windowTitle(), caption);
         QCOMPARE(chooser.findChild<QLabel*>("selectinfo")->text(), caption + "：");

@@ -10,17 +10,17 @@
 #include <QTest>
 
 #include "documents/ConfigFile.h"
-#include "documents/gui/TFConfig.h"
+#include "documents/gui/ConfigCenter.h"
 #include "modes/FileListPanel.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/IHelp.h"
+#include "shell/InputDialog.h"
 #include "shell/JobSignalling.h"
-#include "shell/TFInput.h"
 #include "support/RecordingDialogs.h"
 #include "support/TestFiles.h"
+#include "tools/gui/ConfigUpgradeWindow.h"
 #include "tools/gui/FileConvert.h"
-#include "tools/gui/TFConfigUpgrade.h"
-#include "tools/gui/TFRandUpgrade.h"
+#include "tools/gui/RecordUpgradeWindow.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ struct Upgrade {
     IHelp help;
     JobSignalling signalling{&owner, dialogs, help};
     FileConvert convert{signalling, dialogs, help};
-    TFConfigUpgrade config{convert, dialogs, help};
-    TFRandUpgrade rand{convert, dialogs, help};
+    ConfigUpgradeWindow config{convert, dialogs, help};
+    RecordUpgradeWindow rand{convert, dialogs, help};
     int reloads = 0;
     bool reloadShowsList = true;  // what the program's reload answers
     QStringList statuses;
@@ -165,8 +165,8 @@ private Q_SLOTS:
     // writing the old configurations back over it.
     void centerFollowsTheUpgrade() {
         Upgrade u;
-        TFInput input(u.dialogs);
-        TFConfig center(u.dialogs, input, u.help);
+        InputDialog input(u.dialogs);
+        ConfigCenter center(u.dialogs, input, u.help);
         center.open(ConfigFile::path());  // a missing file: an empty document
         u.convert.configUpgraded = [&center] { return center.open(ConfigFile::path()).isEmpty(); };
         QTemporaryDir dir;

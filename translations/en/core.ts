@@ -1062,7 +1062,7 @@
     </message>
 </context>
 <context>
-    <name>TFConfig</name>
+    <name>ConfigCenter</name>
     <message>
         <source>配置列表</source>
         <translation>Configurations</translation>
@@ -1145,7 +1145,7 @@
     </message>
 </context>
 <context>
-    <name>TFDataFilter</name>
+    <name>FilterDialog</name>
     <message>
         <source>筛选</source>
         <translation>Keep</translation>
@@ -1196,7 +1196,7 @@
     </message>
 </context>
 <context>
-    <name>TFDataReplace</name>
+    <name>ReplaceDialog</name>
     <message>
         <source>替换随机数</source>
         <translation>Replace Values</translation>
@@ -1227,7 +1227,7 @@
     </message>
 </context>
 <context>
-    <name>TFRecordMD5</name>
+    <name>Md5Dialog</name>
     <message>
         <source>16位</source>
         <translation>16 digits</translation>
@@ -1266,7 +1266,7 @@
     </message>
 </context>
 <context>
-    <name>TFRecordNewLine</name>
+    <name>NewLineDialog</name>
     <message>
         <source>每次生成随机数后自动批量换行</source>
         <translation>Break lines automatically after each generation</translation>
@@ -1305,7 +1305,7 @@
     </message>
 </context>
 <context>
-    <name>TFStyle</name>
+    <name>StyleCenter</name>
     <message>
         <source>样式</source>
         <translation>Styles</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
-    <name>DwCountRow</name>
+    <name>PartCountRow</name>
     <message>
         <source>应用%1</source>
         <translation>Apply %1</translation>
@@ -13,7 +13,7 @@
     </message>
 </context>
 <context>
-    <name>DwGridPanel</name>
+    <name>PartGridPanel</name>
     <message>
         <source>随机数维数参数</source>
         <translation>Dimension parameters</translation>
@@ -40,7 +40,7 @@
     </message>
 </context>
 <context>
-    <name>DwGridView</name>
+    <name>PartGridView</name>
     <message>
         <source>范围类型</source>
         <translation>Range</translation>
@@ -116,7 +116,7 @@
     </message>
 </context>
 <context>
-    <name>LjMode</name>
+    <name>ListWindowLogic</name>
     <message>
         <source>多行</source>
         <translation>Multi-line</translation>
@@ -527,7 +527,7 @@
     </message>
 </context>
 <context>
-    <name>TFCpMode</name>
+    <name>CombinationWindow</name>
     <message>
         <source>请输入随机数数量</source>
         <translation>Enter the count</translation>
@@ -550,7 +550,7 @@
     </message>
 </context>
 <context>
-    <name>TFDwMode</name>
+    <name>MultiPartWindow</name>
     <message>
         <source>请输入随机数数量</source>
         <translation>Enter the count</translation>
@@ -597,7 +597,7 @@
     </message>
 </context>
 <context>
-    <name>TFDwQuery</name>
+    <name>PartDetailDialog</name>
     <message>
         <source>在这里输入最小值</source>
         <translation>Enter the minimum here</translation>
@@ -740,7 +740,7 @@
     </message>
 </context>
 <context>
-    <name>TFEqMode</name>
+    <name>EquationWindow</name>
     <message>
         <source>请输入方程元数</source>
         <translation>Enter the number of unknowns</translation>
@@ -799,7 +799,7 @@
     </message>
 </context>
 <context>
-    <name>TFFcMode</name>
+    <name>ArithmeticWindow</name>
     <message>
         <source>请输入题目数量</source>
         <translation>Enter the number of exercises</translation>
@@ -874,7 +874,7 @@
     </message>
 </context>
 <context>
-    <name>TFFlMode</name>
+    <name>FileModeWindow</name>
     <message>
         <source>请输入打开文件的个数</source>
         <translation>Enter the number of files to open</translation>
@@ -901,7 +901,7 @@
     </message>
 </context>
 <context>
-    <name>TFFlResult</name>
+    <name>FileResultWindow</name>
     <message>
         <source>文件模式</source>
         <translation>File Mode</translation>
@@ -924,7 +924,7 @@
     </message>
 </context>
 <context>
-    <name>TFFwMode</name>
+    <name>RangeWindow</name>
     <message>
         <source>在这里输入最小值</source>
         <translation>Enter the minimum here</translation>
@@ -991,7 +991,7 @@
     </message>
 </context>
 <context>
-    <name>TFImgMode</name>
+    <name>PictureModeWindow</name>
     <message>
         <source>秒</source>
         <translation>seconds</translation>
@@ -1070,7 +1070,7 @@
     </message>
 </context>
 <context>
-    <name>TFImgResult</name>
+    <name>PictureResultWindow</name>
     <message>
         <source>图片模式</source>
         <translation>Image Mode</translation>
@@ -1085,7 +1085,7 @@
     </message>
 </context>
 <context>
-    <name>TFLjMode</name>
+    <name>ListWindow</name>
     <message>
         <source>请设置随机数集合和随机数数量</source>
         <translation>Values and count</translation>
@@ -1128,14 +1128,14 @@
     </message>
 </context>
 <context>
-    <name>TFLjQuery</name>
+    <name>MultiRowPopup</name>
     <message>
         <source>多行列举</source>
         <translation>Multi-line list</translation>
     </message>
 </context>
 <context>
-    <name>TFModeHigh</name>
+    <name>AdvancedDialog</name>
     <message>
         <source>配置高级参数</source>
         <translation>Advanced Parameters</translation>
@@ -1190,7 +1190,7 @@
     </message>
 </context>
 <context>
-    <name>TFPwMode</name>
+    <name>PasswordWindow</name>
     <message>
         <source>请输入密码长度</source>
         <translation>Enter the password length</translation>
@@ -1233,7 +1233,7 @@
     </message>
 </context>
 <context>
-    <name>TFSdMode</name>
+    <name>SoundModeWindow</name>
     <message>
         <source>音频模式</source>
         <translation>Audio Mode</translation>
@@ -1276,7 +1276,7 @@
     </message>
 </context>
 <context>
-    <name>TFSdResult</name>
+    <name>SoundResultWindow</name>
     <message>
         <source>音频模式</source>
         <translation>Audio Mode</translation>

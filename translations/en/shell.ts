@@ -203,7 +203,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>DwGridModel</name>
+    <name>PartGridModel</name>
     <message>
         <source>维</source>
         <translation>Dimension</translation>
@@ -238,7 +238,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>DwQueryForm</name>
+    <name>PartDetailForm</name>
     <message>
         <source>最小值不能为空！</source>
         <translation>The minimum cannot be empty!</translation>
@@ -269,7 +269,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>EqModeForm</name>
+    <name>EquationForm</name>
     <message>
         <source>方程元数不能为空！</source>
         <translation>The number of unknowns cannot be empty!</translation>
@@ -491,7 +491,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>FlModeForm</name>
+    <name>FileModeForm</name>
     <message>
         <source>打开文件的个数不是有效的数字！</source>
         <translation>The number of files to open is not a valid number!</translation>
@@ -592,7 +592,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>FwModeForm</name>
+    <name>RangeForm</name>
     <message>
         <source>%1的有效数字不能超过%2位！</source>
         <translation>%1 cannot have more than %2 significant digits!</translation>
@@ -657,7 +657,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>ImgModeForm</name>
+    <name>PictureModeForm</name>
     <message>
         <source>交替间隔不能为空！</source>
         <translation>The change interval cannot be empty!</translation>
@@ -858,7 +858,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>LjModeForm</name>
+    <name>ListForm</name>
     <message>
         <source>在这里输入随机数集合，各个随机数之间用空格隔开</source>
         <translation>Type the set of values here, separated by spaces</translation>
@@ -1139,7 +1139,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>TFAnimateColor</name>
+    <name>ColourAnimationDialog</name>
     <message>
         <source>颜色预览</source>
         <translation>Color preview</translation>
@@ -1226,7 +1226,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>TFAnimateMaking</name>
+    <name>ProcessAnimationDialog</name>
     <message>
         <source>生成框</source>
         <translation>Generation box</translation>
@@ -1281,14 +1281,14 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>TFAnimateShow</name>
+    <name>ProcessAnimationWindow</name>
     <message>
         <source>生成过程动画</source>
         <translation>Generation animation</translation>
     </message>
 </context>
 <context>
-    <name>TFAnimateShowTime</name>
+    <name>CountdownWindow</name>
     <message>
         <source>倒计次数</source>
         <translation>Countdown</translation>
@@ -1299,7 +1299,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>TFAnimateSound</name>
+    <name>SoundAnimationDialog</name>
     <message>
         <source>声音动画设置</source>
         <translation>Sound Settings</translation>
@@ -1350,7 +1350,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>TFConfigUpgrade</name>
+    <name>ConfigUpgradeWindow</name>
     <message>
         <source>浏览</source>
         <translation>Browse</translation>
@@ -1409,7 +1409,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>TFConvertNewLine</name>
+    <name>NewLineTool</name>
     <message>
         <source>单空格</source>
         <translation>One space</translation>
@@ -1444,7 +1444,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>TFDataSearch</name>
+    <name>SearchDialog</name>
     <message>
         <source>查找随机数</source>
         <translation>Find</translation>
@@ -1495,7 +1495,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>TFDataSort</name>
+    <name>SortDialog</name>
     <message>
         <source>随机数排序</source>
         <translation>Sort</translation>
@@ -1534,7 +1534,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>TFDataStat</name>
+    <name>StatisticsDialog</name>
     <message>
         <source>总数量</source>
         <translation>Count</translation>
@@ -1593,7 +1593,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>TFFloatWindow</name>
+    <name>FloatWindow</name>
     <message>
         <source>悬浮窗</source>
         <translation>Float window</translation>
@@ -1604,7 +1604,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>TFInput</name>
+    <name>InputDialog</name>
     <message>
         <source>%1不能为空！</source>
         <translation>Please enter %1!</translation>
@@ -1635,7 +1635,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>TFRandUpgrade</name>
+    <name>RecordUpgradeWindow</name>
     <message>
         <source>升级状态：未升级</source>
         <translation>Status: not upgraded</translation>
@@ -1706,14 +1706,14 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>TFReader</name>
+    <name>TextViewer</name>
     <message>
         <source>XX查看器</source>
         <translation>Viewer</translation>
     </message>
 </context>
 <context>
-    <name>TFRecord</name>
+    <name>RecordWindow</name>
     <message>
         <source>随机数记录</source>
         <translation>Random Number Record</translation>
@@ -1776,7 +1776,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>TFSelectPath</name>
+    <name>FolderChooser</name>
     <message>
         <source>请选择要xx到的文件夹：</source>
         <translation>Choose the folder:</translation>
@@ -1819,7 +1819,7 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
-    <name>TFSoftQuery</name>
+    <name>SettingsDialog</name>
     <message>
         <source>范围模式</source>
         <translation>Range</translation>

@@ -9,8 +9,8 @@
 #include <QTabBar>
 #include <QTimer>
 
-#include "TFAnimateShow.h"
-#include "TFAnimateShowTime.h"
+#include "CountdownWindow.h"
+#include "ProcessAnimationWindow.h"
 #include "animation/AnimateFile.h"
 #include "animation/MakingAnimation.h"
 #include "common/ValueList.h"
@@ -23,12 +23,12 @@
 #include "shell/GenerationEdit.h"
 #include "shell/JobSignalling.h"
 #include "shell/RecordEditor.h"
-#include "shell/TFRecord.h"
+#include "shell/RecordWindow.h"
 
 using Kind = MakingAnimation::Kind;
 using Event = AnimationSounds::Event;
 
-AnimationPlayback::AnimationPlayback(TFRecord& record, ModeWindows& windows, AnimationSounds& sounds,
+AnimationPlayback::AnimationPlayback(RecordWindow& record, ModeWindows& windows, AnimationSounds& sounds,
                                      QObject* parent)
     : QObject(parent),
       m_record(record),
@@ -36,8 +36,8 @@ AnimationPlayback::AnimationPlayback(TFRecord& record, ModeWindows& windows, Ani
       m_driver(record.generation()),
       m_help(record.help()),
       m_sounds(sounds),
-      m_show(std::make_unique<TFAnimateShow>()),
-      m_countDown(std::make_unique<TFAnimateShowTime>()),
+      m_show(std::make_unique<ProcessAnimationWindow>()),
+      m_countDown(std::make_unique<CountdownWindow>()),
       m_animatetime(new QTimer(this)),
       m_autorandtime(new QTimer(this)) {
     m_animatetime->setObjectName(QStringLiteral("animatetime"));
@@ -47,8 +47,8 @@ AnimationPlayback::AnimationPlayback(TFRecord& record, ModeWindows& windows, Ani
     connect(m_animatetime, &QTimer::timeout, this, &AnimationPlayback::animatetimeTimer);
     connect(m_autorandtime, &QTimer::timeout, this, &AnimationPlayback::autorandtimeTimer);
     connect(m_record.stopautorand(), &QAbstractButton::clicked, this, &AnimationPlayback::stopautorandClick);
-    connect(m_show.get(), &TFAnimateShow::closedByUser, this, &AnimationPlayback::animateShowClosed);
-    connect(m_show.get(), &TFAnimateShow::memoMoved, this, [this] {
+    connect(m_show.get(), &ProcessAnimationWindow::closedByUser, this, &AnimationPlayback::animateShowClosed);
+    connect(m_show.get(), &ProcessAnimationWindow::memoMoved, this, [this] {
         if (processRunning() && m_countDown->isVisible())
             layCountDownOverMemo();
     });

@@ -14,9 +14,9 @@ class IniDocument;
 class ModeWindow;
 class ModeWindows;
 class QTimer;
-class TFAnimateShow;
-class TFAnimateShowTime;
-class TFRecord;
+class ProcessAnimationWindow;
+class CountdownWindow;
+class RecordWindow;
 struct IHelp;
 struct MakingAnimation;
 
@@ -26,7 +26,7 @@ struct MakingAnimation;
 class AnimationPlayback final : public QObject {
     Q_OBJECT
 public:
-    AnimationPlayback(TFRecord& record, ModeWindows& windows, AnimationSounds& sounds,
+    AnimationPlayback(RecordWindow& record, ModeWindows& windows, AnimationSounds& sounds,
                       QObject* parent = nullptr);
     ~AnimationPlayback() override;
 
@@ -41,8 +41,8 @@ public:
     const AnimationSeries& processSeries() const { return m_process; }
     const AnimationSeries& autoSeries() const { return m_auto; }
 
-    TFAnimateShow& showWindow() const { return *m_show; }
-    TFAnimateShowTime& countDown() const { return *m_countDown; }
+    ProcessAnimationWindow& showWindow() const { return *m_show; }
+    CountdownWindow& countDown() const { return *m_countDown; }
     QTimer* animatetime() const { return m_animatetime; }
     QTimer* autorandtime() const { return m_autorandtime; }
 
@@ -73,13 +73,13 @@ private:
     void layCountDownOverTabs();
     void styleMemo();
 
-    TFRecord& m_record;
+    RecordWindow& m_record;
     ModeWindows& m_windows;
     GenerationDriver& m_driver;
     IHelp& m_help;
     AnimationSounds& m_sounds;
-    std::unique_ptr<TFAnimateShow> m_show;
-    std::unique_ptr<TFAnimateShowTime> m_countDown;
+    std::unique_ptr<ProcessAnimationWindow> m_show;
+    std::unique_ptr<CountdownWindow> m_countDown;
     QTimer* m_animatetime;
     QTimer* m_autorandtime;
     AnimationSeries m_process;

@@ -6,24 +6,24 @@
 
 #include "AnimationPlayback.h"
 #include "AnimationSounds.h"
+#include "ColourAnimationDialog.h"
 #include "ColourAnimations.h"
-#include "TFAnimateColor.h"
-#include "TFAnimateMaking.h"
-#include "TFAnimateSound.h"
+#include "ProcessAnimationDialog.h"
+#include "SoundAnimationDialog.h"
 #include "common/RandomSource.h"
 #include "modes/ModeWindow.h"
 #include "modes/ModeWindows.h"
 #include "platform/gui/PlatformServices.h"
 #include "shell/GenerationEdit.h"
 #include "shell/RecordEditor.h"
-#include "shell/TFRecord.h"
+#include "shell/RecordWindow.h"
 
-Animations::Animations(TFRecord& record, ModeWindows& windows, PlatformServices& services,
+Animations::Animations(RecordWindow& record, ModeWindows& windows, PlatformServices& services,
                        std::unique_ptr<RandomSource> rng, QObject* parent)
     : QObject(parent),
-      m_making(std::make_unique<TFAnimateMaking>(*services.dialogs, &record)),
-      m_colour(std::make_unique<TFAnimateColor>(*services.dialogs, record.help(), &record)),
-      m_sound(std::make_unique<TFAnimateSound>(*services.dialogs, &record)),
+      m_making(std::make_unique<ProcessAnimationDialog>(*services.dialogs, &record)),
+      m_colour(std::make_unique<ColourAnimationDialog>(*services.dialogs, record.help(), &record)),
+      m_sound(std::make_unique<SoundAnimationDialog>(*services.dialogs, &record)),
       m_sounds(std::make_unique<AnimationSounds>(*services.effects)),
       m_colours(std::make_unique<ColourAnimations>(record.randomvalue(), record.generationBoxShown(),
                                                    record.randrecord(), record.recordBoxShown(),
@@ -33,7 +33,7 @@ Animations::Animations(TFRecord& record, ModeWindows& windows, PlatformServices&
     windows.animateCheck = [this](ModeWindow& window) { m_playback->AnimateCheck(window); };
     connect(&windows, &ModeWindows::commandRequested, this, &Animations::command);
     // Closing the program during an animation leaves no window, timer or sound behind.
-    connect(&record, &TFRecord::closed, this, [this] {
+    connect(&record, &RecordWindow::closed, this, [this] {
         m_playback->shutdown();
         m_colours->stop();
     });
@@ -54,8 +54,8 @@ void Animations::command(ModeWindow*, const QString& name, const QString& argume
     } else if (name == u"soundanimate") {
         m_sound->showDialog();
     } else if (name == u"colourAnimation") {
-        CAnimateColor::Target target;
-        if (CAnimateColor::targetOf(argument, target))
+        ColourAnimationSettings::Target target;
+        if (ColourAnimationSettings::targetOf(argument, target))
             m_colour->showFor(target);
     }
 }

@@ -11,10 +11,10 @@ class AnimationSounds;
 class ColourAnimations;
 class ModeWindow;
 class ModeWindows;
-class TFAnimateColor;
-class TFAnimateMaking;
-class TFAnimateSound;
-class TFRecord;
+class ColourAnimationDialog;
+class ProcessAnimationDialog;
+class SoundAnimationDialog;
+class RecordWindow;
 struct PlatformServices;
 
 // Everything of the animations in one place: the settings windows that the mode windows' "动画(&D)"
@@ -24,13 +24,13 @@ class Animations final : public QObject {
     Q_OBJECT
 public:
     // `rng` draws the random colours (the system's source when none is given).
-    Animations(TFRecord& record, ModeWindows& windows, PlatformServices& services,
+    Animations(RecordWindow& record, ModeWindows& windows, PlatformServices& services,
                std::unique_ptr<RandomSource> rng = {}, QObject* parent = nullptr);
     ~Animations() override;
 
-    TFAnimateMaking& making() const { return *m_making; }
-    TFAnimateColor& colour() const { return *m_colour; }
-    TFAnimateSound& sound() const { return *m_sound; }
+    ProcessAnimationDialog& making() const { return *m_making; }
+    ColourAnimationDialog& colour() const { return *m_colour; }
+    SoundAnimationDialog& sound() const { return *m_sound; }
     AnimationPlayback& playback() const { return *m_playback; }
     AnimationSounds& sounds() const { return *m_sounds; }
     ColourAnimations& colours() const { return *m_colours; }
@@ -40,9 +40,9 @@ public:
     void command(ModeWindow* window, const QString& name, const QString& argument);
 
 private:
-    std::unique_ptr<TFAnimateMaking> m_making;
-    std::unique_ptr<TFAnimateColor> m_colour;
-    std::unique_ptr<TFAnimateSound> m_sound;
+    std::unique_ptr<ProcessAnimationDialog> m_making;
+    std::unique_ptr<ColourAnimationDialog> m_colour;
+    std::unique_ptr<SoundAnimationDialog> m_sound;
     std::unique_ptr<AnimationSounds> m_sounds;
     std::unique_ptr<ColourAnimations> m_colours;
     std::unique_ptr<AnimationPlayback> m_playback;

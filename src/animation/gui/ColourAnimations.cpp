@@ -9,7 +9,7 @@
 #include "shell/RecordLook.h"
 
 namespace {
-using Target = CAnimateColor::Target;
+using Target = ColourAnimationSettings::Target;
 constexpr Target kTargets[] = {Target::GenerationText, Target::GenerationBackground, Target::RecordText,
                                Target::RecordBackground};
 
@@ -40,7 +40,7 @@ ColourAnimations::ColourAnimations(QWidget* generationBox, bool generationShown,
         timer->setObjectName(timerName(target));
         m_timers.at(std::size_t(target)) = timer;
         connect(timer, &QTimer::timeout, this, [this, target] { tick(target); });
-        const CAnimateColor settings = CAnimateColor::read(ini, target);
+        const ColourAnimationSettings settings = ColourAnimationSettings::read(ini, target);
         const bool generation = target == Target::GenerationText || target == Target::GenerationBackground;
         if (!settings.Use || !(generation ? generationShown : recordShown))
             continue;
@@ -68,7 +68,7 @@ void ColourAnimations::tick(Target target) {
     QWidget* widget = box(target);
     const QColor chosen(colour->red, colour->green, colour->blue);
     const QPalette palette = widget->palette();
-    if (CAnimateColor::isText(target))
+    if (ColourAnimationSettings::isText(target))
         RecordLook::setBoxColours(widget, palette.color(QPalette::Base), chosen);
     else
         RecordLook::setBoxColours(widget, chosen, palette.color(QPalette::Text));

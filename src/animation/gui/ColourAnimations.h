@@ -22,14 +22,16 @@ public:
                      std::unique_ptr<RandomSource> rng, QObject* parent = nullptr);
     ~ColourAnimations() override;
 
-    QTimer* timer(CAnimateColor::Target target) const { return m_timers.at(std::size_t(target)); }
-    const ColourCycle& cycle(CAnimateColor::Target target) const { return m_cycles.at(std::size_t(target)); }
+    QTimer* timer(ColourAnimationSettings::Target target) const { return m_timers.at(std::size_t(target)); }
+    const ColourCycle& cycle(ColourAnimationSettings::Target target) const {
+        return m_cycles.at(std::size_t(target));
+    }
     // One tick of the target's timer.
-    void tick(CAnimateColor::Target target);
+    void tick(ColourAnimationSettings::Target target);
     void stop();
 
 private:
-    QWidget* box(CAnimateColor::Target target) const;
+    QWidget* box(ColourAnimationSettings::Target target) const;
 
     QWidget* m_generationBox;
     QWidget* m_recordBox;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConfigCommands.h"
 
-#include "TFConfig.h"
+#include "ConfigCenter.h"
 #include "documents/ConfigMenu.h"
 #include "documents/DefaultConfig.h"
 #include "engine/AdvancedParams.h"
@@ -12,7 +12,7 @@
 #include "modes/ModeWindows.h"
 #include "platform/IniFile.h"
 
-ConfigCommands::ConfigCommands(ModeWindows& windows, TFConfig& center, AdvancedTable& advanced,
+ConfigCommands::ConfigCommands(ModeWindows& windows, ConfigCenter& center, AdvancedTable& advanced,
                                QObject* parent)
     : QObject(parent), m_windows(windows), m_center(center), m_advanced(advanced) {
     connect(&windows, &ModeWindows::commandRequested, this, &ConfigCommands::command);

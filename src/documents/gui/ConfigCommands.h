@@ -9,14 +9,14 @@ class AdvancedTable;
 class IniFile;
 class ModeWindow;
 class ModeWindows;
-class TFConfig;
+class ConfigCenter;
 
 // The configuration commands of the mode windows: "配置中心(&M)", "添加当前配置(&A)", the menu entries
 // and the default configuration at start-up, over the configuration center.
 class ConfigCommands final : public QObject {
     Q_OBJECT
 public:
-    ConfigCommands(ModeWindows& windows, TFConfig& center, AdvancedTable& advanced,
+    ConfigCommands(ModeWindows& windows, ConfigCenter& center, AdvancedTable& advanced,
                    QObject* parent = nullptr);
 
     // The configuration entries of every registered window, from the center's document.
@@ -35,6 +35,6 @@ private:
     void command(ModeWindow* window, const QString& command, const QString& argument);
 
     ModeWindows& m_windows;
-    TFConfig& m_center;
+    ConfigCenter& m_center;
     AdvancedTable& m_advanced;
 };

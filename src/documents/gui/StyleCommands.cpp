@@ -4,14 +4,14 @@
 #include <QAction>
 #include <QMenu>
 
+#include "StyleCenter.h"
 #include "StyleSet.h"
-#include "TFStyle.h"
 #include "documents/ConfigMenu.h"
 #include "documents/DefaultConfig.h"
 #include "platform/IniFile.h"
 #include "shell/RecordMenus.h"
 
-StyleCommands::StyleCommands(const BoxMenu& generation, const BoxMenu& record, TFStyle& center,
+StyleCommands::StyleCommands(const BoxMenu& generation, const BoxMenu& record, StyleCenter& center,
                              QObject* parent)
     : QObject(parent), m_generation(generation), m_record(record), m_center(center) {
     wire(generation, StyleFrame::Generation);

@@ -6,7 +6,7 @@
 #include "documents/StyleEntry.h"
 
 class IniFile;
-class TFStyle;
+class StyleCenter;
 struct BoxMenu;
 
 // The style commands of the boxes' "样式(&Y)" menus: the style entries, "管理样式(&M)" and
@@ -14,7 +14,7 @@ struct BoxMenu;
 class StyleCommands final : public QObject {
     Q_OBJECT
 public:
-    StyleCommands(const BoxMenu& generation, const BoxMenu& record, TFStyle& center,
+    StyleCommands(const BoxMenu& generation, const BoxMenu& record, StyleCenter& center,
                   QObject* parent = nullptr);
 
     // The style entries of both boxes' menus, from the center's document.
@@ -28,5 +28,5 @@ private:
 
     const BoxMenu& m_generation;
     const BoxMenu& m_record;
-    TFStyle& m_center;
+    StyleCenter& m_center;
 };

@@ -44,9 +44,9 @@ QJsonObject exclusionObject(const AdvancedEntry& entry) {
             {QStringLiteral("content"), on ? entry.RemoveContent : QString()}};
 }
 
-QJsonArray rowsArray(const DwArray& rows) {
+QJsonArray rowsArray(const PartList& rows) {
     QJsonArray array;
-    for (const DwEntry& row : rows) {
+    for (const PartEntry& row : rows) {
         array.append(QJsonObject{{QStringLiteral("type"), row.Type},
                                  {QStringLiteral("detail"), row.Detail},
                                  {QStringLiteral("repeat"), row.Repeat}});
@@ -89,12 +89,13 @@ void addModeMembers(const QString& mode, const GenerationRequest& request, QJson
         object.insert(QStringLiteral("length"), request.randomLength);
         object.insert(QStringLiteral("classes"), passwordClasses(request.passwordOptions));
     } else if (mode == u"multi") {
-        const DwFormatTexts& texts = request.dimensions.format.Type3Query;
+        const MultiPartFormat& texts = request.dimensions.format.Type3Query;
         object.insert(QStringLiteral("dimensions"), rowsArray(request.dimensions.rows));
-        object.insert(QStringLiteral("format"), QJsonObject{{QStringLiteral("prefix"), texts.Prefix},
-                                                            {QStringLiteral("separator"),
-                                                             DwTypeTexts::decodedSeparator(texts.Separator)},
-                                                            {QStringLiteral("suffix"), texts.Suffix}});
+        object.insert(
+            QStringLiteral("format"),
+            QJsonObject{{QStringLiteral("prefix"), texts.Prefix},
+                        {QStringLiteral("separator"), PartTypeTexts::decodedSeparator(texts.Separator)},
+                        {QStringLiteral("suffix"), texts.Suffix}});
     } else if (mode == u"combo") {
         object.insert(QStringLiteral("groups"), rowsArray(request.dimensions.rows));
     } else if (mode == u"arithmetic") {
@@ -191,11 +192,11 @@ private:
     QString* m_error;
 };
 
-DwArray readRows(QList<Members> rows) {
-    DwArray read;
+PartList readRows(QList<Members> rows) {
+    PartList read;
     for (Members& row : rows)
-        read.append(DwEntry{row.text(QStringLiteral("type")), row.text(QStringLiteral("detail")),
-                            row.text(QStringLiteral("repeat"))});
+        read.append(PartEntry{row.text(QStringLiteral("type")), row.text(QStringLiteral("detail")),
+                              row.text(QStringLiteral("repeat"))});
     return read;
 }
 
@@ -236,12 +237,12 @@ void readModeMembers(const QString& mode, Members& m, GenerationRequest& request
     } else if (mode == u"multi") {
         request.dimensions.rows = readRows(m.objects(QStringLiteral("dimensions")));
         Members format = m.object(QStringLiteral("format"));
-        request.dimensions.format = DwType::forChoice(3, format.text(QStringLiteral("prefix")),
-                                                      format.text(QStringLiteral("separator")),
-                                                      format.text(QStringLiteral("suffix")));
+        request.dimensions.format = PartType::forChoice(3, format.text(QStringLiteral("prefix")),
+                                                        format.text(QStringLiteral("separator")),
+                                                        format.text(QStringLiteral("suffix")));
     } else if (mode == u"combo") {
         request.dimensions.rows = readRows(m.objects(QStringLiteral("groups")));
-        request.dimensions.format = DwType::joined();
+        request.dimensions.format = PartType::joined();
     } else if (mode == u"arithmetic") {
         request.arithmetic.testType = m.text(QStringLiteral("type"));
         request.arithmetic.testOption = m.text(QStringLiteral("layout"));

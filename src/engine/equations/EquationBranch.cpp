@@ -41,7 +41,7 @@ BranchResult runEquationBranch(const GenerationRequest& request, const DrawConte
     QSet<QString> seen;
     QString result;
     ExerciseList systems;
-    EqInfo info;
+    EquationInfo info;
     while (static_cast<std::uint64_t>(seen.size()) < count.value) {
         if (context.stop.stop_requested() || !drawSystem(*read.setup, context, info))
             return BranchResult::stopped();

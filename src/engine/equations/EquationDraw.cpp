@@ -31,7 +31,7 @@ std::optional<Decimal> drawNonZero(const CandidateRange& range, const DrawContex
 
 }  // namespace
 
-bool drawSystem(const EquationSetup& setup, const DrawContext& context, EqInfo& info) {
+bool drawSystem(const EquationSetup& setup, const DrawContext& context, EquationInfo& info) {
     const int n = static_cast<int>(setup.names.size());
     info.ECount = n;
     info.kName = setup.names;

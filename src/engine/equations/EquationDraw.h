@@ -8,4 +8,4 @@
 // Draws one system: every unknown's value and every coefficient non-zero, the coefficients redrawn
 // until the system has exactly one solution, then the text written. Runs until it succeeds or the
 // stop token is set (a range with no non-zero candidate never succeeds); false when stopped.
-bool drawSystem(const EquationSetup& setup, const DrawContext& context, EqInfo& info);
+bool drawSystem(const EquationSetup& setup, const DrawContext& context, EquationInfo& info);

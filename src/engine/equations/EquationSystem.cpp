@@ -19,7 +19,7 @@ Decimal negated(const Decimal& value) {
 
 // The sum of coefficient × value over the unknowns as coefficient × 10^-scale, in 128 bits when it
 // fits on the way; no value when some step would leave them.
-std::optional<Int128> narrowSum(const EqInfo& info, int equation, int scale) {
+std::optional<Int128> narrowSum(const EquationInfo& info, int equation, int scale) {
     Int128 sum = 0;
     for (int j = 0; j < info.ECount; ++j) {
         const Decimal& c = info.xa[j][equation];
@@ -36,7 +36,7 @@ std::optional<Int128> narrowSum(const EqInfo& info, int equation, int scale) {
     return sum;
 }
 
-WideInteger wideSum(const EqInfo& info, int equation, int scale) {
+WideInteger wideSum(const EquationInfo& info, int equation, int scale) {
     WideInteger sum;
     for (int j = 0; j < info.ECount; ++j) {
         const Decimal& c = info.xa[j][equation];
@@ -85,7 +85,7 @@ void appendTerm(QString& equation, const Decimal& coefficient, const QString& na
     equation.append(name);
 }
 
-QString rightHandSide(const EqInfo& info, int equation) {
+QString rightHandSide(const EquationInfo& info, int equation) {
     int scale = 0;
     for (int j = 0; j < info.ECount; ++j)
         scale = std::max(scale, info.xa[j][equation].scale() + info.k[j].scale());
@@ -94,7 +94,7 @@ QString rightHandSide(const EqInfo& info, int equation) {
     return formatWide(wideSum(info, equation, scale), scale);
 }
 
-QString writeSystem(const EqInfo& info) {
+QString writeSystem(const EquationInfo& info) {
     QString system;
     for (int e = 0; e < info.ECount; ++e) {
         if (e > 0)
@@ -107,7 +107,7 @@ QString writeSystem(const EqInfo& info) {
     return system;
 }
 
-QString writeSolution(const EqInfo& info) {
+QString writeSolution(const EquationInfo& info) {
     QString solution;
     for (int j = 0; j < info.ECount; ++j) {
         if (j > 0)

@@ -52,7 +52,7 @@ QStringList distinctTexts(const QStringList& items, qsizetype usable) {
     return texts;
 }
 
-Part rangePart(const DwEntry& entry) {
+Part rangePart(const PartEntry& entry) {
     Part part;
     const QStringList fields = StrDispose::Split(entry.Detail, u';');
     const CandidateRange c = *makeCandidateRange(fields[0], fields[1], fields[2]).candidates;
@@ -72,7 +72,7 @@ Part rangePart(const DwEntry& entry) {
     return part;
 }
 
-Part listPart(const DwEntry& entry) {
+Part listPart(const PartEntry& entry) {
     Part part;
     const qsizetype cut = entry.Detail.indexOf(u';');
     const QString items = entry.Detail.mid(cut + 1);
@@ -85,7 +85,7 @@ Part listPart(const DwEntry& entry) {
     return part;
 }
 
-Part passwordPart(const DwEntry& entry) {
+Part passwordPart(const PartEntry& entry) {
     Part part;
     const qsizetype cut = entry.Detail.indexOf(u';');
     const int length = readPasswordLength(entry.Detail.left(cut)).value;
@@ -104,7 +104,7 @@ Part passwordPart(const DwEntry& entry) {
     return part;
 }
 
-Part numberingPart(const DwEntry& entry, std::uint64_t batch) {
+Part numberingPart(const PartEntry& entry, std::uint64_t batch) {
     Part part;
     if (entry.Detail.startsWith(QStringLiteral("数字"))) {
         part.values = BigNumbers::fromUnsigned(batch);
@@ -130,7 +130,7 @@ namespace DimensionFeasibility {
 Outcome count(const MultiDimensionRequest& request, const AdvancedEntry& advanced, std::uint64_t batch,
               bool combination) {
     Outcome outcome;
-    const DwArray& rows = request.rows;
+    const PartList& rows = request.rows;
     outcome.problem =
         dimensionRowProblem(rows, combination ? QStringLiteral("组数") : QStringLiteral("维数"));
     if (!outcome.problem.isEmpty())
@@ -140,12 +140,12 @@ Outcome count(const MultiDimensionRequest& request, const AdvancedEntry& advance
         outcome.problem = exclusion.error;
         return outcome;
     }
-    DwFormatTexts texts;
+    MultiPartFormat texts;
     if (!combination) {
         texts = request.format.Type3Query;
-        texts.Separator = DwTypeTexts::decodedSeparator(texts.Separator);
+        texts.Separator = PartTypeTexts::decodedSeparator(texts.Separator);
     }
-    const DwPlan plan(rows, texts);
+    const MultiPartPlan plan(rows, texts);
     if (!plan.problem().isEmpty()) {
         outcome.problem = plan.problem();
         return outcome;
@@ -156,23 +156,23 @@ Outcome count(const MultiDimensionRequest& request, const AdvancedEntry& advance
     bool oneLength = true;
     bool separated = !texts.Separator.isEmpty();
     bool limited = false;
-    for (const DwEntry& row : rows) {
+    for (const PartEntry& row : rows) {
         Part part;
-        if (row.Type == DwTypeTexts::range())
+        if (row.Type == PartTypeTexts::range())
             part = rangePart(row);
-        else if (row.Type == DwTypeTexts::list())
+        else if (row.Type == PartTypeTexts::list())
             part = listPart(row);
-        else if (row.Type == DwTypeTexts::password())
+        else if (row.Type == PartTypeTexts::password())
             part = passwordPart(row);
-        else if (row.Type == DwTypeTexts::numbering())
+        else if (row.Type == PartTypeTexts::numbering())
             part = numberingPart(row, batch);
         else {
             part.values = 1;
             part.texts = {row.Detail};
             part.listed = true;
         }
-        if (row.Repeat == DwTypeTexts::repeatRefused() && row.Type != DwTypeTexts::numbering() &&
-            row.Type != DwTypeTexts::fixed())
+        if (row.Repeat == PartTypeTexts::repeatRefused() && row.Type != PartTypeTexts::numbering() &&
+            row.Type != PartTypeTexts::fixed())
             part.batchLimit = part.values;
         product *= part.values;
         if (part.batchLimit && (!limited || *part.batchLimit < available)) {

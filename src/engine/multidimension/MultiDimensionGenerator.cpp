@@ -84,11 +84,11 @@ bool collect(ValueGenerator& generator, const DrawContext& context, std::uint64_
 
 }  // namespace
 
-struct DwPlan::Dimension {
+struct MultiPartPlan::Dimension {
     enum class Kind { Range, List, Password, Numbers, Labels, Fixed };
     Kind kind = Kind::Fixed;
     int number = 0;  // from 1
-    DwEntry entry;
+    PartEntry entry;
     bool distinct = false;
     std::unique_ptr<ValueGenerator> generator;  // Range, List, Password
     QStringList fields;                         // Range: minimum, maximum, precision as typed
@@ -98,8 +98,8 @@ struct DwPlan::Dimension {
     QString read() {
         const QString& type = entry.Type;
         const QString& detail = entry.Detail;
-        distinct = entry.Repeat == DwTypeTexts::repeatRefused();
-        if (type == DwTypeTexts::range()) {
+        distinct = entry.Repeat == PartTypeTexts::repeatRefused();
+        if (type == PartTypeTexts::range()) {
             kind = Kind::Range;
             fields = StrDispose::Split(detail, u';');
             if (fields.size() != 3)
@@ -111,7 +111,7 @@ struct DwPlan::Dimension {
             generator = std::make_unique<RangeGenerator>(*range.candidates, 0, 0);
             return {};
         }
-        if (type == DwTypeTexts::list()) {
+        if (type == PartTypeTexts::list()) {
             kind = Kind::List;
             const auto [form, items] = firstField(detail);
             QStringList parts;
@@ -128,7 +128,7 @@ struct DwPlan::Dimension {
             generator = std::make_unique<ListGenerator>(parts, usable);
             return {};
         }
-        if (type == DwTypeTexts::password()) {
+        if (type == PartTypeTexts::password()) {
             kind = Kind::Password;
             const auto [lengthText, names] = firstField(detail);
             const Checked<int> length = readPasswordLength(lengthText);
@@ -145,7 +145,7 @@ struct DwPlan::Dimension {
             generator = std::make_unique<PasswordGenerator>(length.value, options);
             return {};
         }
-        if (type == DwTypeTexts::numbering()) {
+        if (type == PartTypeTexts::numbering()) {
             const auto [form, items] = firstField(detail);
             if (form == u"数字") {
                 kind = Kind::Numbers;
@@ -160,7 +160,7 @@ struct DwPlan::Dimension {
             distinct = false;
             return {};
         }
-        if (type == DwTypeTexts::fixed()) {
+        if (type == PartTypeTexts::fixed()) {
             kind = Kind::Fixed;
             distinct = false;
             return {};
@@ -172,19 +172,20 @@ struct DwPlan::Dimension {
     // The error when this dimension cannot give `count` values; empty otherwise.
     QString shortage(std::uint64_t count) const {
         if (kind == Kind::Labels && static_cast<std::uint64_t>(labels.size()) < count)
-            return DwMessages::numberingShortage(
+            return MultiPartMessages::numberingShortage(
                 number, entry.Type, static_cast<std::uint64_t>(labels.size()), count, entry.Detail);
         if (!distinct || !generator || generator->distinctCount() >= count)
             return {};
         const std::uint64_t available = generator->distinctCount();
         switch (kind) {
             case Kind::Range:
-                return DwMessages::rangeShortage(number, entry.Type, available, count, fields[0], fields[1],
-                                                 fields[2]);
+                return MultiPartMessages::rangeShortage(number, entry.Type, available, count, fields[0],
+                                                        fields[1], fields[2]);
             case Kind::List:
-                return DwMessages::listShortage(number, entry.Type, available, count, entry.Detail);
+                return MultiPartMessages::listShortage(number, entry.Type, available, count, entry.Detail);
             default:
-                return DwMessages::passwordShortage(number, entry.Type, available, count, entry.Detail);
+                return MultiPartMessages::passwordShortage(number, entry.Type, available, count,
+                                                           entry.Detail);
         }
     }
 
@@ -232,14 +233,14 @@ struct DwPlan::Dimension {
     }
 };
 
-QString DwOutcome::text() const {
+QString MultiPartOutcome::text() const {
     QString list;
     for (const QString& result : results)
         ValueList::append(list, result);
     return list;
 }
 
-DwPlan::DwPlan(const DwArray& rows, const DwFormatTexts& texts) : m_texts(texts) {
+MultiPartPlan::MultiPartPlan(const PartList& rows, const MultiPartFormat& texts) : m_texts(texts) {
     for (qsizetype i = 0; i < rows.size(); ++i) {
         auto dimension = std::make_unique<Dimension>();
         dimension->number = static_cast<int>(i + 1);
@@ -247,32 +248,32 @@ DwPlan::DwPlan(const DwArray& rows, const DwFormatTexts& texts) : m_texts(texts)
         const QString problem = dimension->read();
         if (!problem.isEmpty()) {
             m_problem =
-                DwMessages::unreadableDetail(dimension->number, rows[i].Type, rows[i].Detail, problem);
+                MultiPartMessages::unreadableDetail(dimension->number, rows[i].Type, rows[i].Detail, problem);
             return;
         }
         m_dimensions.push_back(std::move(dimension));
     }
 }
 
-DwPlan::~DwPlan() = default;
+MultiPartPlan::~MultiPartPlan() = default;
 
-DwOutcome DwPlan::generate(const DrawContext& context, std::uint64_t count) {
+MultiPartOutcome MultiPartPlan::generate(const DrawContext& context, std::uint64_t count) {
     if (!m_problem.isEmpty())
-        return DwOutcome::error(m_problem);
+        return MultiPartOutcome::error(m_problem);
     std::vector<QStringList> columns(m_dimensions.size());
     for (size_t d = 0; d < m_dimensions.size(); ++d) {
         const QString shortage = m_dimensions[d]->shortage(count);
         if (!shortage.isEmpty())
-            return DwOutcome::error(shortage);
+            return MultiPartOutcome::error(shortage);
         if (context.stop.stop_requested() || !m_dimensions[d]->column(context, count, columns[d]))
-            return DwOutcome::stopped();
+            return MultiPartOutcome::stopped();
     }
-    DwOutcome outcome;
+    MultiPartOutcome outcome;
     const auto wanted = static_cast<qsizetype>(count);
     outcome.results.reserve(wanted);
     for (qsizetype j = 0; j < wanted; ++j) {
         if (context.stop.stop_requested())
-            return DwOutcome::stopped();
+            return MultiPartOutcome::stopped();
         QString result = m_texts.Prefix;
         for (size_t d = 0; d < columns.size(); ++d) {
             if (d > 0)
@@ -285,14 +286,14 @@ DwOutcome DwPlan::generate(const DrawContext& context, std::uint64_t count) {
     return outcome;
 }
 
-std::uint64_t DwPlan::distinctResults(std::uint64_t batchCount) const {
+std::uint64_t MultiPartPlan::distinctResults(std::uint64_t batchCount) const {
     std::uint64_t product = 1;
     for (const auto& dimension : m_dimensions)
         product = saturatingProduct(product, dimension->distinctValues(batchCount));
     return product;
 }
 
-namespace DwMessages {
+namespace MultiPartMessages {
 
 QString rangeShortage(int dimension, const QString& type, std::uint64_t available, std::uint64_t count,
                       const QString& minimum, const QString& maximum, const QString& precision) {
@@ -330,18 +331,19 @@ QString unreadableDetail(int dimension, const QString& type, const QString& deta
         .arg(QString::number(dimension), type, detail, problem);
 }
 
-}  // namespace DwMessages
+}  // namespace MultiPartMessages
 
 namespace RandomMake {
 
-DwOutcome Dw(const DrawContext& context, const DwArray& DwInfo, std::uint64_t RanCount, const DwType& DType) {
-    DwPlan plan(DwInfo, DType.Type3Query);
+MultiPartOutcome Dw(const DrawContext& context, const PartList& DwInfo, std::uint64_t RanCount,
+                    const PartType& DType) {
+    MultiPartPlan plan(DwInfo, DType.Type3Query);
     return plan.generate(context, RanCount);
 }
 
-DwOutcome DwNotRepeat(const DrawContext& context, DwPlan& plan, std::uint64_t RanCount,
-                      const QStringList& RanResult) {
-    DwOutcome outcome;
+MultiPartOutcome DwNotRepeat(const DrawContext& context, MultiPartPlan& plan, std::uint64_t RanCount,
+                             const QStringList& RanResult) {
+    MultiPartOutcome outcome;
     QSet<QString> seen;
     const auto wanted = static_cast<qsizetype>(RanCount);
     const auto take = [&](const QStringList& values) {
@@ -357,18 +359,18 @@ DwOutcome DwNotRepeat(const DrawContext& context, DwPlan& plan, std::uint64_t Ra
     take(RanResult);
     while (outcome.results.size() < wanted) {
         if (context.stop.stop_requested())
-            return DwOutcome::stopped();
-        const DwOutcome batch = plan.generate(context, RanCount);
-        if (batch.kind != DwOutcome::Kind::Done)
+            return MultiPartOutcome::stopped();
+        const MultiPartOutcome batch = plan.generate(context, RanCount);
+        if (batch.kind != MultiPartOutcome::Kind::Done)
             return batch;
         take(batch.results);
     }
     return outcome;
 }
 
-DwOutcome DwNotRepeat(const DrawContext& context, const DwArray& DwInfo, std::uint64_t RanCount,
-                      const DwType& DType, const QStringList& RanResult) {
-    DwPlan plan(DwInfo, DType.Type3Query);
+MultiPartOutcome DwNotRepeat(const DrawContext& context, const PartList& DwInfo, std::uint64_t RanCount,
+                             const PartType& DType, const QStringList& RanResult) {
+    MultiPartPlan plan(DwInfo, DType.Type3Query);
     return DwNotRepeat(context, plan, RanCount, RanResult);
 }
 

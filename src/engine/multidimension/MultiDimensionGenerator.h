@@ -13,7 +13,7 @@
 class ValueGenerator;
 
 // What one multi-dimension generation produced.
-struct DwOutcome {
+struct MultiPartOutcome {
     enum class Kind { Done, Error, Stopped };
     Kind kind = Kind::Done;
     QStringList results;  // Done: the combined results, in order
@@ -21,27 +21,27 @@ struct DwOutcome {
 
     // The results as a value list text.
     QString text() const;
-    static DwOutcome stopped() { return {Kind::Stopped, {}, {}}; }
-    static DwOutcome error(const QString& text) { return {Kind::Error, {}, text}; }
+    static MultiPartOutcome stopped() { return {Kind::Stopped, {}, {}}; }
+    static MultiPartOutcome error(const QString& text) { return {Kind::Error, {}, text}; }
 };
 
 // The dimension table read once: each detail text parsed into what draws its values, so that repeated
 // generation does not read the texts again. Each dimension's values stay a list of whole values, so a
 // value holding spaces (a line of a multi-row list, a fixed text) is never cut apart.
-class DwPlan {
+class MultiPartPlan {
 public:
     // `texts` are written into the results as given (the separator already decoded).
-    DwPlan(const DwArray& rows, const DwFormatTexts& texts);
-    ~DwPlan();
-    DwPlan(const DwPlan&) = delete;
-    DwPlan& operator=(const DwPlan&) = delete;
+    MultiPartPlan(const PartList& rows, const MultiPartFormat& texts);
+    ~MultiPartPlan();
+    MultiPartPlan(const MultiPartPlan&) = delete;
+    MultiPartPlan& operator=(const MultiPartPlan&) = delete;
 
     // The message of the first detail text that cannot be read; empty when all can.
     const QString& problem() const { return m_problem; }
 
     // `count` combined results: one column of `count` values per dimension, then joined row by row. The
     // first dimension short of distinct values or labels ends it with its error. Stops on a stop request.
-    DwOutcome generate(const DrawContext& context, std::uint64_t count);
+    MultiPartOutcome generate(const DrawContext& context, std::uint64_t count);
 
     // How many different results batches of `batchCount` can give at most (saturated): the product of the
     // dimensions' distinct values, the numbering taking the numbers 1 … batchCount.
@@ -50,12 +50,12 @@ public:
 private:
     struct Dimension;
     std::vector<std::unique_ptr<Dimension>> m_dimensions;
-    DwFormatTexts m_texts;
+    MultiPartFormat m_texts;
     QString m_problem;
 };
 
 // The messages of the multi-dimension generators; "\r" is a lone carriage return.
-namespace DwMessages {
+namespace MultiPartMessages {
 QString rangeShortage(int dimension, const QString& type, std::uint64_t available, std::uint64_t count,
                       const QString& minimum, const QString& maximum, const QString& precision);
 QString listShortage(int dimension, const QString& type, std::uint64_t available, std::uint64_t count,
@@ -65,4 +65,4 @@ QString passwordShortage(int dimension, const QString& type, std::uint64_t avail
 QString numberingShortage(int dimension, const QString& type, std::uint64_t labels, std::uint64_t count,
                           const QString& detail);
 QString unreadableDetail(int dimension, const QString& type, const QString& detail, const QString& problem);
-}  // namespace DwMessages
+}  // namespace MultiPartMessages

@@ -13,17 +13,17 @@ namespace {
 // One combined result per draw, for the cases that filter results one by one.
 class CombinedGenerator final : public ValueGenerator {
 public:
-    explicit CombinedGenerator(DwPlan& plan) : m_plan(plan) {}
+    explicit CombinedGenerator(MultiPartPlan& plan) : m_plan(plan) {}
 
     std::uint64_t distinctCount() const override { return m_plan.distinctResults(1); }
     QString draw(RandomSource& rng) override {
         // One result is a bounded amount of work: the drawing loop checks the stop token around it.
-        const DwOutcome outcome = m_plan.generate(DrawContext{rng, {}}, 1);
+        const MultiPartOutcome outcome = m_plan.generate(DrawContext{rng, {}}, 1);
         return outcome.results.value(0);
     }
 
 private:
-    DwPlan& m_plan;
+    MultiPartPlan& m_plan;
 };
 
 BranchResult errorBox(const QString& text, int context) {
@@ -34,7 +34,7 @@ BranchResult errorBox(const QString& text, int context) {
 
 BranchResult runDimensionJob(const GenerationRequest& request, const DrawContext& context,
                              const DimensionJobSettings& settings) {
-    const DwArray& rows = request.dimensions.rows;
+    const PartList& rows = request.dimensions.rows;
     const QString problem = dimensionRowProblem(rows, settings.unitName);
     if (!problem.isEmpty())
         return BranchResult::alert(problem);
@@ -45,12 +45,12 @@ BranchResult runDimensionJob(const GenerationRequest& request, const DrawContext
     if (!exclusion.error.isEmpty())
         return BranchResult::alert(exclusion.error);
 
-    DwPlan plan(rows, settings.texts);
+    MultiPartPlan plan(rows, settings.texts);
     // The trial finds a dimension that cannot give `count` values before anything is drawn for real.
-    const DwOutcome trial = plan.generate(context, count.value);
-    if (trial.kind == DwOutcome::Kind::Stopped)
+    const MultiPartOutcome trial = plan.generate(context, count.value);
+    if (trial.kind == MultiPartOutcome::Kind::Stopped)
         return BranchResult::stopped();
-    if (trial.kind == DwOutcome::Kind::Error)
+    if (trial.kind == MultiPartOutcome::Kind::Error)
         return errorBox(trial.errorText, settings.advancedContext);
 
     DrawOutcome outcome;
@@ -64,13 +64,13 @@ BranchResult runDimensionJob(const GenerationRequest& request, const DrawContext
         } else {
             QStringList first = trial.results;
             if (!settings.wholeFirstBatch) {
-                const DwOutcome one = plan.generate(context, 1);
-                if (one.kind != DwOutcome::Kind::Done)
+                const MultiPartOutcome one = plan.generate(context, 1);
+                if (one.kind != MultiPartOutcome::Kind::Done)
                     return BranchResult::stopped();
                 first = one.results;
             }
-            const DwOutcome distinct = RandomMake::DwNotRepeat(context, plan, count.value, first);
-            if (distinct.kind != DwOutcome::Kind::Done)
+            const MultiPartOutcome distinct = RandomMake::DwNotRepeat(context, plan, count.value, first);
+            if (distinct.kind != MultiPartOutcome::Kind::Done)
                 return BranchResult::stopped();
             outcome.text = distinct.text();
         }
@@ -83,12 +83,12 @@ BranchResult runDimensionJob(const GenerationRequest& request, const DrawContext
     return resultFromDrawing(outcome, settings.advancedContext);
 }
 
-QString dimensionRowProblem(const DwArray& rows, const QString& unitName) {
+QString dimensionRowProblem(const PartList& rows, const QString& unitName) {
     if (rows.isEmpty())
         return InputMessages::rowCountZero(unitName);
     if (rows.size() > InputMessages::kMaxDimensionRows)
         return InputMessages::rowCountTooLarge(unitName);
-    for (const DwEntry& row : rows) {
+    for (const PartEntry& row : rows) {
         if (row.Type.isEmpty())
             return InputMessages::rowTypeMissing();
         if (row.Detail.isEmpty())

@@ -7,7 +7,7 @@
 struct DimensionJobSettings {
     int advancedContext = 0;
     QString unitName;              // "维数" or "组数", for the row-count messages
-    DwFormatTexts texts;           // as written into the results, the separator decoded
+    MultiPartFormat texts;         // as written into the results, the separator decoded
     bool wholeFirstBatch = false;  // no-repeat case: the whole first batch leads (combination), or one result
 };
 
@@ -16,4 +16,4 @@ BranchResult runDimensionJob(const GenerationRequest& request, const DrawContext
 
 // Why the rows cannot be drawn from (none, too many, a row without type or detail); empty when they can.
 // `unitName` is "维数" or "组数".
-QString dimensionRowProblem(const DwArray& rows, const QString& unitName);
+QString dimensionRowProblem(const PartList& rows, const QString& unitName);

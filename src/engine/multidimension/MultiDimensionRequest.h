@@ -6,8 +6,8 @@
 // The multi-dimension and combination modes (dimensions or groups and the result format) part of a generation
 // request.
 struct MultiDimensionRequest {
-    DwArray rows;   // maininfo / iteminfo data rows, in order
-    DwType format;  // the combination window sets XType 3 with empty texts
+    PartList rows;    // maininfo / iteminfo data rows, in order
+    PartType format;  // the combination window sets XType 3 with empty texts
 
     friend bool operator==(const MultiDimensionRequest&, const MultiDimensionRequest&) = default;
 };

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/multidimension/MultiDimensionTypes.h"
 
-std::optional<DwEntry> DwEntry::fromRowText(const QString& text) {
+std::optional<PartEntry> PartEntry::fromRowText(const QString& text) {
     const qsizetype first = text.indexOf(u'|');
     const qsizetype last = text.lastIndexOf(u'|');
     if (first < 0 || first == last)
         return std::nullopt;
-    return DwEntry{text.left(first), text.mid(first + 1, last - first - 1), text.mid(last + 1)};
+    return PartEntry{text.left(first), text.mid(first + 1, last - first - 1), text.mid(last + 1)};
 }
 
-DwType DwType::forChoice(int xType, const QString& prefix, const QString& separator, const QString& suffix) {
-    DwType type;
+PartType PartType::forChoice(int xType, const QString& prefix, const QString& separator,
+                             const QString& suffix) {
+    PartType type;
     type.XType = xType;
     switch (xType) {
         case 1:
@@ -26,7 +27,7 @@ DwType DwType::forChoice(int xType, const QString& prefix, const QString& separa
     return type;
 }
 
-namespace DwTypeTexts {
+namespace PartTypeTexts {
 QString range() {
     return QStringLiteral("范围类型");
 }
@@ -51,4 +52,4 @@ QString repeatRefused() {
 QString decodedSeparator(const QString& separator) {
     return QString(separator).replace(QStringLiteral("#32"), QStringLiteral(" "));
 }
-}  // namespace DwTypeTexts
+}  // namespace PartTypeTexts

@@ -3,12 +3,12 @@
 
 #include <QDir>
 
-#include "TFSelectPath.h"
-#include "TFSoftQuery.h"
+#include "FolderChooser.h"
+#include "SettingsDialog.h"
 #include "documents/ConfigDocument.h"
 #include "documents/StyleDocument.h"
-#include "documents/gui/TFConfig.h"
-#include "documents/gui/TFStyle.h"
+#include "documents/gui/ConfigCenter.h"
+#include "documents/gui/StyleCenter.h"
 #include "modes/ModeWindow.h"
 #include "modes/ModeWindows.h"
 #include "platform/SafeFile.h"
@@ -19,9 +19,9 @@ namespace {
 using Kind = DocumentBackup::Kind;
 }  // namespace
 
-ToolCommands::ToolCommands(ModeWindows& windows, TFSoftQuery& settings, TFSelectPath& chooser,
-                           TFConfig& configCenter, TFStyle& styleCenter, DialogService& dialogs, IHelp& help,
-                           QObject* parent)
+ToolCommands::ToolCommands(ModeWindows& windows, SettingsDialog& settings, FolderChooser& chooser,
+                           ConfigCenter& configCenter, StyleCenter& styleCenter, DialogService& dialogs,
+                           IHelp& help, QObject* parent)
     : QObject(parent),
       m_windows(windows),
       m_settings(settings),
@@ -51,7 +51,7 @@ QWidget* ToolCommands::parentWindow() const {
 }
 
 void ToolCommands::command(ModeWindow*, const QString& command) {
-    using Purpose = TFSoftQuery::Purpose;
+    using Purpose = SettingsDialog::Purpose;
     if (command == u"passtimesetting")
         m_settings.showFor(Purpose::Timeout);
     else if (command == u"defaultmode")

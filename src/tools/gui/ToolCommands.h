@@ -9,10 +9,10 @@
 class DialogService;
 class ModeWindow;
 class ModeWindows;
-class TFConfig;
-class TFSelectPath;
-class TFSoftQuery;
-class TFStyle;
+class ConfigCenter;
+class FolderChooser;
+class SettingsDialog;
+class StyleCenter;
 struct IHelp;
 
 // The settings and backup commands of the mode windows' "设置(&S)" and "工具(&T)" menus: the settings
@@ -21,8 +21,9 @@ struct IHelp;
 class ToolCommands final : public QObject {
     Q_OBJECT
 public:
-    ToolCommands(ModeWindows& windows, TFSoftQuery& settings, TFSelectPath& chooser, TFConfig& configCenter,
-                 TFStyle& styleCenter, DialogService& dialogs, IHelp& help, QObject* parent = nullptr);
+    ToolCommands(ModeWindows& windows, SettingsDialog& settings, FolderChooser& chooser,
+                 ConfigCenter& configCenter, StyleCenter& styleCenter, DialogService& dialogs, IHelp& help,
+                 QObject* parent = nullptr);
 
     // Writes the in-memory document to `folder` (ConfigBackup.xml / StyleBackup.xml) and tells how it
     // went.
@@ -45,10 +46,10 @@ private:
     QWidget* parentWindow() const;
 
     ModeWindows& m_windows;
-    TFSoftQuery& m_settings;
-    TFSelectPath& m_chooser;
-    TFConfig& m_configCenter;
-    TFStyle& m_styleCenter;
+    SettingsDialog& m_settings;
+    FolderChooser& m_chooser;
+    ConfigCenter& m_configCenter;
+    StyleCenter& m_styleCenter;
     DialogService& m_dialogs;
     IHelp& m_help;
 };

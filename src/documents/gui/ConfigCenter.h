@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "documents/ConfigDocument.h"
+
+class DialogService;
+class QAction;
+class QGroupBox;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class InputDialog;
+struct IHelp;
+
+// The configuration center: the list of every configuration, the details of the selected one, and
+// apply, rename, delete, clear and save. It owns the in-memory document; changes stay in memory until
+// saved.
+class ConfigCenter final : public QWidget {
+    Q_OBJECT
+public:
+    ConfigCenter(DialogService& dialogs, InputDialog& input, IHelp& help, QWidget* parent = nullptr);
+
+    // Loads the document at `path` (see ConfigFile::open) and fills the list. Returns the message the
+    // user must see, empty when all went well.
+    QString open(const QString& path);
+    const ConfigDocument& document() const { return m_document; }
+    QString path() const { return m_path; }
+    // A restored document replaces the one in memory; the list is filled again.
+    void replaceDocument(ConfigDocument document);
+
+    // "添加当前配置(&A)": appends the configuration, selects it and shows the center.
+    void addCurrent(const ConfigSnapshot& snapshot);
+    // Selects list row n (from 1) and writes its details.
+    void selectRow(int n);
+    int currentNumber() const;  // the current data row, 0 when the list is empty
+    // "应用": applies the current row's configuration and hides the center.
+    void applyCurrent();
+    // A configuration menu's entry: selects row n and applies it; nothing for a row that no longer exists.
+    void selectAndApply(int n);
+    void renameCurrent();
+    void deleteCurrent();
+    void clearAll();
+    void save();
+
+    // Writes a configuration into its mode window (switching windows, advanced entry). Unset: nothing.
+    std::function<void(const ConfigSnapshot&)> applier;
+    // Runs after every change of the list (the mode windows' menus follow it).
+    std::function<void()> changed;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fillGrid();
+    void showDetails(int n);
+    void notifyChanged();
+    void placeControls();
+
+    DialogService& m_dialogs;
+    InputDialog& m_input;
+    IHelp& m_help;
+    ConfigDocument m_document;
+    QString m_path;
+
+    QGroupBox* m_listGroup;
+    QTableWidget* m_configitem;
+    QGroupBox* m_infoGroup;
+    QPlainTextEdit* m_infobrowser;
+    QPushButton* m_configuse;
+    QPushButton* m_configclear;
+    QPushButton* m_configsave;
+    QPushButton* m_configselect;
+    QMenu* m_menu;
+};

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "PartDetailDialog.h"
+#include "engine/multidimension/MultiDimensionTypes.h"
+
+class PartGridModel;
+class PartGridView;
+class QLineEdit;
+class QModelIndex;
+class QWidget;
+class InputDialog;
+
+// The grid part the multi-dimension and combination windows share: the grid of dimensions or groups,
+// what selecting one of its cells does (the detail dialog, the fixed-value input, the repeat rule) and
+// the writing of detail texts into the current row.
+class PartGridPanel final : public QObject, public PartDetailTarget {
+    Q_OBJECT
+public:
+    // `unit` is "维" or "组"; `owner` is the window, showing or not; `gridName` the grid's objectName.
+    PartGridPanel(const QString& unit, const QString& gridName, QWidget* owner, PartDetailDialog& query,
+                  InputDialog& input);
+    ~PartGridPanel() override;
+
+    PartGridModel& model() const { return *m_model; }
+    PartGridView* view() const { return m_view; }
+
+    // Selecting a cell (mouse or keyboard): the detail column opens the dialog of the row's type, then
+    // the repeat rule runs on every row.
+    void select(const QModelIndex& index);
+    // Writes stored rows into the grid and their number into the window's count edit, in black.
+    void writeRows(QLineEdit* countEdit, const PartList& rows);
+
+    // PartDetailTarget
+    bool detailTargetShowing() const override;
+    QString detailUnit() const override { return m_unit; }
+    void writeDetail(const QString& detail) override;
+
+private:
+    void openDetail(int row);
+
+    QString m_unit;
+    QWidget* m_owner;
+    PartDetailDialog& m_query;
+    InputDialog& m_input;
+    PartGridModel* m_model;
+    PartGridView* m_view;
+};

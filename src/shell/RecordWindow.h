@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+
+#include "GenerationEdit.h"
+#include "RecordMenus.h"
+#include "platform/gui/HelperCharacter.h"
+#include "platform/gui/IHelp.h"
+#include "shell/RecordTabModel.h"
+
+class GenerationClient;
+class GenerationDriver;
+class JobSignalling;
+class LineEditGenerationBox;
+class EditorRecordBox;
+class ProcessingJob;
+class QAbstractButton;
+class QLineEdit;
+class RecordEditor;
+class QTabBar;
+class QTimer;
+class RandomSource;
+class DataSortStatCommands;
+class RecordSearchCommands;
+class RecordProcessing;
+class DialogService;
+class InputDialog;
+class FloatWindow;
+class TrayMenu;
+class QAction;
+struct PlatformServices;
+
+// The record window: the program's main window with the tab strip, the generation box and the record
+// box. It wires controls, menus and timers to the logic that the shell's other files hold.
+class RecordWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    // `arguments` are the program's arguments after its name. `services` must outlive the window.
+    RecordWindow(PlatformServices& services, const QStringList& arguments = {});
+    ~RecordWindow() override;
+
+    QTabBar* randomtab() const { return m_randomtab; }
+    GenerationEdit* randomvalue() const { return m_randomvalue; }
+    RecordEditor* randrecord() const { return m_randrecord; }
+    // The stop image of automatic generation, hidden unless it runs until stopped.
+    QAbstractButton* stopautorand() const { return m_stopautorand; }
+    const RecordMenus& menus() const { return m_menus; }
+    // "粘附" is on: the showing mode window stays attached above this window.
+    bool attaching() const;
+    JobSignalling& signalling() { return *m_signalling; }
+    GenerationDriver& generation() { return *m_generation; }
+    InputDialog& input() { return *m_input; }
+    RecordSearchCommands& search() { return *m_search; }
+    DataSortStatCommands& sortStat() { return *m_sortStat; }
+    RecordProcessing& processing() { return *m_processing; }
+    DialogService& dialogs();
+    IHelp& help() { return m_help; }
+    const RecordTabModel& tabs() const { return m_tabs; }
+
+    // The record box's text with CR LF line breaks, and its replacement.
+    QString recordText() const;
+    void setRecordText(const QString& text);
+
+    // Starts a generation job for the mode window `client`; false when a job already runs.
+    bool startGeneration(GenerationClient& client, std::unique_ptr<RandomSource> rng = {});
+
+    // Box visibility (randarea.ini makingframe / recordingframe) and the layout that follows.
+    bool generationBoxShown() const { return m_showGeneration; }
+    bool recordBoxShown() const { return m_showRecord; }
+    void setBoxesShown(bool generation, bool record);
+
+    // A box's font or colours changed (font command, style): the layout follows the font's height.
+    void boxLookChanged(QWidget* box);
+
+    // Record files. A big file is read on a worker thread; the record box gets it when it is read.
+    void openRecordFile(const QString& path);
+    bool isOpeningFile() const;
+    void saverecClick();
+    void openrecClick();
+
+    // Companions: the tray menu (also the float window's menu) and the float window.
+    TrayMenu& trayMenu() const { return *m_trayMenu; }
+    FloatWindow& floatWindow() const { return *m_floatwin; }
+    // The saved settings: helper.ini and floatwindow.ini `use`, as read at start and changed since.
+    bool helperSetting() const { return m_helperSetting; }
+    bool floatShown() const { return m_floatWindow; }
+    // "显示助手": flips helper.ini `use` (the helper follows from the next start) and checks `items` to
+    // match. "显示悬浮窗": flips floatwindow.ini `use`, shows or hides the float window at once and checks
+    // `items`. Both return the setting now in force; a setting that cannot be saved stays as it was and
+    // the failure is reported.
+    bool HelperShowSet(const QList<QAction*>& items);
+    bool FloatShowSet(const QList<QAction*>& items);
+
+Q_SIGNALS:
+    void closed();
+    // First show and the deferred start-up step, for the windows built on top of this one.
+    void firstShown();
+    void startupDeferred();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void createControls();
+    void createTimers();
+    void readSettings(const QStringList& arguments);
+    // `generationFont`: the generation box's font command with only that box shown (its own strip height).
+    void relayout(bool generationFont = false);
+    // Writes a randarea.ini switch; when it cannot be saved, `item` gets its old check mark back, the
+    // user is told why, and the result is false.
+    bool saveAreaSwitch(QAction* item, QStringView key, bool on);
+
+    // Menus.
+    void connectMenus();
+    void connectBoxMenu(const BoxMenu& menu, QWidget* box);
+    void boxFont(QWidget* box);
+    void boxBackground(QWidget* box);
+    void defaultStyle(bool recordBox);
+
+    // Tabs.
+    void loadTabs(const QString& group);
+    void randomtabChange(int position);
+    void askNewTab(bool fromNewTab);
+    void deleteCurrentTab();
+    void deleteAllTabs();
+    void saveTabNames();
+    void showTabContents(const TabContents& contents);
+    TabContents showingContents() const;
+    void selectTab(int position);
+    void deleteTabContent();
+
+    PlatformServices& m_services;
+    IHelp m_help;
+    RecordMenus m_menus;
+    MenuKeyRouter* m_keys;
+    QTabBar* m_randomtab = nullptr;
+    GenerationEdit* m_randomvalue = nullptr;
+    RecordEditor* m_randrecord = nullptr;
+    QAbstractButton* m_stopautorand = nullptr;
+    QTimer* m_setonload = nullptr;
+    QString m_startupNotice;  // shown by the deferred start-up step
+    bool m_showGeneration = true;
+    bool m_showRecord = true;
+    bool m_firstShown = false;
+    bool m_floatWindow = false;
+    bool m_helperSetting = false;
+    TrayMenu* m_trayMenu = nullptr;
+    std::unique_ptr<FloatWindow> m_floatwin;
+    bool m_switchingTabs = false;
+    RecordTabModel m_tabs;
+    std::unique_ptr<LineEditGenerationBox> m_generationBox;
+    std::unique_ptr<EditorRecordBox> m_recordBox;
+    JobSignalling* m_signalling = nullptr;
+    std::unique_ptr<GenerationDriver> m_generation;
+    std::unique_ptr<InputDialog> m_input;
+    RecordSearchCommands* m_search = nullptr;
+    DataSortStatCommands* m_sortStat = nullptr;
+    RecordProcessing* m_processing = nullptr;
+    ProcessingJob* m_fileJob = nullptr;
+};

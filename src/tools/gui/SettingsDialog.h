@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "documents/StyleEntry.h"
+#include "tools/TimePass.h"
+
+class DialogService;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+struct IHelp;
+
+// The settings dialog: the job time-out (timepass.dat), the mode window shown at start-up, the default
+// configuration and the two default styles (softquery.ini). It is shown for one purpose at a time.
+class SettingsDialog final : public QDialog {
+    Q_OBJECT
+public:
+    enum class Purpose { Timeout, DefaultMode, DefaultConfig, DefaultStyle };
+
+    SettingsDialog(DialogService& dialogs, IHelp& help, QWidget* parent = nullptr);
+
+    // The caption of a purpose: "超时设置", "设置默认生成模式", "设置默认配置", "设置默认样式".
+    static QString caption(Purpose purpose);
+    void showFor(Purpose purpose);
+    Purpose purpose() const { return m_purpose; }
+
+    // OK stores the purpose's setting and hides the dialog; a setting that cannot be written is
+    // reported and the dialog stays.
+    void okClick();
+    void cancelClick();
+
+    // The time-out as stored (read from timepass.dat when the dialog is made).
+    TimePass::Setting timeout() const { return m_stored; }
+
+    // The names of the configurations and of a box's styles, in list order (unsaved ones included).
+    std::function<QStringList()> configNames;
+    std::function<QStringList(StyleFrame)> styleNames;
+    // The new time-out in milliseconds, set on OK (the record window's timer takes it at once).
+    std::function<void(int)> timeoutChanged;
+
+private:
+    void showTimeout();
+    void showDefaultMode();
+    void showDefaultConfig();
+    void showDefaultStyle();
+    void fillTimeout(const TimePass::Shown& shown);
+    void timeoutChecked(bool on);
+    void unitChanged();
+    bool storeTimeout();
+    bool writeSetting(const QString& section, const QString& key, const QString& value);
+
+    DialogService& m_dialogs;
+    IHelp& m_help;
+    Purpose m_purpose = Purpose::Timeout;
+    TimePass::Setting m_stored;
+    QString m_unit;  // the unit the edit shows: "s", "ms" or empty
+    bool m_filling = false;
+
+    QWidget* m_timeoutPage;
+    QCheckBox* m_usetimepassing;
+    QGroupBox* m_timepassingset;
+    QLabel* m_xpasstime;
+    QLineEdit* m_xtime;
+    QComboBox* m_xunits;
+
+    QGroupBox* m_defaultmodeset;
+    QList<QRadioButton*> m_modes;
+
+    QWidget* m_configPage;
+    QCheckBox* m_usedefaultconfigset;
+    QGroupBox* m_defaultconfigset;
+    QComboBox* m_defaultconfig;
+
+    QWidget* m_stylePage;
+    QCheckBox* m_usedefaultstyleset;
+    QGroupBox* m_defaultstyleset;
+    QComboBox* m_defaultrstyle;
+    QComboBox* m_defaultmstyle;
+
+    QPushButton* m_ok;
+    QPushButton* m_cancel;
+};
