@@ -312,7 +312,8 @@ void StyleCenter::renameCurrent() {
                         return;
                     if (QListWidgetItem* item = m_stylelist->item(n - 1))
                         item->setText(name);
-                    showDetails(n);
+                    // The details go back to their bare captions until a style is chosen again.
+                    resetDetails();
                     notifyChanged();
                 });
 }
