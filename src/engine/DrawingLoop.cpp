@@ -199,11 +199,6 @@ DrawOutcome drawDistinctTo(ValueGenerator& generator, const DrawContext& context
 
 }  // namespace
 
-DrawOutcome drawDistinct(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
-                         const Exclusion& exclusion) {
-    return drawDistinctTo(generator, context, count, exclusion, TextOut(nullptr));
-}
-
 DrawOutcome runDrawingLoop(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
                            bool allowRepeat, const Exclusion& exclusion) {
     if (allowRepeat) {

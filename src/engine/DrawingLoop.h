@@ -40,8 +40,3 @@ struct DrawOutcome {
 // With a sink in the context the text goes there in pieces; a stopped loop may have handed some over.
 DrawOutcome runDrawingLoop(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
                            bool allowRepeat, const Exclusion& exclusion);
-
-// The no-repeat generator: availability check, then distinct values in order of acceptance. Always
-// returns the whole text (it also serves parts of bigger results); the context's sink is not used.
-DrawOutcome drawDistinct(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
-                         const Exclusion& exclusion);

@@ -119,17 +119,3 @@ QString passwordOptionsMessage(const PwdOption& options) {
         return {};
     return QCoreApplication::translate("PasswordGenerator", "至少要选中一个密码选项！");
 }
-
-namespace RandomMake {
-
-QString Pw(RandomSource& rng, int PwLength, const PwdOption& PwOption) {
-    return PasswordGenerator(PwLength, PwOption).draw(rng);
-}
-
-DrawOutcome PwNotRepeat(const DrawContext& context, int PwLength, std::uint64_t RanCount,
-                        const PwdOption& PwOption) {
-    PasswordGenerator generator(PwLength, PwOption);
-    return drawDistinct(generator, context, RanCount, Exclusion());
-}
-
-}  // namespace RandomMake

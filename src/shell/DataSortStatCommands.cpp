@@ -107,7 +107,7 @@ void DataSortStatCommands::statClick() {
                                m_reader->showHistogram(chart);
                                m_reader->show();
                                m_reader->raise();
-                               Q_EMIT jobApplied();
+                               Q_EMIT applied();
                            };
                        });
 }
@@ -122,7 +122,7 @@ void DataSortStatCommands::run(const QString& operationTag,
                            QStringList result = work(record);
                            return [this, apply, result = std::move(result)] {
                                apply(result);
-                               Q_EMIT jobApplied();
+                               Q_EMIT applied();
                            };
                        });
 }

@@ -37,8 +37,8 @@ public:
     void statClick();
 
 Q_SIGNALS:
-    // A job's result was applied (tests wait for it).
-    void jobApplied();
+    // A sort or statistics job's result has been applied to the record box or the reader.
+    void applied();
 
 private:
     QString statSection() const;

@@ -5,7 +5,6 @@
 
 #include "common/ValueList.h"
 #include "engine/GenerationKernel.h"
-#include "engine/RandomMake.h"
 #include "engine/multidimension/MultiDimensionGenerator.h"
 #include "stop_after_draws.h"
 #include "support/DimensionRows.h"
@@ -71,8 +70,8 @@ private Q_SLOTS:
     void firstBatchLeadsWithoutRepeats() {
         const QStringList groups = {"列举类型|0;a b c d e f|允许"};
         for (const QByteArray seed : {"one", "two", "three", "four"}) {
-            const MultiPartOutcome batch = RandomMake::Dw({*ChaChaRandom::fromSeedText(seed), {}},
-                                                          dimensionRows(groups), 6, PartType::joined());
+            MultiPartPlan plan(dimensionRows(groups), PartType::joined().Type3Query);
+            const MultiPartOutcome batch = plan.generate({*ChaChaRandom::fromSeedText(seed), {}}, 6);
             QStringList distinct;
             for (const QString& value : batch.results) {
                 if (!distinct.contains(value))

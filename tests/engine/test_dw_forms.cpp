@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include "common/RandomSource.h"
-#include "engine/RandomMake.h"
 #include "engine/multidimension/MultiDimensionGenerator.h"
 #include "forms/PartDetailForm.h"
 #include "forms/PartGridModel.h"
@@ -206,7 +205,8 @@ private Q_SLOTS:
         const QString rows = list(ListInputs{true, "", "a b\nc;d"}).value;
         const QString labels = numbering(NumberingInputs{true, "x;1 y;2"}).value;
         const PartList table{{"列举类型", rows, "不允许"}, {"编号", labels, ""}};
-        const MultiPartOutcome outcome = RandomMake::Dw({*rng, {}}, table, 2, PartType::forChoice(2));
+        MultiPartPlan plan(table, PartType::forChoice(2).Type3Query);
+        const MultiPartOutcome outcome = plan.generate({*rng, {}}, 2);
         QCOMPARE(outcome.kind, MultiPartOutcome::Kind::Done);
         QCOMPARE(outcome.results.size(), 2);
         const QSet<QString> results(outcome.results.cbegin(), outcome.results.cend());

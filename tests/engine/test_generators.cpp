@@ -5,89 +5,139 @@
 
 #include "common/RandomSource.h"
 #include "common/ValueList.h"
+#include "engine/Branches.h"
+#include "engine/CandidateRange.h"
 #include "engine/RandomMake.h"
+#include "support/RecordingSteps.h"
 
 namespace {
-CandidateRange candidates(const char16_t* min, const char16_t* max, const char16_t* precision) {
-    return *makeCandidateRange(QString::fromUtf16(min), QString::fromUtf16(max),
-                               QString::fromUtf16(precision))
-                .candidates;
+
+GenerationRequest characterRequest(const QString& smallest, const QString& biggest, const QString& count,
+                                   bool allowRepeat = true) {
+    GenerationRequest request;
+    request.modeTag = QStringLiteral("fwmode");
+    request.characterSubMode = true;
+    request.smallChar = smallest;
+    request.bigChar = biggest;
+    request.count = count;
+    request.allowRepeat = allowRepeat;
+    return request;
 }
+
+GenerationRequest listRequest(const QString& rows, const QString& count, bool allowRepeat = true) {
+    GenerationRequest request;
+    request.modeTag = QStringLiteral("ljmode");
+    request.useRows = true;
+    request.rowsItem = rows;
+    request.count = count;
+    request.allowRepeat = allowRepeat;
+    return request;
+}
+
+GenerationRequest zeroFilled(GenerationRequest request, int front, int behind) {
+    request.advanced.AddZeroUse = true;
+    request.advanced.Front = front;
+    request.advanced.Behind = behind;
+    return request;
+}
+
+QString availabilityError(std::uint64_t available, std::uint64_t requested) {
+    return QStringLiteral(
+               "不允许重复情况下，可生成随机数数量小于生成的随机数总数，生成出错！\r"
+               "可生成随机数数量：%1\r生成的随机数总数：%2")
+        .arg(available)
+        .arg(requested);
+}
+
 }  // namespace
 
+// The range and list branches as the generation job runs them, with a seeded source.
 class TestGenerators : public QObject {
     Q_OBJECT
     std::unique_ptr<RandomSource> rng = ChaChaRandom::fromSeedText("generators");
 
+    BranchResult run(const GenerationRequest& request) {
+        return branchFor(request.modeTag)(request, {*rng, {}});
+    }
+    // The values a request places; it must place them without a notice.
+    QStringList placed(const GenerationRequest& request) {
+        const BranchResult result = run(request);
+        [&] {
+            QCOMPARE(result.kind, BranchResult::Kind::Place);
+            QCOMPARE(result.noticeText, QString());
+        }();
+        return ValueList::values(result.text);
+    }
+
 private Q_SLOTS:
     void singleCandidate() {
-        for (int i = 0; i < 20; ++i) {
-            QCOMPARE(RandomMake::Fw(*rng, candidates(u"1", u"1", u"1"), 0, 0), QStringLiteral("1"));
-            QCOMPARE(RandomMake::FwChar(*rng, u'q', u'q'), QStringLiteral("q"));
-        }
+        QCOMPARE(placed(rangeRequest("1", "1", "1", "20")), QStringList(20, QStringLiteral("1")));
+        QCOMPARE(placed(characterRequest("q", "q", "20")), QStringList(20, QStringLiteral("q")));
     }
 
     // Every multiple of the precision is a candidate with equal chance, the maximum included.
     void wholePrecisionIsUniform() {
+        QCOMPARE(makeCandidateRange("0", "100", "10").candidates->count, 11u);
         QMap<QString, int> counts;
-        const CandidateRange range = candidates(u"0", u"100", u"10");
-        QCOMPARE(range.count, 11u);
-        for (int i = 0; i < 22000; ++i)
-            ++counts[RandomMake::Fw(*rng, range, 0, 0)];
+        const QStringList values = placed(rangeRequest("0", "100", "10", "22000"));
+        QCOMPARE(values.size(), 22000);
+        for (const QString& value : values)
+            ++counts[value];
         QCOMPARE(counts.size(), 11);
         for (int value = 0; value <= 100; value += 10)
             QVERIFY2(counts.value(QString::number(value)) > 1500, qPrintable(QString::number(value)));
     }
 
     void decimalPrecisionGivesExactTexts() {
-        QSet<QString> seen;
-        for (int i = 0; i < 2000; ++i)
-            seen.insert(RandomMake::Fw(*rng, candidates(u"0", u"1", u"0.1"), 0, 0));
+        const QStringList values = placed(rangeRequest("0", "1", "0.1", "2000"));
+        QCOMPARE(values.size(), 2000);
+        const QSet<QString> seen(values.begin(), values.end());
         const QSet<QString> expected = {"0",   "0.1", "0.2", "0.3", "0.4", "0.5",
                                         "0.6", "0.7", "0.8", "0.9", "1"};
         QCOMPARE(seen, expected);
     }
 
     void noRepeatTakesEveryCandidateOnce() {
-        const DrawOutcome all = RandomMake::FwNotRepeat({*rng, {}}, 11, candidates(u"0", u"1", u"0.1"), 0, 0);
-        QCOMPARE(all.kind, DrawOutcome::Kind::Done);
+        const BranchResult all = run(rangeRequest("0", "1", "0.1", "11", false));
+        QCOMPARE(all.kind, BranchResult::Kind::Place);
+        QCOMPARE(all.noticeText, QString());
         const QStringList values = ValueList::values(all.text);
         QCOMPARE(values.size(), 11);
         QCOMPARE(QSet<QString>(values.begin(), values.end()).size(), 11);
         QVERIFY(all.text.endsWith(u"  "));
 
-        const DrawOutcome tooMany =
-            RandomMake::FwNotRepeat({*rng, {}}, 12, candidates(u"0", u"1", u"0.1"), 0, 0);
-        QCOMPARE(tooMany.kind, DrawOutcome::Kind::Unavailable);
-        QCOMPARE(tooMany.available, 11u);
-        QCOMPARE(tooMany.requested, 12u);
+        // The availability error, then the empty result is placed.
+        const BranchResult tooMany = run(rangeRequest("0", "1", "0.1", "12", false));
+        QCOMPARE(tooMany.kind, BranchResult::Kind::Place);
+        QCOMPARE(tooMany.text, QString());
+        QCOMPARE(tooMany.noticeTitle, RandomMake::availabilityTitle());
+        QCOMPARE(tooMany.noticeText, availabilityError(11, 12));
         QCOMPARE(RandomMake::availabilityMessage(11, 12),
                  QStringLiteral("不允许重复情况下，可生成随机数数量小于生成的随机数总数，生成出错！\r"
                                 "可生成随机数数量：11\r生成的随机数总数：12"));
     }
 
     void charactersAndLists() {
-        const DrawOutcome letters = RandomMake::FwCharNotRepeat({*rng, {}}, 3, u'a', u'c');
+        const BranchResult letters = run(characterRequest("a", "c", "3", false));
         QStringList values = ValueList::values(letters.text);
         values.sort();
         QCOMPARE(values, (QStringList{"a", "b", "c"}));
         QCOMPARE(letters.text.size(), 9);
 
-        const QStringList items = {"x", "y", "x"};
-        const DrawOutcome duplicates = RandomMake::LjNotRepeat({*rng, {}}, items, 3, 3);
-        QCOMPARE(duplicates.kind, DrawOutcome::Kind::Unavailable);
-        QCOMPARE(duplicates.available, 2u);
+        // Duplicate rows are kept as items but give one value.
+        const BranchResult duplicates = run(listRequest("x\ny\nx", "3", false));
+        QCOMPARE(duplicates.text, QString());
+        QCOMPARE(duplicates.noticeText, availabilityError(2, 3));
 
-        const DrawOutcome two = RandomMake::LjNotRepeat({*rng, {}}, items, 3, 2);
-        values = ValueList::values(two.text);
+        values = placed(listRequest("x\ny\nx", "2", false));
         values.sort();
         QCOMPARE(values, (QStringList{"x", "y"}));
-        QCOMPARE(RandomMake::Lj(*rng, {"only", "", "never"}, 1), QStringLiteral("only"));
+        // The items end at the first empty one.
+        QCOMPARE(placed(listRequest("only\n\nnever", "20")), QStringList(20, QStringLiteral("only")));
     }
 
     void zeroFillAppliesToEveryValue() {
-        const DrawOutcome filled = RandomMake::FwNotRepeat({*rng, {}}, 3, candidates(u"1", u"3", u"1"), 3, 1);
-        QStringList values = ValueList::values(filled.text);
+        QStringList values = placed(zeroFilled(rangeRequest("1", "3", "1", "3", false), 3, 1));
         values.sort();
         QCOMPARE(values, (QStringList{"001.0", "002.0", "003.0"}));
     }
@@ -107,9 +157,9 @@ private Q_SLOTS:
                 return inner.nextWord();
             }
         } counting(*rng, stop, 100000);
-        const DrawOutcome outcome =
-            RandomMake::FwNotRepeat({counting, stop.get_token()}, 50, candidates(u"100", u"200", u"1"), 2, 0);
-        QCOMPARE(outcome.kind, DrawOutcome::Kind::Stopped);
+        const BranchResult outcome = runRangeBranch(
+            zeroFilled(rangeRequest("100", "200", "1", "50", false), 2, 0), {counting, stop.get_token()});
+        QCOMPARE(outcome.kind, BranchResult::Kind::Stopped);
         QVERIFY(outcome.text.isEmpty());
     }
 
@@ -158,16 +208,15 @@ private Q_SLOTS:
     }
 
     void largeRangesStayExact() {
-        const CandidateRange range = candidates(u"1000000000000", u"1000000000010", u"1");
-        QCOMPARE(range.count, 11u);
-        const QString value = RandomMake::Fw(*rng, range, 0, 0);
+        QCOMPARE(makeCandidateRange("1000000000000", "1000000000010", "1").candidates->count, 11u);
+        const QStringList large = placed(rangeRequest("1000000000000", "1000000000010", "1", "1"));
+        QCOMPARE(large.size(), 1);
+        const QString value = large.value(0);
         QVERIFY(value.startsWith(u"10000000000"));
         QCOMPARE(value.size(), 13);
-        const CandidateRange tiny = candidates(u"0.00001", u"0.00003", u"0.00001");
-        QSet<QString> seen;
-        for (int i = 0; i < 200; ++i)
-            seen.insert(RandomMake::Fw(*rng, tiny, 0, 0));
-        QCOMPARE(seen, (QSet<QString>{"1E-5", "2E-5", "3E-5"}));
+        const QStringList tiny = placed(rangeRequest("0.00001", "0.00003", "0.00001", "200"));
+        QCOMPARE(tiny.size(), 200);
+        QCOMPARE(QSet<QString>(tiny.begin(), tiny.end()), (QSet<QString>{"1E-5", "2E-5", "3E-5"}));
     }
 };
 

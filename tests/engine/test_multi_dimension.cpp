@@ -5,7 +5,6 @@
 
 #include "common/ValueList.h"
 #include "engine/GenerationKernel.h"
-#include "engine/RandomMake.h"
 #include "engine/multidimension/MultiDimensionGenerator.h"
 #include "stop_after_draws.h"
 #include "support/DimensionRows.h"
@@ -31,9 +30,11 @@ class TestMultiDimension : public QObject {
     Q_OBJECT
     std::unique_ptr<RandomSource> rng = ChaChaRandom::fromSeedText("multi-dimension");
 
+    // One batch of the dimension plan, as the job draws its trial batch.
     MultiPartOutcome dw(const QStringList& texts, std::uint64_t count,
                         const PartType& format = PartType::forChoice(2)) {
-        return RandomMake::Dw({*rng, {}}, dimensionRows(texts), count, format);
+        MultiPartPlan plan(dimensionRows(texts), format.Type3Query);
+        return plan.generate({*rng, {}}, count);
     }
 
     RecordingSteps& run(RecordingSteps& steps) {

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "common/ValueList.h"
+#include "engine/Branches.h"
 #include "engine/GenerationKernel.h"
 #include "engine/PasswordGenerator.h"
 #include "engine/RandomMake.h"
@@ -34,6 +35,9 @@ class TestPassword : public QObject {
     Q_OBJECT
     std::unique_ptr<RandomSource> rng = ChaChaRandom::fromSeedText("password");
 
+    // The password branch as the generation job runs it.
+    BranchResult run(const GenerationRequest& request) { return runPasswordBranch(request, {*rng, {}}); }
+
 private Q_SLOTS:
     void pools() {
         QCOMPARE(PasswordPools::lower(), QString("abcdefghijklmnopqrstuvwxyz"));
@@ -53,31 +57,37 @@ private Q_SLOTS:
         QFETCH(PwdOption, options);
         QFETCH(QString, pattern);
         const QRegularExpression expected(pattern);
-        for (int i = 0; i < 200; ++i) {
-            const QString password = RandomMake::Pw(*rng, 8, options);
+        const BranchResult result = run(passwordRequest("8", "200", options));
+        QCOMPARE(result.kind, BranchResult::Kind::Place);
+        const QStringList passwords = ValueList::values(result.text);
+        QCOMPARE(passwords.size(), 200);
+        for (const QString& password : passwords)
             QVERIFY2(expected.match(password).hasMatch(), qPrintable(password));
-        }
     }
 
     // Each chosen class has the same chance, however small its pool.
     void classesHaveEqualChance() {
-        const QString passwords = RandomMake::Pw(*rng, 20000, only(true, false, true, false));
+        // Two passwords of the longest length: 20000 characters.
+        const QString passwords =
+            ValueList::values(run(passwordRequest("10000", "2", only(true, false, true, false))).text)
+                .join(QString());
+        QCOMPARE(passwords.size(), 20000);
         const auto digits =
             std::count_if(passwords.begin(), passwords.end(), [](QChar c) { return c.isDigit(); });
         QVERIFY2(digits > 9000 && digits < 11000, qPrintable(QString::number(digits)));
     }
 
     void distinctPasswords() {
-        const DrawOutcome ten = RandomMake::PwNotRepeat({*rng, {}}, 1, 10, only(false, false, true, false));
-        QCOMPARE(ten.kind, DrawOutcome::Kind::Done);
+        const BranchResult ten = run(passwordRequest("1", "10", only(false, false, true, false), false));
+        QCOMPARE(ten.kind, BranchResult::Kind::Place);
+        QCOMPARE(ten.noticeText, QString());
         QCOMPARE(valueSet(ten.text), (QSet<QString>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
         QCOMPARE(ValueList::values(ten.text).size(), 10);
 
         // Fewer distinct passwords than asked for: reported instead of drawing for ever.
-        const DrawOutcome eleven =
-            RandomMake::PwNotRepeat({*rng, {}}, 1, 11, only(false, false, true, false));
-        QCOMPARE(eleven.kind, DrawOutcome::Kind::Unavailable);
-        QCOMPARE(eleven.available, 10u);
+        const BranchResult eleven = run(passwordRequest("1", "11", only(false, false, true, false), false));
+        QCOMPARE(eleven.text, QString());
+        QCOMPARE(eleven.noticeText, RandomMake::availabilityMessage(10, 11));
         QCOMPARE(PasswordGenerator(2, only(true, true, true, true)).distinctCount(), 76u * 76u);
         QCOMPARE(PasswordGenerator(10000, only(true, false, false, false)).distinctCount(),
                  std::numeric_limits<std::uint64_t>::max());

@@ -27,7 +27,7 @@ class TestSortStatWindow : public QObject {
         commands().showingModeTag = [tag] { return tag; };
     }
     bool runAndWait(QPushButton* button) {
-        QSignalSpy applied(&commands(), &DataSortStatCommands::jobApplied);
+        QSignalSpy applied(&commands(), &DataSortStatCommands::applied);
         button->click();
         return applied.wait(10000);
     }

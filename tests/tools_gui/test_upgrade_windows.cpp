@@ -41,6 +41,8 @@ struct Upgrade {
     int reloads = 0;
     bool reloadShowsList = true;  // what the program's reload answers
     QStringList statuses;
+    int workersStarted = 0;
+    int workersFinished = 0;
 
     Upgrade() {
         convert.configUpgraded = [this] {
@@ -49,6 +51,8 @@ struct Upgrade {
         };
         QObject::connect(&convert, &FileConvert::status,
                          [this](const QString&, const QString& text, int) { statuses << text; });
+        QObject::connect(&convert, &FileConvert::taskStarted, [this] { ++workersStarted; });
+        QObject::connect(&convert, &FileConvert::workerFinished, [this] { ++workersFinished; });
     }
     template <typename T>
     T* in(QWidget& window, const char* name) {
@@ -58,7 +62,8 @@ struct Upgrade {
     QTableWidget* grid() { return in<QTableWidget>(rand, "randfileitem"); }
     void waitIdle() {
         QTRY_VERIFY(!convert.isRunning());
-        convert.waitForWorker();
+        // A cancelled worker may still be replacing a file: its end comes after its last hand-over.
+        QTRY_COMPARE(workersFinished, workersStarted);
         QCoreApplication::processEvents();
     }
     void chooseConfig(const QString& path) {

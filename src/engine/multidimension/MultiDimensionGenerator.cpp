@@ -335,12 +335,6 @@ QString unreadableDetail(int dimension, const QString& type, const QString& deta
 
 namespace RandomMake {
 
-MultiPartOutcome Dw(const DrawContext& context, const PartList& DwInfo, std::uint64_t RanCount,
-                    const PartType& DType) {
-    MultiPartPlan plan(DwInfo, DType.Type3Query);
-    return plan.generate(context, RanCount);
-}
-
 MultiPartOutcome DwNotRepeat(const DrawContext& context, MultiPartPlan& plan, std::uint64_t RanCount,
                              const QStringList& RanResult) {
     MultiPartOutcome outcome;
@@ -366,12 +360,6 @@ MultiPartOutcome DwNotRepeat(const DrawContext& context, MultiPartPlan& plan, st
         take(batch.results);
     }
     return outcome;
-}
-
-MultiPartOutcome DwNotRepeat(const DrawContext& context, const PartList& DwInfo, std::uint64_t RanCount,
-                             const PartType& DType, const QStringList& RanResult) {
-    MultiPartPlan plan(DwInfo, DType.Type3Query);
-    return DwNotRepeat(context, plan, RanCount, RanResult);
 }
 
 }  // namespace RandomMake

@@ -57,7 +57,9 @@ bool FileConvert::start(const QString& task, Work work, QWidget* owner) {
         };
         const FileConvertTask::Outcome outcome = work(stop, progress);
         m_inbox.post([this, job, task, outcome] { finish(job, task, outcome); });
+        m_inbox.post([this, task] { Q_EMIT workerFinished(task); });
     });
+    Q_EMIT taskStarted(task);
     return true;
 }
 
@@ -97,9 +99,4 @@ void FileConvert::cancel() {
     ++m_job;  // whatever the worker still hands over is stale
     m_task.clear();
     m_signalling.jobTag.clear();
-}
-
-void FileConvert::waitForWorker() {
-    if (m_worker.joinable())
-        m_worker.join();
 }

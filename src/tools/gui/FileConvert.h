@@ -39,9 +39,6 @@ public:
     // any more. The worker finishes the file it is replacing, if any.
     void cancel();
 
-    // Waits for a cancelled worker to finish its step (tests; the next start also waits).
-    void waitForWorker();
-
     // Called after config.xml was replaced, also when that happened after a cancel: the program
     // reloads the new document, so that it never saves its old one over the upgrade. Returns whether the
     // configuration list now shows the upgraded configurations.
@@ -50,8 +47,13 @@ public:
 Q_SIGNALS:
     // A status text of the running task, with the list row it concerns (-1: none).
     void status(const QString& task, const QString& text, int row);
+    // A task started; its worker runs.
+    void taskStarted(const QString& task);
     // The task ended (not sent after a cancel); the windows return to idle.
     void taskEnded(const QString& task);
+    // The worker of `task` is done with its files, also after a cancel: sent after the worker's last
+    // hand-over, so everything it wrote is in place.
+    void workerFinished(const QString& task);
 
 private:
     using Work = std::function<FileConvertTask::Outcome(std::stop_token, const FileConvertTask::Progress&)>;
