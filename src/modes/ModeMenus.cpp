@@ -124,13 +124,6 @@ QAction* ModeMenus::addSeparator(QMenu* parent, const QString& name) {
     return separator;
 }
 
-QList<QAction*> ModeMenus::modeItems() const {
-    QList<QAction*> items;
-    for (const ModeInfo& info : ModeInfos::all())
-        items.append(action(info.menuName));
-    return items;
-}
-
 QString ModeMenus::colourSetting(const QString& item) {
     static const QHash<QString, QString> settings = {
         {QStringLiteral("pertimesetsfontcolor"), QStringLiteral("RandomValueFontColor")},

@@ -25,8 +25,6 @@ public:
     // Every item and submenu entry, in menu order (separators included).
     const QList<QAction*>& items() const { return m_items; }
 
-    // The ten mode items, in ModeKind order.
-    QList<QAction*> modeItems() const;
     // The configuration submenu's entries go between these separators.
     QAction* configStart() const { return action(QStringLiteral("newline5")); }
     QAction* configEnd() const { return action(QStringLiteral("newline6")); }

@@ -205,16 +205,6 @@ QList<QAction*> ModeWindows::items(const QString& name) const {
     return found;
 }
 
-void ModeWindows::setHelperChecked(bool shown) {
-    m_helperShown = shown;
-    syncChecks();
-}
-
-void ModeWindows::setFloatChecked(bool shown) {
-    m_floatShown = shown;
-    syncChecks();
-}
-
 void ModeWindows::closeProgram() {
     if (quit)
         quit();

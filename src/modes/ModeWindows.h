@@ -45,9 +45,6 @@ public:
 
     // The twenty wait-page items of the registered windows, in the order of the ten kinds.
     WPMenu waitPageMenu() const;
-    // Check marks of every window's helper and float window items.
-    void setHelperChecked(bool shown);
-    void setFloatChecked(bool shown);
 
     // Ends the program when a mode window is closed.
     void closeProgram();

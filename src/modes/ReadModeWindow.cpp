@@ -32,7 +32,3 @@ void ReadModeWindow::leaving() {
     m_result->hide();
     stopWork();
 }
-
-void ReadModeWindow::setRandomSource(std::unique_ptr<RandomSource> random) {
-    m_random = std::move(random);
-}

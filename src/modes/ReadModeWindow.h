@@ -26,9 +26,6 @@ public:
     // "开始" (the button, F1 here or in the result window).
     virtual void start() = 0;
 
-    // Tests draw from a seeded source; the program's source is seeded by the system.
-    void setRandomSource(std::unique_ptr<RandomSource> random);
-
     // These windows start no job.
     GenerationRequest readRequest() override { return {}; }
 

@@ -342,11 +342,6 @@ void RecordEditor::paste() {
         replaceSelection(RecordText::fromCrLfOrLf(pasted), EditKind::Other);
 }
 
-void RecordEditor::removeSelected() {
-    if (hasSelection())
-        replaceSelection({}, EditKind::Other);
-}
-
 void RecordEditor::del() {
     if (m_readOnly)
         return;

@@ -47,7 +47,6 @@ public:
     // The first row in view (the vertical scroll bar's value).
     qsizetype topRow() const;
 
-    bool isUndoAvailable() const { return !m_undo.isEmpty(); }
     // The rectangle of the character at `position` in viewport coordinates.
     QRect characterRect(qsizetype position) const;
     qsizetype positionAtPoint(const QPoint& viewportPoint) const;
@@ -59,7 +58,6 @@ public Q_SLOTS:
     void paste();
     // Removes the selection, or the character after the caret.
     void del();
-    void removeSelected();
     void clear();
     void selectAll();
     void insertText(const QString& text);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "../shell/ShellFixture.h"
+#include "AllModeWindows.h"
 #include "documents/ConfigDocument.h"
 #include "engine/AdvancedParams.h"
 #include "engine/multidimension/MultiDimensionTypes.h"
@@ -40,47 +41,13 @@
 
 namespace {
 
-// Every window and dialog of the modes over one record window and recording services.
-struct Program {
-    ShellFixture shell;
-    AdvancedTable advanced;
-    std::unique_ptr<ModeWindows> windows;
-    std::unique_ptr<ModeEnvironment> environment;
-    std::unique_ptr<MultiRowPopup> popup;
-    std::unique_ptr<PartDetailDialog> query;
+// Every window and dialog of the modes over one record window and recording services, with the
+// advanced dialog.
+struct Program : AllModeWindows {
     std::unique_ptr<AdvancedDialog> high;
-    std::vector<std::unique_ptr<ModeWindow>> modes;
 
-    Program() {
-        RecordWindow& record = shell.open();
-        windows = std::make_unique<ModeWindows>(record, shell.services);
-        windows->quit = [] {};
-        environment.reset(new ModeEnvironment{record, shell.services, advanced, *windows, {}});
-        popup = std::make_unique<MultiRowPopup>();
-        query = std::make_unique<PartDetailDialog>(*shell.services.dialogs, record.help(), *popup);
-        high = std::make_unique<AdvancedDialog>(advanced, shell.services, record.help());
-        modes.push_back(std::make_unique<RangeWindow>(*environment));
-        modes.push_back(std::make_unique<ListWindow>(*environment));
-        modes.push_back(std::make_unique<MultiPartWindow>(*environment, *query, record.input()));
-        modes.push_back(std::make_unique<PasswordWindow>(*environment));
-        modes.push_back(std::make_unique<CombinationWindow>(*environment, *query, record.input()));
-        modes.push_back(std::make_unique<PictureModeWindow>(*environment));
-        modes.push_back(std::make_unique<SoundModeWindow>(*environment));
-        modes.push_back(std::make_unique<FileModeWindow>(*environment));
-        modes.push_back(std::make_unique<ArithmeticWindow>(*environment));
-        modes.push_back(std::make_unique<EquationWindow>(*environment));
-        for (const auto& mode : modes)
-            windows->add(mode.get());
-    }
-    ~Program() {
-        // The windows go before the services and the record window they use.
-        query.reset();
-        modes.clear();
-        popup.reset();
-        high.reset();
-        environment.reset();
-        windows.reset();
-    }
+    Program() { high = std::make_unique<AdvancedDialog>(advanced, shell.services, shell.window->help()); }
+    ~Program() { high.reset(); }
     // The advanced dialog of `context` confirmed with exclusion off and the content left at the prompt of
     // the form `radio`: the table keeps the prompt as the content.
     void leavePrompt(int context, const char* radio) {
@@ -91,7 +58,6 @@ struct Program {
         exclusion->click();
         find<QAbstractButton>(high.get(), "ok")->click();
     }
-    ModeWindow& window(ModeKind kind) const { return *windows->window(kind); }
     RecordingDialogs& dialogs() { return shell.dialogs(); }
     template <typename T>
     T* find(QWidget* window, const char* name) {

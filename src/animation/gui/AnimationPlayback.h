@@ -38,8 +38,6 @@ public:
     bool inProgress() const { return m_inProgress; }
     bool processRunning() const;
     bool autoRunning() const;
-    const AnimationSeries& processSeries() const { return m_process; }
-    const AnimationSeries& autoSeries() const { return m_auto; }
 
     ProcessAnimationWindow& showWindow() const { return *m_show; }
     CountdownWindow& countDown() const { return *m_countDown; }

@@ -37,7 +37,6 @@ public:
     // "确定": writes the section, hides the window and tells that a restart applies it.
     void okClick();
 
-    QMenu* gridMenu() const { return m_menu; }
     // The colours of the rows that have one, in grid order.
     QList<AnimateRgb> colours() const;
 
