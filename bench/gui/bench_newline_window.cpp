@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "shell/RecordEditor.h"
+#include "widgets/RecordEditor.h"
 #include "tools/gui/NewLineTool.h"
 
 namespace {

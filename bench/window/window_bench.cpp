@@ -18,19 +18,19 @@
 #include <cstdio>
 #include <random>
 
-#include "modes/AdvancedDialog.h"
-#include "modes/ModeEnvironment.h"
-#include "modes/ModeWindows.h"
-#include "modes/RangeWindow.h"
+#include "modes/gui/AdvancedDialog.h"
+#include "modes/gui/ModeEnvironment.h"
+#include "modes/gui/ModeWindows.h"
+#include "modes/gui/RangeWindow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/PlatformServices.h"
 #include "shell/DataSortStatCommands.h"
 #include "shell/JobSignalling.h"
-#include "shell/RecordEditor.h"
+#include "widgets/RecordEditor.h"
 #include "shell/RecordSearchCommands.h"
 #include "shell/RecordWindow.h"
-#include "shell/SearchDialog.h"
-#include "shell/SortDialog.h"
+#include "processing/gui/SearchDialog.h"
+#include "processing/gui/SortDialog.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingServices.h"
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "platform/gui/DialogService.h"
-#include "shell/RecordLook.h"
+#include "widgets/RecordLook.h"
 
 namespace FormType {
 

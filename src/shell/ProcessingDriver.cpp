@@ -3,9 +3,9 @@
 
 #include "JobSignalling.h"
 #include "RecordBoxes.h"
-#include "RecordEditor.h"
+#include "widgets/RecordEditor.h"
 #include "common/Tags.h"
-#include "modes/InputLimit.h"
+#include "widgets/InputLimit.h"
 #include "processing/DataOperations.h"
 
 ProcessingDriver::ProcessingDriver(RecordEditor* record, JobSignalling& signalling, DialogService& dialogs,

@@ -7,9 +7,9 @@
 #include <QRadioButton>
 
 #include "RecordBoxes.h"
-#include "RecordEditor.h"
-#include "SearchDialog.h"
-#include "modes/InputLimit.h"
+#include "widgets/RecordEditor.h"
+#include "processing/gui/SearchDialog.h"
+#include "widgets/InputLimit.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/HelperCharacter.h"
 #include "platform/gui/IHelp.h"

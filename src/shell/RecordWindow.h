@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "GenerationEdit.h"
+#include "widgets/GenerationEdit.h"
 #include "RecordMenus.h"
 #include "platform/gui/HelperCharacter.h"
 #include "platform/gui/IHelp.h"

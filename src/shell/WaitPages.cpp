@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-#include "RecordLook.h"
+#include "widgets/RecordLook.h"
 
 WaitPage::WaitPage(const QString& objectName, QSize size, const QString& title, const QString& text)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),

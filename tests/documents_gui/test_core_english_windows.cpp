@@ -16,7 +16,7 @@
 #include "processing/gui/Md5Dialog.h"
 #include "processing/gui/NewLineDialog.h"
 #include "processing/gui/ReplaceDialog.h"
-#include "shell/InputDialog.h"
+#include "widgets/InputDialog.h"
 #include "support/ConfigSamples.h"
 #include "support/EnglishInterface.h"
 #include "support/RecordingDialogs.h"

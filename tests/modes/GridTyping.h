@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "modes/GridSet.h"
+#include "widgets/GridSet.h"
 
 // Types `keys` into cell (row, column) of an editable grid as a user would: the cell's editor is
 // opened, the caret put at the end of `before`, and each key sent to the editor. Returns the cell's

@@ -9,8 +9,8 @@
 
 #include "../shell/ShellFixture.h"
 #include "engine/AdvancedParams.h"
-#include "modes/ModeEnvironment.h"
-#include "modes/ModeWindows.h"
+#include "modes/gui/ModeEnvironment.h"
+#include "modes/gui/ModeWindows.h"
 
 inline const QString kCountPrompt = "请输入随机数数量";
 

@@ -15,9 +15,9 @@
 #include "ModeTestFixture.h"
 #include "common/ValueList.h"
 #include "forms/EquationForm.h"
-#include "modes/EquationWindow.h"
-#include "modes/ModeMenus.h"
-#include "modes/RangeWindow.h"
+#include "modes/gui/EquationWindow.h"
+#include "modes/gui/ModeMenus.h"
+#include "modes/gui/RangeWindow.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "GridTyping.h"
 #include "ModeTestFixture.h"
 #include "common/ValueList.h"
-#include "modes/ArithmeticWindow.h"
-#include "modes/ModeMenus.h"
-#include "modes/PasswordWindow.h"
+#include "modes/gui/ArithmeticWindow.h"
+#include "modes/gui/ModeMenus.h"
+#include "modes/gui/PasswordWindow.h"
 
 namespace {
 

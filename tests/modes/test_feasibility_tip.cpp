@@ -8,11 +8,11 @@
 #include <QTest>
 
 #include "ModeTestFixture.h"
-#include "modes/ArithmeticWindow.h"
-#include "modes/FeasibilityTip.h"
-#include "modes/GridSet.h"
-#include "modes/PasswordWindow.h"
-#include "modes/RangeWindow.h"
+#include "modes/gui/ArithmeticWindow.h"
+#include "modes/gui/FeasibilityTip.h"
+#include "widgets/GridSet.h"
+#include "modes/gui/PasswordWindow.h"
+#include "modes/gui/RangeWindow.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
 #include "engine/Count.h"
-#include "modes/ModeWindows.h"
-#include "modes/RangeWindow.h"
+#include "modes/gui/ModeWindows.h"
+#include "modes/gui/RangeWindow.h"
 #include "shell/GenerationDriver.h"
 #include "shell/RecordWindow.h"
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "modes/InputLimit.h"
+#include "widgets/InputLimit.h"
 
 namespace {
 QColor textColour(const QLineEdit& edit) {

@@ -11,11 +11,11 @@
 #include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
 #include "forms/ListForm.h"
-#include "modes/ListWindow.h"
+#include "modes/gui/ListWindow.h"
 #include "modes/ListWindowLogic.h"
-#include "modes/ModeEnvironment.h"
-#include "modes/ModeWindows.h"
-#include "modes/MultiRowPopup.h"
+#include "modes/gui/ModeEnvironment.h"
+#include "modes/gui/ModeWindows.h"
+#include "modes/gui/MultiRowPopup.h"
 #include "shell/GenerationDriver.h"
 
 namespace {

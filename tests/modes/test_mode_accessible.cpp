@@ -12,10 +12,10 @@
 
 #include "AllModeWindows.h"
 #include "documents/gui/ConfigCenter.h"
-#include "modes/FileResultWindow.h"
-#include "modes/ModeMenus.h"
-#include "modes/PictureResultWindow.h"
-#include "modes/SoundResultWindow.h"
+#include "modes/gui/FileResultWindow.h"
+#include "modes/gui/ModeMenus.h"
+#include "modes/gui/PictureResultWindow.h"
+#include "modes/gui/SoundResultWindow.h"
 #include "tools/gui/NewLineTool.h"
 
 Q_DECLARE_METATYPE(ModeKind)

@@ -11,8 +11,8 @@
 #include "ModeTestFixture.h"
 #include "engine/certificate/CanonicalRequest.h"
 #include "engine/certificate/CertificateCheck.h"
-#include "modes/ListWindow.h"
-#include "modes/MultiRowPopup.h"
+#include "modes/gui/ListWindow.h"
+#include "modes/gui/MultiRowPopup.h"
 
 // From a mode window to a certificate: the list window's multi-row items, typed as the user types
 // them, reach the certificate as the same request zorvane-cli writes for a file of those lines.

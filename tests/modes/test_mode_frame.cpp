@@ -13,10 +13,10 @@
 #include "../shell/ShellFixture.h"
 #include "common/RandomSource.h"
 #include "engine/AdvancedParams.h"
-#include "modes/GridSet.h"
-#include "modes/ModeMenus.h"
-#include "modes/ModeWindow.h"
-#include "modes/ModeWindows.h"
+#include "widgets/GridSet.h"
+#include "modes/gui/ModeMenus.h"
+#include "modes/gui/ModeWindow.h"
+#include "modes/gui/ModeWindows.h"
 #include "modes/PairPlacement.h"
 #include "shell/JobSignalling.h"
 #include "support/RecordingHelperCharacter.h"
@@ -614,8 +614,8 @@ private Q_SLOTS:
         QVERIFY(ProgramFolder::prepare(ProgramFolder::defaultShippedFolder()).ok);
         ModeWindow* dressed = make(ModeKind::List);
         QVERIFY(!dressed->randombotton()->icon().isNull());
-        QVERIFY(ModeWindow::setButtonImage(dressed->randombotton(), "ok.bmp"));
-        QVERIFY(!ModeWindow::setButtonImage(dressed->randombotton(), "missing.bmp"));
+        QVERIFY(ModeLook::setButtonImage(dressed->randombotton(), "ok.bmp"));
+        QVERIFY(!ModeLook::setButtonImage(dressed->randombotton(), "missing.bmp"));
     }
 
     void exclusionGoesToTheTable() {
@@ -705,3 +705,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&frame, argc, argv) | QTest::qExec(&grid, argc, argv);
 }
 #include "test_mode_frame.moc"
+#include "widgets/ModeLook.h"

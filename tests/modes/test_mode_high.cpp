@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "engine/AdvancedParams.h"
-#include "modes/AdvancedDialog.h"
+#include "modes/gui/AdvancedDialog.h"
 #include "modes/ModeHigh.h"
 #include "modes/ModeHighKeys.h"
 #include "platform/gui/IHelp.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "AllModeWindows.h"
-#include "modes/ModeMenus.h"
+#include "modes/gui/ModeMenus.h"
 #include "platform/gui/MenuMnemonics.h"
 #include "shell/RecordMenus.h"
 

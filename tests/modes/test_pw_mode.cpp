@@ -12,8 +12,8 @@
 #include "ModeTestFixture.h"
 #include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
-#include "modes/ModeWindows.h"
-#include "modes/PasswordWindow.h"
+#include "modes/gui/ModeWindows.h"
+#include "modes/gui/PasswordWindow.h"
 #include "shell/GenerationDriver.h"
 
 Q_DECLARE_METATYPE(PwdOption)

@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "DwTestFixture.h"
-#include "modes/AdvancedDialog.h"
-#include "modes/ListWindow.h"
-#include "modes/PasswordWindow.h"
-#include "modes/RangeWindow.h"
+#include "modes/gui/AdvancedDialog.h"
+#include "modes/gui/ListWindow.h"
+#include "modes/gui/PasswordWindow.h"
+#include "modes/gui/RangeWindow.h"
 
 // Tab and Shift+Tab leave every filtered input of every window, whatever the input holds: the key
 // filters let the focus keys through.

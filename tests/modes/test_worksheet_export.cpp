@@ -11,12 +11,12 @@
 
 #include "ModeTestFixture.h"
 #include "common/ValueList.h"
-#include "modes/ArithmeticWindow.h"
-#include "modes/EquationWindow.h"
-#include "modes/GridSet.h"
-#include "modes/ModeMenus.h"
-#include "modes/WorksheetDialog.h"
-#include "modes/WorksheetExport.h"
+#include "modes/gui/ArithmeticWindow.h"
+#include "modes/gui/EquationWindow.h"
+#include "widgets/GridSet.h"
+#include "modes/gui/ModeMenus.h"
+#include "modes/gui/WorksheetDialog.h"
+#include "modes/gui/WorksheetExport.h"
 #include "support/PdfText.h"
 
 namespace {

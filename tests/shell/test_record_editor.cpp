@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "shell/RecordEditor.h"
+#include "widgets/RecordEditor.h"
 
 namespace {
 // An editor in a window of its own, shown and focused.

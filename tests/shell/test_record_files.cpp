@@ -6,7 +6,7 @@
 #include "ShellFixture.h"
 #include "platform/BoundedFile.h"
 #include "shell/RandomFile.h"
-#include "shell/RecordEditor.h"
+#include "widgets/RecordEditor.h"
 #include "support/TestFiles.h"
 
 #include <sys/stat.h>

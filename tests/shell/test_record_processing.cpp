@@ -20,7 +20,7 @@
 #include "shell/GenerationDriver.h"
 #include "shell/JobSignalling.h"
 #include "shell/ProcessingDriver.h"
-#include "shell/RecordEditor.h"
+#include "widgets/RecordEditor.h"
 #include "shell/RecordProcessing.h"
 #include "shell/WaitPages.h"
 

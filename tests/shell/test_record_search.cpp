@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "ShellFixture.h"
-#include "shell/RecordEditor.h"
+#include "widgets/RecordEditor.h"
 #include "shell/RecordSearchCommands.h"
-#include "shell/SearchDialog.h"
+#include "processing/gui/SearchDialog.h"
 
 class TestRecordSearch : public QObject {
     Q_OBJECT

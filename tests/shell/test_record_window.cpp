@@ -19,9 +19,9 @@
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "shell/FormType.h"
-#include "shell/InputDialog.h"
+#include "widgets/InputDialog.h"
 #include "shell/JobSignalling.h"
-#include "shell/RecordEditor.h"
+#include "widgets/RecordEditor.h"
 #include "shell/RecordTabModel.h"
 #include "support/RecordingTrayIcon.h"
 

@@ -11,12 +11,12 @@
 #include "ShellFixture.h"
 #include "common/Tags.h"
 #include "shell/DataSortStatCommands.h"
-#include "shell/HistogramView.h"
+#include "processing/gui/HistogramView.h"
 #include "shell/JobSignalling.h"
-#include "shell/RecordEditor.h"
-#include "shell/SortDialog.h"
-#include "shell/StatisticsDialog.h"
-#include "shell/TextViewer.h"
+#include "widgets/RecordEditor.h"
+#include "processing/gui/SortDialog.h"
+#include "processing/gui/StatisticsDialog.h"
+#include "processing/gui/TextViewer.h"
 
 class TestSortStatWindow : public QObject {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "platform/ProgramFolder.h"
-#include "shell/RecordEditor.h"
+#include "widgets/RecordEditor.h"
 #include "tools/gui/NewLineTool.h"
 
 namespace {

@@ -11,10 +11,10 @@
 
 #include "documents/ConfigFile.h"
 #include "documents/gui/ConfigCenter.h"
-#include "modes/FileListPanel.h"
+#include "modes/gui/FileListPanel.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/IHelp.h"
-#include "shell/InputDialog.h"
+#include "widgets/InputDialog.h"
 #include "shell/JobSignalling.h"
 #include "support/RecordingDialogs.h"
 #include "support/TestFiles.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "common/MessageText.h"
-#include "modes/InputLimit.h"
+#include "widgets/InputLimit.h"
 #include "platform/gui/DialogService.h"
 
 namespace AnimateWidgets {

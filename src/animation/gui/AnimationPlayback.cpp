@@ -15,14 +15,14 @@
 #include "animation/MakingAnimation.h"
 #include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
-#include "modes/ModeWindow.h"
-#include "modes/ModeWindows.h"
+#include "modes/gui/ModeWindow.h"
+#include "modes/gui/ModeWindows.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
 #include "shell/GenerationDriver.h"
-#include "shell/GenerationEdit.h"
+#include "widgets/GenerationEdit.h"
 #include "shell/JobSignalling.h"
-#include "shell/RecordEditor.h"
+#include "widgets/RecordEditor.h"
 #include "shell/RecordWindow.h"
 
 using Kind = MakingAnimation::Kind;

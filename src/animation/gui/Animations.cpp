@@ -11,11 +11,11 @@
 #include "ProcessAnimationDialog.h"
 #include "SoundAnimationDialog.h"
 #include "common/RandomSource.h"
-#include "modes/ModeWindow.h"
-#include "modes/ModeWindows.h"
+#include "modes/gui/ModeWindow.h"
+#include "modes/gui/ModeWindows.h"
 #include "platform/gui/PlatformServices.h"
-#include "shell/GenerationEdit.h"
-#include "shell/RecordEditor.h"
+#include "widgets/GenerationEdit.h"
+#include "widgets/RecordEditor.h"
 #include "shell/RecordWindow.h"
 
 Animations::Animations(RecordWindow& record, ModeWindows& windows, PlatformServices& services,

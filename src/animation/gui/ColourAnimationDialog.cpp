@@ -18,10 +18,10 @@
 #include "AnimateWidgets.h"
 #include "animation/AnimateFile.h"
 #include "forms/IntervalUnits.h"
-#include "modes/GridSet.h"
+#include "widgets/GridSet.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
-#include "shell/RecordLook.h"
+#include "widgets/RecordLook.h"
 
 namespace {
 QString colourText(const QColor& colour, bool text) {

@@ -6,7 +6,7 @@
 
 #include "animation/AnimateFile.h"
 #include "common/RandomSource.h"
-#include "shell/RecordLook.h"
+#include "widgets/RecordLook.h"
 
 namespace {
 using Target = ColourAnimationSettings::Target;

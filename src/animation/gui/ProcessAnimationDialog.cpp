@@ -15,9 +15,9 @@
 #include "AnimateWidgets.h"
 #include "animation/AnimateFile.h"
 #include "forms/IntervalUnits.h"
-#include "modes/InputLimit.h"
+#include "widgets/InputLimit.h"
 #include "platform/gui/DialogService.h"
-#include "shell/RecordLook.h"
+#include "widgets/RecordLook.h"
 
 ProcessAnimationDialog::ProcessAnimationDialog(DialogService& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

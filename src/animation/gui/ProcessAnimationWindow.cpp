@@ -8,7 +8,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "shell/RecordLook.h"
+#include "widgets/RecordLook.h"
 
 ProcessAnimationWindow::ProcessAnimationWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool), m_showcontent(new QPlainTextEdit(this)) {

@@ -13,7 +13,7 @@
 #include "animation/AnimateSound.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/DialogService.h"
-#include "shell/RecordLook.h"
+#include "widgets/RecordLook.h"
 
 SoundAnimationDialog::SoundAnimationDialog(DialogService& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

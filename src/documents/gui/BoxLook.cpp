@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "shell/RecordLook.h"
+#include "widgets/RecordLook.h"
 
 namespace BoxLook {
 

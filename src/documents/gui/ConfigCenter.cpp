@@ -14,12 +14,13 @@
 #include "documents/ConfigFile.h"
 #include "documents/ConfigMapping.h"
 #include "documents/ConfigModes.h"
-#include "modes/GridSet.h"
-#include "modes/ModeWindow.h"
+#include "widgets/GridSet.h"
+#include "modes/gui/ModeWindow.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
-#include "shell/InputDialog.h"
-#include "shell/RecordLook.h"
+#include "widgets/InputDialog.h"
+#include "widgets/RecordLook.h"
+#include "widgets/ModeLook.h"
 
 namespace {
 constexpr int kWidth = 640;
@@ -66,9 +67,9 @@ ConfigCenter::ConfigCenter(DialogService& dialogs, InputDialog& input, IHelp& he
     m_configsave->setObjectName(QStringLiteral("configsave"));
     m_configselect->setObjectName(QStringLiteral("configselect"));
     m_configselect->hide();
-    ModeWindow::setButtonImage(m_configuse, QStringLiteral("adding.bmp"));
-    ModeWindow::setButtonImage(m_configclear, QStringLiteral("clear.bmp"));
-    ModeWindow::setButtonImage(m_configsave, QStringLiteral("save.bmp"));
+    ModeLook::setButtonImage(m_configuse, QStringLiteral("adding.bmp"));
+    ModeLook::setButtonImage(m_configclear, QStringLiteral("clear.bmp"));
+    ModeLook::setButtonImage(m_configsave, QStringLiteral("save.bmp"));
     for (QPushButton* button : {m_configuse, m_configclear, m_configsave})
         button->setAccessibleName(button->text());
 

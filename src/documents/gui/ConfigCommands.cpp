@@ -5,11 +5,11 @@
 #include "documents/ConfigMenu.h"
 #include "documents/DefaultConfig.h"
 #include "engine/AdvancedParams.h"
-#include "modes/ConfigSet.h"
-#include "modes/ModeConfigs.h"
-#include "modes/ModeMenus.h"
-#include "modes/ModeWindow.h"
-#include "modes/ModeWindows.h"
+#include "modes/gui/ConfigSet.h"
+#include "modes/gui/ModeConfigs.h"
+#include "modes/gui/ModeMenus.h"
+#include "modes/gui/ModeWindow.h"
+#include "modes/gui/ModeWindows.h"
 #include "platform/IniFile.h"
 
 ConfigCommands::ConfigCommands(ModeWindows& windows, ConfigCenter& center, AdvancedTable& advanced,

@@ -13,11 +13,12 @@
 #include "BoxLook.h"
 #include "StyleSet.h"
 #include "documents/StyleFile.h"
-#include "modes/ModeWindow.h"
+#include "modes/gui/ModeWindow.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
-#include "shell/InputDialog.h"
-#include "shell/RecordLook.h"
+#include "widgets/InputDialog.h"
+#include "widgets/RecordLook.h"
+#include "widgets/ModeLook.h"
 
 namespace {
 constexpr int kWidth = 470;
@@ -79,9 +80,9 @@ StyleCenter::StyleCenter(DialogService& dialogs, InputDialog& input, IHelp& help
     m_stylesave->setObjectName(QStringLiteral("stylesave"));
     m_editfont->setObjectName(QStringLiteral("editfont"));
     m_editbgcolor->setObjectName(QStringLiteral("editbgcolor"));
-    ModeWindow::setButtonImage(m_styleuse, QStringLiteral("adding.bmp"));
-    ModeWindow::setButtonImage(m_styleclear, QStringLiteral("clear.bmp"));
-    ModeWindow::setButtonImage(m_stylesave, QStringLiteral("save.bmp"));
+    ModeLook::setButtonImage(m_styleuse, QStringLiteral("adding.bmp"));
+    ModeLook::setButtonImage(m_styleclear, QStringLiteral("clear.bmp"));
+    ModeLook::setButtonImage(m_stylesave, QStringLiteral("save.bmp"));
     for (QPushButton* button : {m_styleuse, m_styleclear, m_stylesave, m_editfont, m_editbgcolor})
         button->setAccessibleName(button->text());
     m_editfont->hide();

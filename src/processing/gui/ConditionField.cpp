@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "modes/InputLimit.h"
+#include "widgets/InputLimit.h"
 
 ConditionField::ConditionField(QLineEdit* edit) : QObject(edit), m_edit(edit) {
     edit->installEventFilter(this);

@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 
 #include "common/MessageText.h"
-#include "modes/InputLimit.h"
+#include "widgets/InputLimit.h"
 #include "platform/gui/DialogService.h"
 #include "processing/NewLineFile.h"
 #include "processing/RecordDispose.h"
-#include "shell/RecordLook.h"
+#include "widgets/RecordLook.h"
 
 NewLineDialog::NewLineDialog(DialogService& dialogs, IHelp& help, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

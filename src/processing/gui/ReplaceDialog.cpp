@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "ConditionField.h"
-#include "modes/InputLimit.h"
-#include "shell/RecordLook.h"
+#include "widgets/InputLimit.h"
+#include "widgets/RecordLook.h"
 
 using DataCondition::ReplaceForm;
 

@@ -13,12 +13,12 @@
 
 #include "FileConvert.h"
 #include "documents/ConfigFile.h"
-#include "modes/InputLimit.h"
-#include "modes/ModeLook.h"
+#include "widgets/InputLimit.h"
+#include "widgets/ModeLook.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
-#include "shell/RecordLook.h"
+#include "widgets/RecordLook.h"
 #include "tools/UpgradeChecks.h"
 
 ConfigUpgradeWindow::ConfigUpgradeWindow(FileConvert& convert, DialogService& dialogs, IHelp& help,

@@ -12,7 +12,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "shell/RecordLook.h"
+#include "widgets/RecordLook.h"
 #include "tools/FolderRoots.h"
 
 FolderChooser::FolderChooser(QWidget* parent)

@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "modes/ModeLook.h"
-#include "shell/RecordEditor.h"
-#include "shell/RecordLook.h"
+#include "widgets/ModeLook.h"
+#include "widgets/RecordEditor.h"
+#include "widgets/RecordLook.h"
 #include "tools/NewLineJoin.h"
 
 namespace {

@@ -4,13 +4,14 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "modes/ModeWindow.h"
+
+#include "widgets/ModeLook.h"
 
 QHBoxLayout* okCancelRow(QPushButton* ok, QPushButton* cancel) {
     ok->setObjectName(QStringLiteral("ok"));
     cancel->setObjectName(QStringLiteral("cancel"));
-    ModeWindow::setButtonImage(ok, QStringLiteral("ok.bmp"));
-    ModeWindow::setButtonImage(cancel, QStringLiteral("cancel.bmp"));
+    ModeLook::setButtonImage(ok, QStringLiteral("ok.bmp"));
+    ModeLook::setButtonImage(cancel, QStringLiteral("cancel.bmp"));
     ok->setAccessibleName(ok->text());
     cancel->setAccessibleName(cancel->text());
     ok->setDefault(true);

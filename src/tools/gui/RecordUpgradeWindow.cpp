@@ -14,12 +14,12 @@
 #include <QVBoxLayout>
 
 #include "FileConvert.h"
-#include "modes/FileListPanel.h"
-#include "modes/InputLimit.h"
-#include "modes/ModeLook.h"
+#include "modes/gui/FileListPanel.h"
+#include "widgets/InputLimit.h"
+#include "widgets/ModeLook.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
-#include "shell/RecordLook.h"
+#include "widgets/RecordLook.h"
 #include "tools/UpgradeChecks.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "platform/TextCodec.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
-#include "shell/RecordLook.h"
+#include "widgets/RecordLook.h"
 
 namespace {
 
