@@ -14,8 +14,8 @@
 #include "platform/FileErrorText.h"
 #include "platform/SafeFile.h"
 #include "processing/DataOperations.h"
-#include "processing/RecordDispose.h"
 #include "processing/RecordHistogram.h"
+#include "processing/RecordRewrite.h"
 #include "processing/RecordSort.h"
 #include "processing/RecordStat.h"
 #include "processing/RecordText.h"
@@ -72,13 +72,13 @@ struct Request {
     QHash<QString, QString> values;
     QSet<QString> switches;
     std::uint64_t perLine = 0;
-    RecordDispose::Md5Options md5;
+    RecordRewrite::Md5Options md5;
     DataCondition::ReplaceForm form = DataCondition::ReplaceForm::One;
     DataCondition::FilterKind kind = DataCondition::FilterKind::Between;
     DataCondition::Matcher matcher;
     QByteArray replacement;
     bool descending = false;
-    DataDispose::SortKey sortKey = DataDispose::SortKey::Number;
+    RecordData::SortKey sortKey = RecordData::SortKey::Number;
     StatInfo stat;
 };
 
@@ -124,10 +124,10 @@ int prepare(const QStringList& arguments, Request& request) {
         if (!per.isEmpty() && !allDigits(per))
             return usageError(QStringLiteral("--per takes a whole number"));
         // The dialog's rule: empty or exactly "0" is refused, "00" means one line.
-        const QString alert = RecordDispose::newLineCountAlert(per);
+        const QString alert = RecordRewrite::newLineCountAlert(per);
         if (!alert.isEmpty())
             return refuse(alert);
-        request.perLine = RecordDispose::newLineCount(per);
+        request.perLine = RecordRewrite::newLineCount(per);
     } else if (op->name == u"md5") {
         const QString digits = has(u"--digits") ? value(u"--digits") : QStringLiteral("16");
         const QString letterCase = has(u"--case") ? value(u"--case") : QStringLiteral("lower");
@@ -179,7 +179,7 @@ int prepare(const QStringList& arguments, Request& request) {
             return usageError(QStringLiteral("sort needs --order and --key"));
         if (value(u"--order") != u"asc" && value(u"--order") != u"desc")
             return usageError(QStringLiteral("--order takes asc or desc"));
-        const auto key = DataDispose::sortKeyFromName(value(u"--key"));
+        const auto key = RecordData::sortKeyFromName(value(u"--key"));
         if (!key)
             return usageError(QStringLiteral("--key takes number or value"));
         request.descending = value(u"--order") == u"desc";
@@ -231,22 +231,22 @@ bool run(const Request& request, std::span<char> record, RecordOutput& out) {
     const std::string_view text(record.data(), record.size());
     const QString& op = request.operation;
     if (op == u"sort")
-        return DataDispose::sortRecord(record, request.sortKey, request.descending, out);
+        return RecordData::sortRecord(record, request.sortKey, request.descending, out);
     if (op == u"stat") {
         QString lines;
-        for (const QString& line : DataDispose::Stat(record, request.stat))
+        for (const QString& line : RecordData::statistics(record, request.stat))
             lines += line + u'\n';
         out.append(lines.toUtf8().toStdString());
         return out.ok();
     }
     if (op == u"dedupe")
-        return RecordDispose::delRepeat(record, out);
+        return RecordRewrite::delRepeat(record, out);
     if (op == u"addnewline")
-        return RecordDispose::addNewline(record, request.perLine, out);
+        return RecordRewrite::addNewline(record, request.perLine, out);
     if (op == u"delnewline")
-        return RecordDispose::delNewline(text, out);
+        return RecordRewrite::delNewline(text, out);
     if (op == u"md5")
-        return RecordDispose::convertToMd5(text, request.md5, out);
+        return RecordRewrite::convertToMd5(text, request.md5, out);
     if (op == u"replace")
         return DataOperations::replace(text, request.form, request.matcher,
                                        std::string_view(request.replacement.constData(),
@@ -295,7 +295,7 @@ int runRecordCommand(const QStringList& arguments) {
         // nothing. Its picture is written before the lines, and a failure ends the command.
         record = record.first(RecordText::joinInPlace(record.data(), record.size()));
         if (!writeHistogram(request.values.value(QStringLiteral("--histogram")),
-                            DataDispose::histogram(std::string_view(record.data(), record.size()))))
+                            RecordData::histogram(std::string_view(record.data(), record.size()))))
             return Refused;
     }
     RecordOutput out(&writeStdout);

@@ -3,7 +3,7 @@
 
 #include <QSet>
 
-#include "common/StrDispose.h"
+#include "common/TextItems.h"
 
 namespace ListItems {
 
@@ -27,7 +27,7 @@ QStringList fromRows(const QString& text) {
 QStringList fromSingleRow(const QString& text) {
     QStringList items;
     QSet<QString> seen;
-    for (const QString& part : StrDispose::Split(text, u' ')) {
+    for (const QString& part : TextItems::split(text, u' ')) {
         if (seen.contains(part))
             continue;
         seen.insert(part);
@@ -37,7 +37,7 @@ QStringList fromSingleRow(const QString& text) {
 }
 
 int usableCount(const QStringList& items) {
-    return StrDispose::GetArrKey(items);
+    return TextItems::usableCount(items);
 }
 
 }  // namespace ListItems

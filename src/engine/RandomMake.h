@@ -27,16 +27,16 @@ QString availabilityTitle();
 // Multi-dimension mode.
 // `RanCount` distinct combined results: the distinct values of `RanResult` first, in order, then those of
 // further batches. Runs until stopped when fewer distinct results exist.
-MultiPartOutcome DwNotRepeat(const DrawContext& context, MultiPartPlan& plan, std::uint64_t RanCount,
-                             const QStringList& RanResult);
+MultiPartOutcome drawDistinctParts(const DrawContext& context, MultiPartPlan& plan, std::uint64_t RanCount,
+                                   const QStringList& RanResult);
 
 // Result placement into the generation box and the record box.
-void PutRandom(GenerationBox& MakeObject, RecordBox& RecordObject, bool NewLineUse, bool NewlineObject,
-               const QString& RanResult, const StartAddNewline& startAddNewline);
+void placeResult(GenerationBox& MakeObject, RecordBox& RecordObject, bool NewLineUse, bool NewlineObject,
+                 const QString& RanResult, const StartAddNewline& startAddNewline);
 
 // The animation's placement: the same, with a switch for each box.
-void GPutRandom(GenerationBox& MakeObject, RecordBox& RecordObject, bool NewlineObject, bool UseRandomValue,
-                bool UseRandRecord, bool NewLineUse, const QString& RanResult,
-                const StartAddNewline& startAddNewline);
+void placeAnimatedResult(GenerationBox& MakeObject, RecordBox& RecordObject, bool NewlineObject,
+                         bool UseRandomValue, bool UseRandRecord, bool NewLineUse, const QString& RanResult,
+                         const StartAddNewline& startAddNewline);
 
 }  // namespace RandomMake

@@ -23,14 +23,15 @@ void placeInRecord(RecordBox& record, bool newline, bool newLineUse, const QStri
 
 namespace RandomMake {
 
-void PutRandom(GenerationBox& MakeObject, RecordBox& RecordObject, bool NewLineUse, bool NewlineObject,
-               const QString& RanResult, const StartAddNewline& startAddNewline) {
-    GPutRandom(MakeObject, RecordObject, NewlineObject, true, true, NewLineUse, RanResult, startAddNewline);
+void placeResult(GenerationBox& MakeObject, RecordBox& RecordObject, bool NewLineUse, bool NewlineObject,
+                 const QString& RanResult, const StartAddNewline& startAddNewline) {
+    placeAnimatedResult(MakeObject, RecordObject, NewlineObject, true, true, NewLineUse, RanResult,
+                        startAddNewline);
 }
 
-void GPutRandom(GenerationBox& MakeObject, RecordBox& RecordObject, bool NewlineObject, bool UseRandomValue,
-                bool UseRandRecord, bool NewLineUse, const QString& RanResult,
-                const StartAddNewline& startAddNewline) {
+void placeAnimatedResult(GenerationBox& MakeObject, RecordBox& RecordObject, bool NewlineObject,
+                         bool UseRandomValue, bool UseRandRecord, bool NewLineUse, const QString& RanResult,
+                         const StartAddNewline& startAddNewline) {
     if (UseRandomValue && MakeObject.isShowing())
         MakeObject.setText(RanResult);
     if (UseRandRecord && RecordObject.isShowing())

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "RecordDispose.h"
+#include "RecordRewrite.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SafeFile.h"
 #include "platform/TextCodec.h"
@@ -16,11 +16,11 @@ NewLineSettings parse(QStringView content) {
     static const QRegularExpression line(QStringLiteral("^([01]) ([0-9]{1,20})(\r?\n)?$"));
     const QRegularExpressionMatch match = line.match(content.toString());
     // "0" cannot be confirmed in the dialog, so it is no saved count either.
-    if (!match.hasMatch() || !RecordDispose::newLineCountAlert(match.capturedView(2)).isEmpty())
+    if (!match.hasMatch() || !RecordRewrite::newLineCountAlert(match.capturedView(2)).isEmpty())
         return {};
     NewLineSettings settings;
     settings.autoNewline = match.capturedView(1) == u"1";
-    const std::uint64_t count = RecordDispose::newLineCount(match.capturedView(2));
+    const std::uint64_t count = RecordRewrite::newLineCount(match.capturedView(2));
     // The count's value; a saved "00" (never break) stays a count the dialog accepts.
     settings.count = count == 0 ? QStringLiteral("00") : QString::number(count);
     return settings;

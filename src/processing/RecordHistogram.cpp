@@ -38,7 +38,7 @@ double toDouble(const RecordNumber& number) {
 
 int sturges(qsizetype n) {
     const int bins = static_cast<int>(std::ceil(std::log2(static_cast<double>(n)))) + 1;
-    return std::clamp(bins, 1, DataDispose::kMaxBins);
+    return std::clamp(bins, 1, RecordData::kMaxBins);
 }
 
 QString decimalLabel(double value) {
@@ -142,7 +142,7 @@ Histogram compute(std::basic_string_view<Char> text) {
                                                 : a.second.order < b.second.order;
     });
     for (std::size_t i = 0; i < ranked.size(); ++i) {
-        if (i < static_cast<std::size_t>(DataDispose::kMaxItems)) {
+        if (i < static_cast<std::size_t>(RecordData::kMaxItems)) {
             h.bars.append({textOf(ranked[i].first), ranked[i].second.count});
         } else {
             ++h.otherValues;
@@ -161,7 +161,7 @@ qsizetype Histogram::largest() const {
     return most;
 }
 
-namespace DataDispose {
+namespace RecordData {
 
 Histogram histogram(std::u16string_view joinedRecord) {
     return compute(joinedRecord);
@@ -195,4 +195,4 @@ QString describe(const Histogram& h) {
     return lines.join(u'\n');
 }
 
-}  // namespace DataDispose
+}  // namespace RecordData

@@ -27,7 +27,7 @@ struct Histogram {
     qsizetype largest() const;
 };
 
-namespace DataDispose {
+namespace RecordData {
 
 inline constexpr int kMaxBins = 30;
 inline constexpr int kMaxItems = 20;
@@ -41,4 +41,4 @@ Histogram histogramOfRecord(const QString& record);
 // The chart as text, for screen readers and tooltips: a heading line, then "label：count" per bar.
 QString describe(const Histogram& histogram);
 
-}  // namespace DataDispose
+}  // namespace RecordData

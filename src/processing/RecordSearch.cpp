@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-namespace DataDispose {
+namespace RecordData {
 
 namespace {
 
@@ -61,8 +61,8 @@ qsizetype firstOccurrence(const Model& model, qsizetype from, qsizetype limit, Q
 
 }  // namespace
 
-qsizetype Search(QStringView record, qsizetype selectionStart, qsizetype selectionEnd, QStringView S,
-                 const SearchOptions& Options) {
+qsizetype find(QStringView record, qsizetype selectionStart, qsizetype selectionEnd, QStringView S,
+               const SearchOptions& Options) {
     if (S.isEmpty())
         return -1;
     const Model model(record);
@@ -95,7 +95,7 @@ void RememberedSearch::start(const QString& S, const SearchOptions& options, boo
 RememberedSearch::Outcome RememberedSearch::next(QStringView record, Selection current) {
     Outcome outcome;
     for (int round = 0; round < 2; ++round) {
-        const qsizetype found = Search(record, current.start, current.end, m_text, m_options);
+        const qsizetype found = find(record, current.start, current.end, m_text, m_options);
         if (found >= 0) {
             ++m_finds;
             outcome.found = true;
@@ -118,4 +118,4 @@ QString notFoundMessage(const QString& S) {
     return QCoreApplication::translate("RecordSearch", "找不到随机数\"%1\"！").arg(S);
 }
 
-}  // namespace DataDispose
+}  // namespace RecordData

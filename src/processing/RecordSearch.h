@@ -8,7 +8,7 @@
 // front and every CR LF replaced by two spaces; the searched text S is found only as the pattern
 // "  S  ", so searching 1 does not stop inside 12 and an item at the start of a line is found. The
 // model is read in place, never built: positions are the record's (a line break counts two).
-namespace DataDispose {
+namespace RecordData {
 
 struct SearchOptions {
     bool forward = true;
@@ -19,8 +19,8 @@ struct SearchOptions {
 // end on (its separator just before included); backward: the last of the occurrences, taken from left
 // to right without overlap, that end by the selection's start (the separator right before the selected
 // item included, so the item just before the selection is found).
-qsizetype Search(QStringView record, qsizetype selectionStart, qsizetype selectionEnd, QStringView S,
-                 const SearchOptions& Options);
+qsizetype find(QStringView record, qsizetype selectionStart, qsizetype selectionEnd, QStringView S,
+               const SearchOptions& Options);
 
 // The remembered search of the search dialog and "查找下一个(&N)" (F4): find, and wrap around once
 // after earlier finds.
@@ -54,4 +54,4 @@ private:
 
 QString notFoundMessage(const QString& S);
 
-}  // namespace DataDispose
+}  // namespace RecordData

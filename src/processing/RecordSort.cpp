@@ -19,7 +19,7 @@
 #include "StopCheck.h"
 #include "Utf8Text.h"
 
-namespace DataDispose {
+namespace RecordData {
 
 namespace {
 
@@ -422,12 +422,12 @@ bool sortRecord(std::span<char> record, SortKey key, bool descending, RecordOutp
     return done && out.ok();
 }
 
-QString RandomSort(QString recordgroup, SortKey xsortway) {
+QString sortedAscending(QString recordgroup, SortKey xsortway) {
     return sortedText(std::move(recordgroup), xsortway, false);
 }
 
-QString RandomKSort(QString recordgroup, SortKey xsortway) {
+QString sortedDescending(QString recordgroup, SortKey xsortway) {
     return sortedText(std::move(recordgroup), xsortway, true);
 }
 
-}  // namespace DataDispose
+}  // namespace RecordData

@@ -10,7 +10,7 @@
 #include "RecordOutput.h"
 
 // Sorting the record's items ("sort" of the data job).
-namespace DataDispose {
+namespace RecordData {
 
 enum class SortKey {
     Number,  // "number" (按数值排序): exact decimal values; items that are no numbers follow the
@@ -19,11 +19,11 @@ enum class SortKey {
 };
 std::optional<SortKey> sortKeyFromName(QStringView name);
 
-// The items of the joined record sorted ascending (RandomSort) or descending (RandomKSort, the
+// The items of the joined record sorted ascending (sortedAscending) or descending (sortedDescending, the
 // ascending result reversed as a whole), in the canonical layout: each item followed by two spaces, on
 // one line. A record without items is returned as it is.
-QString RandomSort(QString recordgroup, SortKey xsortway);
-QString RandomKSort(QString recordgroup, SortKey xsortway);
+QString sortedAscending(QString recordgroup, SortKey xsortway);
+QString sortedDescending(QString recordgroup, SortKey xsortway);
 
 // The same on the record's UTF-8 bytes, which are joined in place; the result goes to `out` as it is
 // written. The command line sorts a record it holds only once this way. False when stopped or when the
@@ -31,4 +31,4 @@ QString RandomKSort(QString recordgroup, SortKey xsortway);
 bool sortRecord(std::span<char> record, SortKey key, bool descending, RecordOutput& out,
                 std::stop_token stop = {});
 
-}  // namespace DataDispose
+}  // namespace RecordData

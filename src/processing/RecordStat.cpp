@@ -9,7 +9,7 @@
 #include "Utf8Text.h"
 #include "common/NumberText.h"
 
-namespace DataDispose {
+namespace RecordData {
 
 namespace {
 
@@ -212,13 +212,13 @@ QString leftOutLine(qsizetype count) {
     return QCoreApplication::translate("RecordStat", "未计入的非数字项：%1").arg(count);
 }
 
-QStringList Stat(QString RecordText, const StatInfo& XStat) {
+QStringList statistics(QString RecordText, const StatInfo& XStat) {
     QByteArray bytes = RecordText.toUtf8();
     RecordText = QString();
-    return Stat(std::span<char>(bytes.data(), static_cast<std::size_t>(bytes.size())), XStat);
+    return statistics(std::span<char>(bytes.data(), static_cast<std::size_t>(bytes.size())), XStat);
 }
 
-QStringList Stat(std::span<char> record, const StatInfo& XStat) {
+QStringList statistics(std::span<char> record, const StatInfo& XStat) {
     QStringList lines;
     std::string_view text(record.data(), record.size());
     qsizetype rows = 1;
@@ -269,4 +269,4 @@ QStringList Stat(std::span<char> record, const StatInfo& XStat) {
     return lines;
 }
 
-}  // namespace DataDispose
+}  // namespace RecordData

@@ -19,17 +19,17 @@ struct StatInfo {
     friend bool operator==(const StatInfo&, const StatInfo&) = default;
 };
 
-namespace DataDispose {
+namespace RecordData {
 
 // The statistics lines of the record for the request, in order ("总数量：", "总行数：", "最小值：",
 // "最大值：", "平均数：", "总和："), each only when asked for. By value, the numbers are exact decimals;
 // items that are no numbers are left out of minimum, maximum, average and sum, and a last line says how
 // many were left out. A record without items gives the count lines only.
-QStringList Stat(QString RecordText, const StatInfo& XStat);
+QStringList statistics(QString RecordText, const StatInfo& XStat);
 // The same on the record's UTF-8 bytes, which are joined in place.
-QStringList Stat(std::span<char> record, const StatInfo& XStat);
+QStringList statistics(std::span<char> record, const StatInfo& XStat);
 
 // The line that reports items left out of a statistics by value.
 QString leftOutLine(qsizetype count);
 
-}  // namespace DataDispose
+}  // namespace RecordData

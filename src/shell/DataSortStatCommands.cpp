@@ -7,10 +7,6 @@
 
 #include "ProcessingDriver.h"
 #include "RecordBoxes.h"
-#include "widgets/RecordEditor.h"
-#include "processing/gui/SortDialog.h"
-#include "processing/gui/StatisticsDialog.h"
-#include "processing/gui/TextViewer.h"
 #include "common/MessageText.h"
 #include "common/Tags.h"
 #include "platform/ProgramFolder.h"
@@ -21,6 +17,10 @@
 #include "processing/RecordStat.h"
 #include "processing/RecordText.h"
 #include "processing/StatInfoFile.h"
+#include "processing/gui/SortDialog.h"
+#include "processing/gui/StatisticsDialog.h"
+#include "processing/gui/TextViewer.h"
+#include "widgets/RecordEditor.h"
 
 DataSortStatCommands::DataSortStatCommands(QWidget* window, RecordEditor* record, ProcessingDriver& driver,
                                            DialogService& dialogs, QAction* sort, QAction* stat)
@@ -66,16 +66,16 @@ void DataSortStatCommands::showStat() {
 void DataSortStatCommands::sortClick() {
     m_sort->hide();
     const bool descending = m_sort->sortform2()->isChecked();
-    const DataDispose::SortKey key =
-        m_sort->sortway1()->isChecked() ? DataDispose::SortKey::Number : DataDispose::SortKey::Value;
+    const RecordData::SortKey key =
+        m_sort->sortway1()->isChecked() ? RecordData::SortKey::Number : RecordData::SortKey::Value;
     run(
         QStringLiteral("sort"),
         [descending, key](const QString& record) {
             // Nothing is done to a record without items.
             if (!RecordText::hasItems(record))
                 return QStringList{};
-            return QStringList{descending ? DataDispose::RandomKSort(record, key)
-                                          : DataDispose::RandomSort(record, key)};
+            return QStringList{descending ? RecordData::sortedDescending(record, key)
+                                          : RecordData::sortedAscending(record, key)};
         },
         [this](const QStringList& result) {
             if (result.isEmpty())
@@ -100,8 +100,8 @@ void DataSortStatCommands::statClick() {
     // The lines and the chart's bars are both counted in the job.
     m_driver.startData(QStringLiteral("stat"),
                        [this, info](const QString& record, std::stop_token) -> ProcessingJob::Apply {
-                           QStringList lines = DataDispose::Stat(record, info);
-                           Histogram chart = DataDispose::histogramOfRecord(record);
+                           QStringList lines = RecordData::statistics(record, info);
+                           Histogram chart = RecordData::histogramOfRecord(record);
                            return [this, lines = std::move(lines), chart = std::move(chart)] {
                                m_reader->infobrowser()->setPlainText(lines.join(u'\n'));
                                m_reader->showHistogram(chart);

@@ -91,14 +91,15 @@ bool GenerationDriver::place(const QString& result) {
             showInAnimation(result);
         return true;
     }
-    RandomMake::PutRandom(m_generationBox, m_recordBox, newLineUse, m_newlineRecord, result, startAddNewline);
+    RandomMake::placeResult(m_generationBox, m_recordBox, newLineUse, m_newlineRecord, result,
+                            startAddNewline);
     return true;
 }
 
 void GenerationDriver::placeAnimated(const QString& result, bool newlineRecord, bool toGenerationBox,
                                      bool toRecordBox) {
-    RandomMake::GPutRandom(m_generationBox, m_recordBox, newlineRecord, toGenerationBox, toRecordBox,
-                           newLineUse, result, startAddNewline);
+    RandomMake::placeAnimatedResult(m_generationBox, m_recordBox, newlineRecord, toGenerationBox, toRecordBox,
+                                    newLineUse, result, startAddNewline);
 }
 
 bool GenerationDriver::keepExercises(const ExerciseList& exercises) {

@@ -3,10 +3,10 @@
 
 #include "JobSignalling.h"
 #include "RecordBoxes.h"
-#include "widgets/RecordEditor.h"
 #include "common/Tags.h"
-#include "widgets/InputLimit.h"
 #include "processing/DataOperations.h"
+#include "widgets/InputLimit.h"
+#include "widgets/RecordEditor.h"
 
 ProcessingDriver::ProcessingDriver(RecordEditor* record, JobSignalling& signalling, DialogService& dialogs,
                                    IHelp& help, QWidget* owner)
@@ -78,28 +78,28 @@ void ProcessingDriver::place(const QString& text) {
 bool ProcessingDriver::delRepeat() {
     return start(JobTag::recordSet(), QStringLiteral("delrepeat"),
                  [](const QString& record, std::stop_token stop) {
-                     return Outcome{RecordDispose::DelRepeat(record, stop), {}};
+                     return Outcome{RecordRewrite::withoutDuplicates(record, stop), {}};
                  });
 }
 
 bool ProcessingDriver::addNewline(std::uint64_t perLine) {
     return start(JobTag::recordSet(), OperationTag::addNewline(),
                  [perLine](const QString& record, std::stop_token stop) {
-                     return Outcome{RecordDispose::addNewline(record, perLine, stop), {}};
+                     return Outcome{RecordRewrite::addNewline(record, perLine, stop), {}};
                  });
 }
 
 bool ProcessingDriver::delNewline() {
     return start(JobTag::recordSet(), QStringLiteral("delnewline"),
                  [](const QString& record, std::stop_token stop) {
-                     return Outcome{RecordDispose::delNewline(record, stop), {}};
+                     return Outcome{RecordRewrite::delNewline(record, stop), {}};
                  });
 }
 
-bool ProcessingDriver::convertToMd5(RecordDispose::Md5Options options) {
+bool ProcessingDriver::convertToMd5(RecordRewrite::Md5Options options) {
     return start(JobTag::recordSet(), QStringLiteral("converttomd5"),
                  [options](const QString& record, std::stop_token stop) {
-                     return Outcome{RecordDispose::convertToMd5(record, options, stop), {}};
+                     return Outcome{RecordRewrite::convertToMd5(record, options, stop), {}};
                  });
 }
 

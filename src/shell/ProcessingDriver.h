@@ -10,7 +10,7 @@
 
 #include "processing/DataCondition.h"
 #include "processing/ProcessingJob.h"
-#include "processing/RecordDispose.h"
+#include "processing/RecordRewrite.h"
 
 class DialogService;
 class JobSignalling;
@@ -31,7 +31,7 @@ public:
     bool delRepeat();
     bool addNewline(std::uint64_t perLine);
     bool delNewline();
-    bool convertToMd5(RecordDispose::Md5Options options);
+    bool convertToMd5(RecordRewrite::Md5Options options);
     bool replace(DataCondition::ReplaceForm form, const QString& condition, const QString& replacement,
                  bool all);
     bool filter(DataCondition::FilterKind kind, const QString& condition, bool remove);

@@ -31,7 +31,7 @@ RecordProcessing::RecordProcessing(RecordWindow& window)
     };
     m_newLine->startJob = [this](std::uint64_t count) { m_driver->addNewline(count); };
     m_newLine->settingsChanged = [this] { applyNewLineSettings(); };
-    m_md5->startJob = [this](RecordDispose::Md5Options options) { m_driver->convertToMd5(options); };
+    m_md5->startJob = [this](RecordRewrite::Md5Options options) { m_driver->convertToMd5(options); };
     m_replace->startJob = [this](const ReplaceDialog::Request& request) {
         m_driver->replace(request.form, request.condition, request.replacement, request.all);
     };

@@ -7,14 +7,14 @@
 #include <QRadioButton>
 
 #include "RecordBoxes.h"
-#include "widgets/RecordEditor.h"
-#include "processing/gui/SearchDialog.h"
-#include "widgets/InputLimit.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/HelperCharacter.h"
 #include "platform/gui/IHelp.h"
 #include "processing/ProcessingJob.h"
 #include "processing/RecordText.h"
+#include "processing/gui/SearchDialog.h"
+#include "widgets/InputLimit.h"
+#include "widgets/RecordEditor.h"
 
 RecordSearchCommands::RecordSearchCommands(QWidget* window, RecordEditor* record, DialogService& dialogs,
                                            IHelp& help, QAction* search, QAction* searchNext)
@@ -57,8 +57,8 @@ constexpr qsizetype kSearchAtOnce = qsizetype(8) << 20;
 
 void RecordSearchCommands::findNext() {
     const QString record = m_record->text();
-    const DataDispose::RememberedSearch::Selection selection{m_record->selectionStart(),
-                                                             m_record->selectionEnd()};
+    const RecordData::RememberedSearch::Selection selection{m_record->selectionStart(),
+                                                            m_record->selectionEnd()};
     if (record.size() <= kSearchAtOnce) {
         show(m_search.next(record, selection));
         return;
@@ -81,7 +81,7 @@ bool RecordSearchCommands::isSearching() const {
     return m_job->isRunning();
 }
 
-void RecordSearchCommands::show(const DataDispose::RememberedSearch::Outcome& outcome) {
+void RecordSearchCommands::show(const RecordData::RememberedSearch::Outcome& outcome) {
     // The found item is selected and scrolled into view.
     if (outcome.found)
         m_record->setSelection(outcome.selection.start, outcome.selection.end);
@@ -93,5 +93,5 @@ void RecordSearchCommands::show(const DataDispose::RememberedSearch::Outcome& ou
     }
     Helper::gesture(m_help, QStringLiteral("Explain"));
     m_dialogs.information(m_dialog->isVisible() ? static_cast<QWidget*>(m_dialog) : m_window, tr("信息"),
-                          DataDispose::notFoundMessage(m_search.text()));
+                          RecordData::notFoundMessage(m_search.text()));
 }

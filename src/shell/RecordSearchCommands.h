@@ -29,13 +29,13 @@ public:
     bool isSearching() const;
 
 private:
-    void show(const DataDispose::RememberedSearch::Outcome& outcome);
+    void show(const RecordData::RememberedSearch::Outcome& outcome);
 
     QWidget* m_window;
     RecordEditor* m_record;
     DialogService& m_dialogs;
     IHelp& m_help;
     SearchDialog* m_dialog;
-    DataDispose::RememberedSearch m_search;
+    RecordData::RememberedSearch m_search;
     ProcessingJob* m_job;
 };

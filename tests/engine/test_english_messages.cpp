@@ -71,7 +71,7 @@ private Q_SLOTS:
     void lines() {
         StatInfo info;
         info.RecordCount = info.MinValue = info.Sum = true;
-        QCOMPARE(DataDispose::Stat(QStringLiteral("3 1 x 2"), info),
+        QCOMPARE(RecordData::statistics(QStringLiteral("3 1 x 2"), info),
                  (QStringList{"Count: 4", "Minimum: 1", "Sum: 6", "Items left out (not numbers): 1"}));
         Feasibility f;
         f.count = QStringLiteral("12345678901234567890");

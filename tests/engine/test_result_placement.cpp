@@ -36,7 +36,7 @@ private Q_SLOTS:
         TextRecordBox recordBox;
         recordBox.text = record;
         int addNewlineJobs = 0;
-        RandomMake::PutRandom(generation, recordBox, false, newline, result, [&] { ++addNewlineJobs; });
+        RandomMake::placeResult(generation, recordBox, false, newline, result, [&] { ++addNewlineJobs; });
         QCOMPARE(generation.text, result);
         QCOMPARE(recordBox.text, expected);
         QCOMPARE(recordBox.caret, recordBox.text.size());
@@ -49,16 +49,16 @@ private Q_SLOTS:
         record.showing = false;
         record.text = QStringLiteral("kept");
         int addNewlineJobs = 0;
-        RandomMake::PutRandom(generation, record, true, true, QStringLiteral("7  "),
-                              [&] { ++addNewlineJobs; });
+        RandomMake::placeResult(generation, record, true, true, QStringLiteral("7  "),
+                                [&] { ++addNewlineJobs; });
         QCOMPARE(generation.text, QStringLiteral("7  "));
         QCOMPARE(record.text, QStringLiteral("kept"));
         QCOMPARE(addNewlineJobs, 0);
 
         record.showing = true;
         generation.showing = false;
-        RandomMake::PutRandom(generation, record, true, false, QStringLiteral("8  "),
-                              [&] { ++addNewlineJobs; });
+        RandomMake::placeResult(generation, record, true, false, QStringLiteral("8  "),
+                                [&] { ++addNewlineJobs; });
         QCOMPARE(generation.text, QStringLiteral("7  "));
         QCOMPARE(record.text, QStringLiteral("kept8  "));
         QCOMPARE(addNewlineJobs, 1);
@@ -68,13 +68,13 @@ private Q_SLOTS:
         TextGenerationBox generation;
         TextRecordBox record;
         int jobs = 0;
-        RandomMake::GPutRandom(generation, record, false, false, true, true, QStringLiteral("1  "),
-                               [&] { ++jobs; });
+        RandomMake::placeAnimatedResult(generation, record, false, false, true, true, QStringLiteral("1  "),
+                                        [&] { ++jobs; });
         QVERIFY(generation.text.isEmpty());
         QCOMPARE(record.text, QStringLiteral("1  "));
         QCOMPARE(jobs, 1);
-        RandomMake::GPutRandom(generation, record, false, true, false, true, QStringLiteral("2  "),
-                               [&] { ++jobs; });
+        RandomMake::placeAnimatedResult(generation, record, false, true, false, true, QStringLiteral("2  "),
+                                        [&] { ++jobs; });
         QCOMPARE(generation.text, QStringLiteral("2  "));
         QCOMPARE(record.text, QStringLiteral("1  "));
         QCOMPARE(jobs, 1);  // the record-operations job follows the record box only

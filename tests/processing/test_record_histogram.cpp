@@ -60,12 +60,12 @@ private Q_SLOTS:
         QFETCH(QString, record);
         QFETCH(bool, numeric);
         QFETCH(QList<HistogramBar>, expected);
-        const Histogram fromText = DataDispose::histogramOfRecord(record);
+        const Histogram fromText = RecordData::histogramOfRecord(record);
         QCOMPARE(fromText.numeric, numeric);
         QCOMPARE(fromText.bars, expected);
         // The bytes of zorvane-cli give the same bars.
         const QByteArray utf8 = record.toUtf8();
-        const Histogram fromBytes = DataDispose::histogram(std::string_view(utf8.constData(), utf8.size()));
+        const Histogram fromBytes = RecordData::histogram(std::string_view(utf8.constData(), utf8.size()));
         QCOMPARE(fromBytes.bars, expected);
     }
 
@@ -74,25 +74,25 @@ private Q_SLOTS:
         QString record;
         for (int i = 0; i < 25; ++i)
             record += QString(QChar(u'A' + i)).repeated(1) + "  " + (i < 3 ? "Z  " : "");
-        const Histogram h = DataDispose::histogramOfRecord(record);
-        QCOMPARE(h.bars.size(), DataDispose::kMaxItems);
+        const Histogram h = RecordData::histogramOfRecord(record);
+        QCOMPARE(h.bars.size(), RecordData::kMaxItems);
         QCOMPARE(h.bars.first(), (HistogramBar{"Z", 3}));
         QCOMPARE(h.otherValues, 6);
         QCOMPARE(h.otherItems, 6);
-        const QString text = DataDispose::describe(h);
+        const QString text = RecordData::describe(h);
         QVERIFY(text.startsWith("统计图：出现次数最多的20项\nZ：3\nA：1\n"));
         QVERIFY(text.endsWith("\n其余6项共出现6次"));
     }
 
     // A record over lines counts the joined items, as the statistics lines do.
     void linesAreJoined() {
-        QCOMPARE(DataDispose::histogramOfRecord("a  b\r\nc  a  ").bars, barsOf({"a=2", "bc=1"}));
+        QCOMPARE(RecordData::histogramOfRecord("a  b\r\nc  a  ").bars, barsOf({"a=2", "bc=1"}));
     }
 
     // Whole-number bins never overflow at the ends of the widest range; 6000 items make 14 bins.
     void binsAreBounded() {
         QString wide = "-9223372036854775807  9223372036854775807  ";
-        const Histogram h = DataDispose::histogramOfRecord(wide.repeated(3000));
+        const Histogram h = RecordData::histogramOfRecord(wide.repeated(3000));
         QCOMPARE(h.bars.size(), 14);
         QCOMPARE(h.bars.first().count, 3000);
         QCOMPARE(h.bars.last().count, 3000);

@@ -4,8 +4,8 @@
 #include "processing/RecordSearch.h"
 #include "processing/RecordSort.h"
 
-using DataDispose::RememberedSearch;
-using DataDispose::SearchOptions;
+using RecordData::RememberedSearch;
+using RecordData::SearchOptions;
 
 class TestSearch : public QObject {
     Q_OBJECT
@@ -41,7 +41,7 @@ private Q_SLOTS:
         QFETCH(bool, forward);
         QFETCH(bool, caseSensitive);
         QFETCH(int, position);
-        QCOMPARE(DataDispose::Search(record, selectionStart, selectionEnd, text, {forward, caseSensitive}),
+        QCOMPARE(RecordData::find(record, selectionStart, selectionEnd, text, {forward, caseSensitive}),
                  qsizetype(position));
     }
 
@@ -49,8 +49,8 @@ private Q_SLOTS:
     // left one space).
     void lastItemOfASortedRecordIsFound() {
         const QString sorted =
-            DataDispose::RandomSort(QStringLiteral("3  1  2  "), DataDispose::SortKey::Number);
-        QCOMPARE(DataDispose::Search(sorted, 0, 0, QStringLiteral("3"), {}), qsizetype(6));
+            RecordData::sortedAscending(QStringLiteral("3  1  2  "), RecordData::SortKey::Number);
+        QCOMPARE(RecordData::find(sorted, 0, 0, QStringLiteral("3"), {}), qsizetype(6));
     }
 
     // "查找下一个(&N)": the next find from the selection, and after the last one a wrap-around to the
@@ -86,14 +86,14 @@ private Q_SLOTS:
         const RememberedSearch::Outcome outcome = search.next(QStringLiteral("A  "), {0, 0});
         QVERIFY(!outcome.found);
         QVERIFY(!outcome.caretMoved);
-        QCOMPARE(DataDispose::notFoundMessage(QStringLiteral("a")), QString("找不到随机数\"a\"！"));
+        QCOMPARE(RecordData::notFoundMessage(QStringLiteral("a")), QString("找不到随机数\"a\"！"));
     }
 
     // F4 before any search: nothing remembered, the not-found message with an empty text.
     void findNextBeforeAnySearch() {
         RememberedSearch search;
         QVERIFY(!search.next(QStringLiteral("1  "), {0, 0}).found);
-        QCOMPARE(DataDispose::notFoundMessage(search.text()), QString("找不到随机数\"\"！"));
+        QCOMPARE(RecordData::notFoundMessage(search.text()), QString("找不到随机数\"\"！"));
     }
 };
 

@@ -6,8 +6,8 @@
 #include "processing/RecordSort.h"
 #include "processing/RecordStat.h"
 
-using DataDispose::SortKey;
-Q_DECLARE_METATYPE(DataDispose::SortKey)
+using RecordData::SortKey;
+Q_DECLARE_METATYPE(RecordData::SortKey)
 Q_DECLARE_METATYPE(StatInfo)
 
 namespace {
@@ -72,8 +72,9 @@ private Q_SLOTS:
         QFETCH(SortKey, key);
         QFETCH(bool, descending);
         QFETCH(QString, sorted);
-        QCOMPARE(descending ? DataDispose::RandomKSort(record, key) : DataDispose::RandomSort(record, key),
-                 sorted);
+        QCOMPARE(
+            descending ? RecordData::sortedDescending(record, key) : RecordData::sortedAscending(record, key),
+            sorted);
     }
 
     // A big record is sorted on two threads: the same order as one stable sort by the key.
@@ -105,7 +106,7 @@ private Q_SLOTS:
         if (descending)
             std::reverse(items.begin(), items.end());
         const QString sorted =
-            descending ? DataDispose::RandomKSort(record, key) : DataDispose::RandomSort(record, key);
+            descending ? RecordData::sortedDescending(record, key) : RecordData::sortedAscending(record, key);
         QVERIFY(sorted == items.join(QStringLiteral("  ")) + QStringLiteral("  "));
     }
 
@@ -132,7 +133,7 @@ private Q_SLOTS:
         QString record;
         for (const QString& item : given)
             record += item + "  ";
-        QCOMPARE(DataDispose::RandomSort(record, SortKey::Value), items.join("  ") + "  ");
+        QCOMPARE(RecordData::sortedAscending(record, SortKey::Value), items.join("  ") + "  ");
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
@@ -188,14 +189,14 @@ private Q_SLOTS:
         for (qlonglong k = 0; k < kValues; ++k)
             record += QString::number(k * 7919 % kValues) + QStringLiteral("  ");
         record += QStringLiteral("00  x  ");
-        QCOMPARE(DataDispose::Stat(record, StatInfo{1, true, true, true, true, false, true}),
+        QCOMPARE(RecordData::statistics(record, StatInfo{1, true, true, true, true, false, true}),
                  (QStringList{"总数量：700004", "总行数：1", "最小值：0", "最大值：+700000",
                               "总和：245001050000", "未计入的非数字项：1"}));
-        QCOMPARE(DataDispose::Stat(record, StatInfo{2, false, false, true, true, false, false}),
+        QCOMPARE(RecordData::statistics(record, StatInfo{2, false, false, true, true, false, false}),
                  (QStringList{"最小值：+700000", "最大值：x"}));
         // A decimal number anywhere: the same sum, read in order.
         record += QStringLiteral("0.5  ");
-        QCOMPARE(DataDispose::Stat(record, StatInfo{1, false, false, false, false, false, true}),
+        QCOMPARE(RecordData::statistics(record, StatInfo{1, false, false, false, false, false, true}),
                  (QStringList{"总和：245001050000.5", "未计入的非数字项：1"}));
     }
 
@@ -203,7 +204,7 @@ private Q_SLOTS:
         QFETCH(QString, record);
         QFETCH(StatInfo, request);
         QFETCH(QStringList, lines);
-        QCOMPARE(DataDispose::Stat(record, request), lines);
+        QCOMPARE(RecordData::statistics(record, request), lines);
     }
 };
 

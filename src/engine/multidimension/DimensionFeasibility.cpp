@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "common/StrDispose.h"
+#include "common/TextItems.h"
 #include "engine/BasicGenerators.h"
 #include "engine/CandidateRange.h"
 #include "engine/Exclusion.h"
@@ -54,7 +54,7 @@ QStringList distinctTexts(const QStringList& items, qsizetype usable) {
 
 Part rangePart(const PartEntry& entry) {
     Part part;
-    const QStringList fields = StrDispose::Split(entry.Detail, u';');
+    const QStringList fields = TextItems::split(entry.Detail, u';');
     const CandidateRange c = *makeCandidateRange(fields[0], fields[1], fields[2]).candidates;
     part.values = BigNumbers::fromUnsigned(c.count);
     const RangeGenerator generator(c, 0, 0);
@@ -112,8 +112,8 @@ Part numberingPart(const PartEntry& entry, std::uint64_t batch) {
         part.oneLength = batch <= 9;
         return part;
     }
-    const QStringList labels = StrDispose::Split(entry.Detail.mid(entry.Detail.indexOf(u';') + 1), u' ');
-    const qsizetype usable = StrDispose::GetArrKey(labels);
+    const QStringList labels = TextItems::split(entry.Detail.mid(entry.Detail.indexOf(u';') + 1), u' ');
+    const qsizetype usable = TextItems::usableCount(labels);
     part.texts =
         distinctTexts(labels.mid(0, usable), static_cast<qsizetype>(std::min<std::uint64_t>(batch, usable)));
     part.listed = true;

@@ -7,7 +7,7 @@
 #include <QSet>
 #include <limits>
 
-#include "common/StrDispose.h"
+#include "common/TextItems.h"
 #include "common/ValueList.h"
 #include "engine/BasicGenerators.h"
 #include "engine/CandidateRange.h"
@@ -101,7 +101,7 @@ struct MultiPartPlan::Dimension {
         distinct = entry.Repeat == PartTypeTexts::repeatRefused();
         if (type == PartTypeTexts::range()) {
             kind = Kind::Range;
-            fields = StrDispose::Split(detail, u';');
+            fields = TextItems::split(detail, u';');
             if (fields.size() != 3)
                 return QCoreApplication::translate("MultiDimensionGenerator",
                                                    "范围类型的详细参数应为“最小值;最大值;精确度”！");
@@ -151,8 +151,8 @@ struct MultiPartPlan::Dimension {
                 kind = Kind::Numbers;
             } else if (form == u"自定义") {
                 kind = Kind::Labels;
-                const QStringList parts = StrDispose::Split(items, u' ');
-                labels = parts.mid(0, StrDispose::GetArrKey(parts));
+                const QStringList parts = TextItems::split(items, u' ');
+                labels = parts.mid(0, TextItems::usableCount(parts));
             } else {
                 return QCoreApplication::translate("MultiDimensionGenerator",
                                                    "编号的详细参数应以“数字;”或“自定义;”开头！");
@@ -335,8 +335,8 @@ QString unreadableDetail(int dimension, const QString& type, const QString& deta
 
 namespace RandomMake {
 
-MultiPartOutcome DwNotRepeat(const DrawContext& context, MultiPartPlan& plan, std::uint64_t RanCount,
-                             const QStringList& RanResult) {
+MultiPartOutcome drawDistinctParts(const DrawContext& context, MultiPartPlan& plan, std::uint64_t RanCount,
+                                   const QStringList& RanResult) {
     MultiPartOutcome outcome;
     QSet<QString> seen;
     const auto wanted = static_cast<qsizetype>(RanCount);

@@ -69,7 +69,8 @@ BranchResult runDimensionJob(const GenerationRequest& request, const DrawContext
                     return BranchResult::stopped();
                 first = one.results;
             }
-            const MultiPartOutcome distinct = RandomMake::DwNotRepeat(context, plan, count.value, first);
+            const MultiPartOutcome distinct =
+                RandomMake::drawDistinctParts(context, plan, count.value, first);
             if (distinct.kind != MultiPartOutcome::Kind::Done)
                 return BranchResult::stopped();
             outcome.text = distinct.text();

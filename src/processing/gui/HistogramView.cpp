@@ -15,7 +15,7 @@ HistogramView::HistogramView(QWidget* parent) : QWidget(parent) {
 
 void HistogramView::setHistogram(Histogram histogram) {
     m_histogram = std::move(histogram);
-    const QString text = DataDispose::describe(m_histogram);
+    const QString text = RecordData::describe(m_histogram);
     setToolTip(text);
     setAccessibleDescription(text);
     update();

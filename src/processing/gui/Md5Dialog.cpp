@@ -61,7 +61,7 @@ Md5Dialog::Md5Dialog(QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, &Md5Dialog::hide);
 }
 
-RecordDispose::Md5Options Md5Dialog::options() const {
+RecordRewrite::Md5Options Md5Dialog::options() const {
     return {m_md5num32->isChecked() ? 32 : 16, m_md5ul2->isChecked()};
 }
 

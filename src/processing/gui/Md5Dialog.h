@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "processing/RecordDispose.h"
+#include "processing/RecordRewrite.h"
 
 class QRadioButton;
 
@@ -15,9 +15,9 @@ public:
     explicit Md5Dialog(QWidget* parent = nullptr);
 
     // Starts the "converttomd5" job.
-    std::function<void(RecordDispose::Md5Options)> startJob;
+    std::function<void(RecordRewrite::Md5Options)> startJob;
 
-    RecordDispose::Md5Options options() const;
+    RecordRewrite::Md5Options options() const;
     void showDialog();
     void convertClick();
 

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "common/MessageText.h"
-#include "widgets/InputLimit.h"
 #include "platform/gui/DialogService.h"
 #include "processing/NewLineFile.h"
-#include "processing/RecordDispose.h"
+#include "processing/RecordRewrite.h"
+#include "widgets/InputLimit.h"
 #include "widgets/RecordLook.h"
 
 NewLineDialog::NewLineDialog(DialogService& dialogs, IHelp& help, QWidget* parent)
@@ -62,7 +62,7 @@ NewLineDialog::NewLineDialog(DialogService& dialogs, IHelp& help, QWidget* paren
 }
 
 std::uint64_t NewLineDialog::savedCount() const {
-    return RecordDispose::newLineCount(m_count);
+    return RecordRewrite::newLineCount(m_count);
 }
 
 void NewLineDialog::showDialog() {
@@ -74,14 +74,14 @@ void NewLineDialog::showDialog() {
 
 void NewLineDialog::lineClick() {
     const QString field = m_linerecord->text();
-    const QString alert = RecordDispose::newLineCountAlert(field);
+    const QString alert = RecordRewrite::newLineCountAlert(field);
     if (!alert.isEmpty()) {
         InputLimit::Alert(m_help, m_dialogs, alert, this);
         return;
     }
     hide();
     if (startJob)
-        startJob(RecordDispose::newLineCount(field));
+        startJob(RecordRewrite::newLineCount(field));
     m_count = field;
     m_auto = m_lineauto->isChecked();
     if (settingsChanged)

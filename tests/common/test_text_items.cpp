@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
-#include "common/StrDispose.h"
+#include "common/TextItems.h"
 #include "common/ValueList.h"
 
-class TestStrDispose : public QObject {
+class TestTextItems : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void splitAndCount_data() {
@@ -23,9 +23,9 @@ private Q_SLOTS:
         QFETCH(QChar, dot);
         QFETCH(QStringList, parts);
         QFETCH(int, usable);
-        const QStringList split = StrDispose::Split(text, dot);
+        const QStringList split = TextItems::split(text, dot);
         QCOMPARE(split, parts);
-        QCOMPARE(StrDispose::GetArrKey(split), usable);
+        QCOMPARE(TextItems::usableCount(split), usable);
     }
 
     void valueListDistinct() {
@@ -35,5 +35,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestStrDispose)
-#include "test_str_dispose.moc"
+QTEST_APPLESS_MAIN(TestTextItems)
+#include "test_text_items.moc"

@@ -3,7 +3,7 @@
 #include <QSet>
 #include <QTest>
 
-#include "processing/RecordDispose.h"
+#include "processing/RecordRewrite.h"
 #include "processing/RecordText.h"
 
 namespace {
@@ -12,7 +12,7 @@ QString md5Hex(const QByteArray& bytes) {
 }
 }  // namespace
 
-class TestRecordDispose : public QObject {
+class TestRecordRewrite : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void delRepeat_data() {
@@ -40,7 +40,7 @@ private Q_SLOTS:
     void delRepeat() {
         QFETCH(QString, record);
         QFETCH(QString, expected);
-        QCOMPARE(RecordDispose::DelRepeat(record), expected);
+        QCOMPARE(RecordRewrite::withoutDuplicates(record), expected);
     }
 
     // Enough distinct items that the item set grows several times; compared with a plain set.
@@ -58,7 +58,7 @@ private Q_SLOTS:
                 expected.append(item);
             }
         }
-        QCOMPARE(RecordDispose::DelRepeat(record), RecordText::canonical(expected));
+        QCOMPARE(RecordRewrite::withoutDuplicates(record), RecordText::canonical(expected));
     }
 
     void addNewline_data() {
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QFETCH(QString, record);
         QFETCH(quint64, perLine);
         QFETCH(QString, expected);
-        QCOMPARE(RecordDispose::addNewline(record, perLine), expected);
+        QCOMPARE(RecordRewrite::addNewline(record, perLine), expected);
     }
 
     void delNewline_data() {
@@ -97,7 +97,7 @@ private Q_SLOTS:
     void delNewline() {
         QFETCH(QString, record);
         QFETCH(QString, expected);
-        QCOMPARE(RecordDispose::delNewline(record), expected);
+        QCOMPARE(RecordRewrite::delNewline(record), expected);
     }
 
     void convertToMd5_data() {
@@ -123,12 +123,12 @@ private Q_SLOTS:
         QFETCH(int, digits);
         QFETCH(bool, upper);
         QFETCH(QString, expected);
-        QCOMPARE(RecordDispose::convertToMd5(record, {digits, upper}), expected);
+        QCOMPARE(RecordRewrite::convertToMd5(record, {digits, upper}), expected);
     }
 
     // Two different Chinese items of the same length must not share a digest.
     void md5KeepsChineseItemsApart() {
-        const QString digests = *RecordDispose::convertToMd5(QStringLiteral("红色  黄色  "), {32, false});
+        const QString digests = *RecordRewrite::convertToMd5(QStringLiteral("红色  黄色  "), {32, false});
         const QStringList parts = RecordText::joinedItems(digests);
         QCOMPARE(parts.size(), 2);
         QVERIFY(parts[0] != parts[1]);
@@ -140,9 +140,9 @@ private Q_SLOTS:
         QString record;
         for (int i = 0; i < 40000; ++i)
             RecordText::appendItem(record, QString::number(i));
-        QVERIFY(!RecordDispose::DelRepeat(record, stop.get_token()));
-        QVERIFY(!RecordDispose::addNewline(record, 3, stop.get_token()));
-        QVERIFY(!RecordDispose::convertToMd5(record, {}, stop.get_token()));
+        QVERIFY(!RecordRewrite::withoutDuplicates(record, stop.get_token()));
+        QVERIFY(!RecordRewrite::addNewline(record, 3, stop.get_token()));
+        QVERIFY(!RecordRewrite::convertToMd5(record, {}, stop.get_token()));
     }
 
     // With a sink the output goes out in blocks, and a long unchanged stretch is handed over as it is.
@@ -183,11 +183,11 @@ private Q_SLOTS:
         QFETCH(QString, field);
         QFETCH(bool, refused);
         QFETCH(quint64, count);
-        QCOMPARE(RecordDispose::newLineCountAlert(field),
+        QCOMPARE(RecordRewrite::newLineCountAlert(field),
                  refused ? QStringLiteral("隔行的随机数记录数量不能为空或为0！") : QString());
-        QCOMPARE(RecordDispose::newLineCount(field), count);
+        QCOMPARE(RecordRewrite::newLineCount(field), count);
     }
 };
 
-QTEST_APPLESS_MAIN(TestRecordDispose)
-#include "test_record_dispose.moc"
+QTEST_APPLESS_MAIN(TestRecordRewrite)
+#include "test_record_rewrite.moc"

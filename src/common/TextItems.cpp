@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StrDispose.h"
+#include "TextItems.h"
 
-namespace StrDispose {
+namespace TextItems {
 
-QStringList Split(const QString& s, QChar dot) {
+QStringList split(const QString& s, QChar dot) {
     return s.split(dot, Qt::KeepEmptyParts);
 }
 
-int GetArrKey(const QStringList& ItemArr) {
+int usableCount(const QStringList& ItemArr) {
     int count = 0;
     for (const QString& item : ItemArr) {
         if (item.isEmpty())
@@ -17,4 +17,4 @@ int GetArrKey(const QStringList& ItemArr) {
     return count;
 }
 
-}  // namespace StrDispose
+}  // namespace TextItems

@@ -16,7 +16,7 @@
 // new record to an output, so that the command line can stream records of any size. They check `stop`
 // every few thousand items and return false when it was requested (the output is then incomplete and
 // must be dropped). The kernels that read the joined record join `record` in place.
-namespace RecordDispose {
+namespace RecordRewrite {
 
 struct Md5Options {
     int digits = 16;  // 16: the middle half of the 32-digit form
@@ -30,7 +30,7 @@ bool delNewline(std::string_view record, RecordOutput& out, std::stop_token stop
 bool convertToMd5(std::string_view record, Md5Options options, RecordOutput& out, std::stop_token stop = {});
 
 // The same on a whole record text; no value when stopped.
-std::optional<QString> DelRepeat(const QString& DeletedRecord, std::stop_token stop = {});
+std::optional<QString> withoutDuplicates(const QString& DeletedRecord, std::stop_token stop = {});
 std::optional<QString> addNewline(const QString& record, std::uint64_t perLine, std::stop_token stop = {});
 std::optional<QString> delNewline(const QString& record, std::stop_token stop = {});
 std::optional<QString> convertToMd5(const QString& record, Md5Options options, std::stop_token stop = {});
@@ -40,4 +40,4 @@ QString newLineCountAlert(QStringView field);
 // The count of a field of digits ("00" is 0); counts beyond the range saturate.
 std::uint64_t newLineCount(QStringView field);
 
-}  // namespace RecordDispose
+}  // namespace RecordRewrite

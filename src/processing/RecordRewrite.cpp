@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RecordDispose.h"
+#include "RecordRewrite.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 #include "RecordText.h"
 #include "StopCheck.h"
 
-namespace RecordDispose {
+namespace RecordRewrite {
 
 namespace {
 
@@ -184,7 +184,7 @@ bool convertToMd5(std::string_view record, Md5Options options, RecordOutput& out
     return !stopped;
 }
 
-std::optional<QString> DelRepeat(const QString& DeletedRecord, std::stop_token stop) {
+std::optional<QString> withoutDuplicates(const QString& DeletedRecord, std::stop_token stop) {
     return onText(DeletedRecord, Output::NoLarger,
                   [&](std::span<char> bytes, RecordOutput& out) { return delRepeat(bytes, out, stop); });
 }
@@ -227,4 +227,4 @@ std::uint64_t newLineCount(QStringView field) {
     return count;
 }
 
-}  // namespace RecordDispose
+}  // namespace RecordRewrite

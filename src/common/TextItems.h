@@ -6,12 +6,12 @@
 #include <QStringList>
 
 // Cutting parameter texts into items.
-namespace StrDispose {
+namespace TextItems {
 
 // Every part of `s` between occurrences of `dot`; k separators give k + 1 parts, empty ones included.
-QStringList Split(const QString& s, QChar dot);
+QStringList split(const QString& s, QChar dot);
 
 // Number of parts before the first empty one: the usable items of a list.
-int GetArrKey(const QStringList& ItemArr);
+int usableCount(const QStringList& ItemArr);
 
-}  // namespace StrDispose
+}  // namespace TextItems
