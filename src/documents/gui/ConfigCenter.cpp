@@ -15,13 +15,13 @@
 #include "documents/ConfigFile.h"
 #include "documents/ConfigMapping.h"
 #include "documents/ConfigModes.h"
-#include "widgets/GridSet.h"
 #include "modes/gui/ModeWindow.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
+#include "widgets/GridSet.h"
 #include "widgets/InputDialog.h"
-#include "widgets/RecordLook.h"
 #include "widgets/ModeLook.h"
+#include "widgets/RecordLook.h"
 
 namespace {
 constexpr int kWidth = 640;
