@@ -6,8 +6,10 @@
 #include "CliJob.h"
 #include "common/MessageText.h"
 #include "documents/ConfigDocument.h"
+#include "documents/ConfigList.h"
 #include "documents/ConfigMapping.h"
 #include "forms/ModeForm.h"
+#include "platform/BoundedFile.h"
 #include "platform/XmlFile.h"
 
 namespace {
@@ -97,21 +99,32 @@ int runConfigCommand(const QStringList& arguments) {
     if (!problem.isEmpty())
         return usageError(problem);
 
-    XmlFile::Loaded loaded = XmlFile::read(parsed.file);
-    if (!loaded.ok) {
+    const auto unreadable = [&parsed](const QString& error) {
         printMessage(QStringLiteral("无法读取配置文件“%1”：%2！")
-                         .arg(parsed.file, MessageText::withoutEndMark(loaded.error)));
+                         .arg(parsed.file, MessageText::withoutEndMark(error)));
         return CliExit::NotGenerated;
-    }
-    const ConfigDocument document(std::move(loaded.document));
-
+    };
     if (parsed.list) {
+        // One pass over the text, no tree: linear in the document, in memory near its size.
+        BoundedFile::Result file = BoundedFile::read(parsed.file, XmlFile::kMaxBytes);
+        if (!file.ok)
+            return unreadable(file.error);
+        const ConfigList::Listed listed = ConfigList::read(std::move(file.bytes));
+        if (!listed.ok)
+            return unreadable(listed.error);
         QString text;
-        for (int n = 1; n <= document.count(); ++n)
-            text += QString::number(n) + u'\t' + document.name(n) + u'\t' + document.mode(n) + u'\n';
+        for (qsizetype i = 0; i < listed.entries.size(); ++i) {
+            const ConfigList::Entry& entry = listed.entries.at(i);
+            text += QString::number(i + 1) + u'\t' + entry.name + u'\t' + entry.mode + u'\n';
+        }
         writeTo(stdout, text);
         return CliExit::Done;
     }
+
+    XmlFile::Loaded loaded = XmlFile::read(parsed.file);
+    if (!loaded.ok)
+        return unreadable(loaded.error);
+    const ConfigDocument document(std::move(loaded.document));
 
     int number = parsed.number.value_or(0);
     if (parsed.name) {

@@ -17,29 +17,20 @@ ConfigDocument::ConfigDocument(QDomDocument document) : m_document(std::move(doc
         m_document = XmlFile::create(QStringLiteral("XMLPackage"));
         root = m_document.documentElement();
     }
-    if (root.firstChildElement(kConfigs).isNull())
-        root.appendChild(m_document.createElement(kConfigs));
+    m_configs = root.firstChildElement(kConfigs);
+    if (m_configs.isNull())
+        m_configs = root.appendChild(m_document.createElement(kConfigs)).toElement();
+    for (QDomElement e = m_configs.firstChildElement(kConfig); !e.isNull(); e = e.nextSiblingElement(kConfig))
+        m_entries.append(e);
     setCount();
 }
 
 QDomElement ConfigDocument::configs() const {
-    return m_document.documentElement().firstChildElement(kConfigs);
-}
-
-int ConfigDocument::count() const {
-    int n = 0;
-    for (QDomElement e = configs().firstChildElement(kConfig); !e.isNull(); e = e.nextSiblingElement(kConfig))
-        ++n;
-    return n;
+    return m_configs;
 }
 
 QDomElement ConfigDocument::config(int n) const {
-    if (n < 1)
-        return {};
-    QDomElement e = configs().firstChildElement(kConfig);
-    for (int i = 1; i < n && !e.isNull(); ++i)
-        e = e.nextSiblingElement(kConfig);
-    return e;
+    return n >= 1 && n <= m_entries.size() ? m_entries.at(n - 1) : QDomElement();
 }
 
 QString ConfigDocument::name(int n) const {
@@ -52,15 +43,19 @@ QString ConfigDocument::mode(int n) const {
 
 QStringList ConfigDocument::names() const {
     QStringList list;
-    for (QDomElement e = configs().firstChildElement(kConfig); !e.isNull(); e = e.nextSiblingElement(kConfig))
-        list.append(e.attribute(QStringLiteral("Name")));
+    list.reserve(m_entries.size());
+    const QString name = QStringLiteral("Name");
+    for (const QDomElement& e : m_entries)
+        list.append(e.attribute(name));
     return list;
 }
 
 int ConfigDocument::add(const ConfigSnapshot& snapshot) {
     const int n = count() + 1;
-    configs().appendChild(
-        ConfigMapping::toElement(m_document, QStringLiteral("配置") + QString::number(n), snapshot));
+    m_entries.append(m_configs
+                         .appendChild(ConfigMapping::toElement(
+                             m_document, QStringLiteral("配置") + QString::number(n), snapshot))
+                         .toElement());
     setCount();
     return n;
 }
@@ -77,18 +72,19 @@ bool ConfigDocument::remove(int n) {
     QDomElement e = config(n);
     if (e.isNull())
         return false;
-    configs().removeChild(e);
+    m_configs.removeChild(e);
+    m_entries.removeAt(n - 1);
     setCount();
     return true;
 }
 
 void ConfigDocument::clear() {
-    QDomElement list = configs();
-    while (!list.firstChild().isNull())
-        list.removeChild(list.firstChild());
+    while (!m_configs.firstChild().isNull())
+        m_configs.removeChild(m_configs.firstChild());
+    m_entries.clear();
     setCount();
 }
 
 void ConfigDocument::setCount() {
-    configs().setAttribute(QStringLiteral("Count"), QString::number(count()));
+    m_configs.setAttribute(QStringLiteral("Count"), QString::number(count()));
 }

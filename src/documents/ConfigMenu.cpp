@@ -6,14 +6,16 @@
 
 namespace ConfigMenu {
 
+QString caption(const QString& name, qsizetype number) {
+    const QString n = QString::number(number);
+    return (name.isEmpty() ? QCoreApplication::translate("ConfigMenu", "未命名%1").arg(n) : name) + u'_' + n;
+}
+
 QStringList captions(const QStringList& names) {
     QStringList list;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString n = QString::number(i + 1);
-        list.append((names.at(i).isEmpty() ? QCoreApplication::translate("ConfigMenu", "未命名%1").arg(n)
-                                           : names.at(i)) +
-                    u'_' + n);
-    }
+    list.reserve(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i)
+        list.append(caption(names.at(i), i + 1));
     return list;
 }
 

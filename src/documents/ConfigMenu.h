@@ -9,6 +9,8 @@
 namespace ConfigMenu {
 
 QStringList captions(const QStringList& names);
+// The caption of entry `number` (from 1) named `name`.
+QString caption(const QString& name, qsizetype number);
 
 // The configuration number an entry's caption names: the text after the first "_", less an
 // accelerator suffix such as "(&A)" that a menu may add. Nothing when the caption has no "_" or the

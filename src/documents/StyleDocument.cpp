@@ -27,9 +27,13 @@ StyleDocument::StyleDocument(QDomDocument document) : m_document(std::move(docum
         root = m_document.documentElement();
     }
     for (const StyleFrame f : kFrames) {
-        if (root.firstChildElement(StyleText::frameElement(f)).isNull())
-            root.appendChild(m_document.createElement(StyleText::frameElement(f)));
-        if (frame(f).attribute(QStringLiteral("count")) != QString::number(count(f)))
+        QDomElement& list = m_frames[slot(f)];
+        list = root.firstChildElement(StyleText::frameElement(f));
+        if (list.isNull())
+            list = root.appendChild(m_document.createElement(StyleText::frameElement(f))).toElement();
+        for (QDomElement e = list.firstChildElement(kStyle); !e.isNull(); e = e.nextSiblingElement(kStyle))
+            m_styles[slot(f)].append(e);
+        if (list.attribute(QStringLiteral("count")) != QString::number(count(f)))
             setCount(f);
     }
 }
@@ -41,23 +45,12 @@ bool StyleDocument::isStyleDocument(const QDomDocument& document) {
 }
 
 QDomElement StyleDocument::frame(StyleFrame f) const {
-    return m_document.documentElement().firstChildElement(StyleText::frameElement(f));
-}
-
-int StyleDocument::count(StyleFrame f) const {
-    int n = 0;
-    for (QDomElement e = frame(f).firstChildElement(kStyle); !e.isNull(); e = e.nextSiblingElement(kStyle))
-        ++n;
-    return n;
+    return m_frames[slot(f)];
 }
 
 QDomElement StyleDocument::style(StyleFrame f, int n) const {
-    if (n < 1)
-        return {};
-    QDomElement e = frame(f).firstChildElement(kStyle);
-    for (int i = 1; i < n && !e.isNull(); ++i)
-        e = e.nextSiblingElement(kStyle);
-    return e;
+    const QList<QDomElement>& list = styles(f);
+    return n >= 1 && n <= list.size() ? list.at(n - 1) : QDomElement();
 }
 
 StyleEntry StyleDocument::entry(StyleFrame f, int n) const {
@@ -70,8 +63,10 @@ StyleEntry StyleDocument::entry(StyleFrame f, int n) const {
 
 QStringList StyleDocument::names(StyleFrame f) const {
     QStringList list;
-    for (QDomElement e = frame(f).firstChildElement(kStyle); !e.isNull(); e = e.nextSiblingElement(kStyle))
-        list.append(e.attribute(QStringLiteral("name")));
+    list.reserve(styles(f).size());
+    const QString name = QStringLiteral("name");
+    for (const QDomElement& e : styles(f))
+        list.append(e.attribute(name));
     return list;
 }
 
@@ -80,7 +75,7 @@ int StyleDocument::add(StyleFrame f, const StyleEntry& look) {
     QDomElement e = m_document.createElement(kStyle);
     e.setAttribute(QStringLiteral("name"), QStringLiteral("样式") + QString::number(n));
     writeLook(e, look);
-    frame(f).appendChild(e);
+    m_styles[slot(f)].append(m_frames[slot(f)].appendChild(e).toElement());
     setCount(f);
     return n;
 }
@@ -113,15 +108,17 @@ bool StyleDocument::remove(StyleFrame f, int n) {
     QDomElement e = style(f, n);
     if (e.isNull())
         return false;
-    frame(f).removeChild(e);
+    m_frames[slot(f)].removeChild(e);
+    m_styles[slot(f)].removeAt(n - 1);
     setCount(f);
     return true;
 }
 
 void StyleDocument::clear(StyleFrame f) {
-    QDomElement list = frame(f);
+    QDomElement& list = m_frames[slot(f)];
     while (!list.firstChild().isNull())
         list.removeChild(list.firstChild());
+    m_styles[slot(f)].clear();
     setCount(f);
 }
 

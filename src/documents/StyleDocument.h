@@ -9,7 +9,9 @@
 
 // The style document in memory: `sframe` (generation box) and `rframe` (record box) under the
 // document element, each with its `count` and one `style` per style in list order. Styles are
-// numbered from 1 within their frame. Changes stay in memory until the document is saved.
+// numbered from 1 within their frame. Changes stay in memory until the document is saved. Each frame's
+// `style` elements are indexed in list order, kept in step with every change made through this class,
+// so a count or a lookup by number costs no walk of the list.
 class StyleDocument {
 public:
     // A new document: version "1.0", encoding "gb2312", `Styles` holding two empty frames.
@@ -21,7 +23,7 @@ public:
     const QDomDocument& document() const { return m_document; }
     QDomElement frame(StyleFrame frame) const;
 
-    int count(StyleFrame frame) const;
+    int count(StyleFrame frame) const { return int(styles(frame).size()); }
     StyleEntry entry(StyleFrame frame, int n) const;  // an empty entry outside 1 … count
     QStringList names(StyleFrame frame) const;
 
@@ -40,8 +42,12 @@ public:
     static bool isStyleDocument(const QDomDocument& document);
 
 private:
+    static int slot(StyleFrame frame) { return frame == StyleFrame::Generation ? 0 : 1; }
+    const QList<QDomElement>& styles(StyleFrame frame) const { return m_styles[slot(frame)]; }
     QDomElement style(StyleFrame frame, int n) const;
     void setCount(StyleFrame frame);
 
     QDomDocument m_document;
+    QDomElement m_frames[2];         // sframe, rframe
+    QList<QDomElement> m_styles[2];  // each frame's `style` children, in document order
 };

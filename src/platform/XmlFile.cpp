@@ -3,6 +3,7 @@
 
 #include "BoundedFile.h"
 #include "FileErrorText.h"
+#include "XmlWideTags.h"
 #include "XmlWriter.h"
 
 #include <QCoreApplication>
@@ -186,6 +187,11 @@ bool markupHolds(const QDomNode& node, const QString& encoding, bool asciiOnly) 
 
 }  // namespace
 
+Text decode(const QByteArray& bytes) {
+    Decoded decoded = decodeDocument(bytes);
+    return {decoded.ok, std::move(decoded.text), std::move(decoded.error)};
+}
+
 Loaded parse(const QByteArray& bytes) {
     Loaded loaded;
     const Decoded decoded = decodeDocument(bytes);
@@ -198,7 +204,12 @@ Loaded parse(const QByteArray& bytes) {
     int column = 0;
     // Parsed from text: the stream reader ignores the declared encoding, resolves no external entity and
     // stops an entity expansion past its limit.
-    if (!loaded.document.setContent(decoded.text, nullptr, &line, &column)) {
+    // Tags of very many attributes are read apart (see XmlWideTags); any doubt, and the whole text is
+    // parsed again as it is, so that an error is reported where it is.
+    const std::optional<XmlWideTags::Lifted> lifted = XmlWideTags::lift(decoded.text);
+    if (lifted && loaded.document.setContent(lifted->text, nullptr, &line, &column))
+        XmlWideTags::restore(loaded.document, lifted->elements);
+    else if (!loaded.document.setContent(decoded.text, nullptr, &line, &column)) {
         loaded.document = QDomDocument();
         loaded.error = FileErrorText::notXml(line, column);
         loaded.line = line;

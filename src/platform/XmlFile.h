@@ -29,6 +29,15 @@ struct Loaded {
 // Decodes and parses the bytes of a document.
 Loaded parse(const QByteArray& bytes);
 
+// The text of a document's bytes, decoded as parse() decodes it; for readers that go through the text
+// without building its tree.
+struct Text {
+    bool ok = false;
+    QString text;
+    QString error;  // an encoding this system cannot decode
+};
+Text decode(const QByteArray& bytes);
+
 // Reads a regular file of at most kMaxBytes and parses it. Opens it read-only: the file never changes.
 Loaded read(const QString& path);
 

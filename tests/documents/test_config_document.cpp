@@ -6,6 +6,7 @@
 #include "../support/ConfigSamples.h"
 #include "../support/TestFiles.h"
 #include "documents/ConfigFile.h"
+#include "documents/ConfigList.h"
 #include "documents/ConfigMapping.h"
 #include "documents/ConfigMenu.h"
 #include "documents/DefaultConfig.h"
@@ -72,6 +73,99 @@ private Q_SLOTS:
         const ConfigDocument noConfigs(XmlFile::parse("<Other/>").document);
         QCOMPARE(noConfigs.count(), 0);
         QVERIFY(!noConfigs.configs().isNull());
+    }
+
+    // The index of the entries keeps in step with adding, deleting, renaming and clearing over a long
+    // list: positions, numbering and the stored count.
+    void longListKeepsItsOrder() {
+        ConfigDocument document;
+        const int n = 2500;
+        for (int i = 1; i <= n; ++i)
+            QCOMPARE(document.add(i % 2 ? ConfigSamples::range() : ConfigSamples::password()), i);
+        QVERIFY(document.remove(1));
+        QVERIFY(document.remove(n - 1));  // the last one
+        QVERIFY(document.remove(1200));
+        QVERIFY(document.rename(1200, QStringLiteral("中间")));
+        QCOMPARE(document.count(), n - 3);
+        QCOMPARE(countAttribute(document), QString::number(n - 3));
+        QCOMPARE(document.add(ConfigSamples::list()), n - 2);
+
+        // The numbers as a walk of the document finds them.
+        int position = 0;
+        for (QDomElement e = document.configs().firstChildElement(); !e.isNull();
+             e = e.nextSiblingElement()) {
+            ++position;
+            QCOMPARE(document.config(position), e);
+        }
+        QCOMPARE(position, n - 2);
+        const QStringList names = document.names();
+        QCOMPARE(names.size(), n - 2);
+        QCOMPARE(names.at(0), QStringLiteral("配置2"));
+        QCOMPARE(names.at(1198), QStringLiteral("配置1200"));
+        QCOMPARE(names.at(1199), QStringLiteral("中间"));
+        QCOMPARE(names.at(1200), QStringLiteral("配置1203"));
+        QCOMPARE(names.at(n - 4), QStringLiteral("配置2499"));
+        QCOMPARE(names.last(), QStringLiteral("配置%1").arg(n - 2));
+        QCOMPARE(document.mode(n - 2), QStringLiteral("列举模式"));
+        QCOMPARE(document.mode(n - 3), QStringLiteral("数值范围模式"));
+        QVERIFY(document.config(n - 1).isNull());
+
+        // Read back from its bytes, by the tree and by the one-pass list alike.
+        const QByteArray bytes = XmlFile::serialize(document.document());
+        const ConfigDocument reread(XmlFile::parse(bytes).document);
+        QCOMPARE(reread.names(), names);
+        const ConfigList::Listed listed = ConfigList::read(bytes);
+        QVERIFY(listed.ok);
+        QCOMPARE(listed.entries.size(), n - 2);
+        for (int i = 1; i <= n - 2; i += 97) {
+            QCOMPARE(listed.entries.at(i - 1).name, reread.name(i));
+            QCOMPARE(listed.entries.at(i - 1).mode, reread.mode(i));
+        }
+        document.clear();
+        QCOMPARE(document.count(), 0);
+        QCOMPARE(document.add(ConfigSamples::range()), 1);
+        QCOMPARE(document.names(), QStringList({"配置1"}));
+    }
+
+    // The one-pass list reads what the document holds, and refuses what XmlFile::parse refuses, with
+    // its message.
+    void listReadsWhatTheDocumentHolds_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray wide;
+        for (int i = 0; i < 400; ++i)
+            wide += " x" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+        QTest::newRow("other elements around the entries") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"gb2312\"?><P><Other><Config Name=\"no\"/></Other>"
+            "<Configs><Config Name=\"a\" Mode=\"m\"><Config Name=\"inner\"/></Config><!-- c -->"
+            "<Item Name=\"no\"/><Config Mode=\"&amp;\"/></Configs><Configs><Config Name=\"no\"/>"
+            "</Configs></P>");
+        QTest::newRow("no Configs") << QByteArray("<P><Config Name=\"no\"/></P>");
+        QTest::newRow("an entry of many attributes") << "<P><Configs><Config" + wide +
+                                                            " Name=\"wide\" Mode=\"m\"/><Config Name=\"b\"" +
+                                                            wide + "/></Configs></P>";
+        QTest::newRow("GBK bytes declared gb2312") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"gb2312\"?><P><Configs><Config Name=\"\xC5\xE4\xD6\xC3\"/>"
+            "</Configs></P>");
+        QTest::newRow("not closed") << QByteArray("<P><Configs><Config Name=\"a\"/>\n</Configs>");
+        QTest::newRow("a repeated attribute")
+            << "<P><Configs><Config" + wide + " x7=\"again\"/></Configs></P>";
+        QTest::newRow("unknown encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"x-none\"?><P/>");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void listReadsWhatTheDocumentHolds() {
+        QFETCH(QByteArray, bytes);
+        const XmlFile::Loaded loaded = XmlFile::parse(bytes);
+        const ConfigList::Listed listed = ConfigList::read(bytes);
+        QCOMPARE(listed.ok, loaded.ok);
+        QCOMPARE(listed.error, loaded.error);
+        if (!loaded.ok)
+            return;
+        const ConfigDocument document(loaded.document);
+        QCOMPARE(listed.entries.size(), document.count());
+        for (int n = 1; n <= document.count(); ++n) {
+            QCOMPARE(listed.entries.at(n - 1).name, document.name(n));
+            QCOMPARE(listed.entries.at(n - 1).mode, document.mode(n));
+        }
     }
 
     void missingFileIsCreated() {

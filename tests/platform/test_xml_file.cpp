@@ -39,6 +39,25 @@ QString valueOf(const QDomDocument& document) {
     return document.documentElement().attribute(QStringLiteral("V"));
 }
 
+// `count` attributes "a0" … as one run of markup; `repeat` names attribute `count` - 1 like the first.
+QByteArray manyAttributes(int count, bool repeat = false) {
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += " a" + QByteArray::number(repeat && i == count - 1 ? 0 : i) + "=\"v" + QByteArray::number(i) +
+               "\"";
+    return out;
+}
+
+// What the plain DOM parse makes of the text: the saved bytes, or the error with its place.
+QByteArray plainParse(const QByteArray& bytes) {
+    QDomDocument document;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(QString::fromUtf8(bytes), nullptr, &line, &column))
+        return "error at " + QByteArray::number(line) + ":" + QByteArray::number(column);
+    return XmlFile::serialize(document);
+}
+
 }  // namespace
 
 class TestXmlFile : public QObject {
@@ -239,6 +258,42 @@ private Q_SLOTS:
         const XmlFile::Loaded tooBig = XmlFile::read(big);
         QVERIFY(!tooBig.ok);
         QCOMPARE(tooBig.error, QStringLiteral("文件大于32 MB"));
+    }
+
+    // Start tags of very many attributes are read apart from the rest (the reader's own check of
+    // repeated names grows with the square of their number), into the same document, or the same error
+    // at the same place, as a plain parse gives.
+    void wideTagsReadAsAPlainParse_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray wide = manyAttributes(700);
+        const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        QTest::newRow("two wide tags among others") << head + "<R><!-- <X" + wide + "/> --><A x=\"1\"/><B" +
+                                                           wide + "/><C><D" + wide +
+                                                           "><![CDATA[<E a=\"1\">]]></D></C><?pi <F?></R>";
+        QTest::newRow("references and line breaks in values")
+            << head + "<R" + wide + " b='&amp;&#20013;&lt;' c=\"x\n\ty\" d = \"1\"/>";
+        QTest::newRow("the wide tag is the document element") << head + "<R" + wide + "><S/></R>";
+        QTest::newRow("a name repeated in another slice")
+            << head + "<R><S" + manyAttributes(700, true) + "/></R>";
+        QTest::newRow("no space between two attributes") << head + "<R a=\"1\"b=\"2\"" + wide + "/>";
+        QTest::newRow("a \"<\" in a value") << head + "<R" + wide + " b=\"<\"/>";
+        QTest::newRow("an unknown entity") << head + "<R" + wide + " b=\"&x;\"/>";
+        QTest::newRow("an error after the wide tag") << head + "<R>\n<S" + wide + "/>\n<T></R>";
+        QTest::newRow("a document type")
+            << head + "<!DOCTYPE R [<!ENTITY e \"E\">]><R" + wide + " b=\"&e;\"/>";
+    }
+    void wideTagsReadAsAPlainParse() {
+        QFETCH(QByteArray, bytes);
+        const XmlFile::Loaded loaded = XmlFile::parse(bytes);
+        const QByteArray expected = plainParse(bytes);
+        if (expected.startsWith("error at ")) {
+            QVERIFY(!loaded.ok);
+            QCOMPARE("error at " + QByteArray::number(loaded.line) + ":" + QByteArray::number(loaded.column),
+                     expected);
+        } else {
+            QVERIFY2(loaded.ok, qPrintable(loaded.error));
+            QCOMPARE(XmlFile::serialize(loaded.document), expected);
+        }
     }
 
     void failedWriteKeepsOldFile() {

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -14,13 +15,13 @@
 #include "documents/ConfigFile.h"
 #include "documents/ConfigMapping.h"
 #include "documents/ConfigModes.h"
-#include "widgets/GridSet.h"
 #include "modes/gui/ModeWindow.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
+#include "widgets/GridSet.h"
 #include "widgets/InputDialog.h"
-#include "widgets/RecordLook.h"
 #include "widgets/ModeLook.h"
+#include "widgets/RecordLook.h"
 
 namespace {
 constexpr int kWidth = 640;
@@ -134,10 +135,16 @@ void ConfigCenter::fillGrid() {
         for (int c = 0; c < 3; ++c)
             GridSet::setCellText(m_configitem, 0, c, QString());
     }
+    // One pass over the document's index; the few mode names are translated once each.
+    QHash<QString, QString> shownModes;
     for (int n = 1; n <= count; ++n) {
+        const QString mode = m_document.mode(n);
+        auto shown = shownModes.constFind(mode);
+        if (shown == shownModes.cend())
+            shown = shownModes.insert(mode, ConfigModes::shownName(mode));
         GridSet::setCellText(m_configitem, n - 1, 0, QString::number(n));
         GridSet::setCellText(m_configitem, n - 1, 1, m_document.name(n));
-        GridSet::setCellText(m_configitem, n - 1, 2, ConfigModes::shownName(m_document.mode(n)));
+        GridSet::setCellText(m_configitem, n - 1, 2, *shown);
         m_configitem->item(n - 1, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 }

@@ -5,9 +5,9 @@
 #include <QListWidget>
 #include <QMenu>
 
-#include "documents/ConfigMenu.h"
 #include "documents/StyleDocument.h"
 #include "documents/StyleText.h"
+#include "widgets/EntryMenus.h"
 
 namespace StyleSet {
 
@@ -20,17 +20,15 @@ void GetItem(const QString& StyleFrame, QListWidget* stylelist, const StyleDocum
 
 void SetMenu(QMenu* MenuObject, const QStringList& names, QAction* before) {
     for (QAction* action : MenuObject->actions()) {
-        if (action->objectName() == u"styleentry" || action->objectName() == u"styleentries")
-            delete action;
+        if (action->objectName() == u"styleentry" || action->objectName() == u"stylegroup" ||
+            action->objectName() == u"styleentries")
+            EntryMenus::remove(action);
     }
     if (names.isEmpty())
         return;
     // Entries are named like the configuration menus' entries: the number after "_".
-    for (const QString& caption : ConfigMenu::captions(names)) {
-        auto* entry = new QAction(caption, MenuObject);
-        entry->setObjectName(QStringLiteral("styleentry"));
-        MenuObject->insertAction(before, entry);
-    }
+    EntryMenus::insert(MenuObject, before, names,
+                       {QStringLiteral("styleentry"), QStringLiteral("stylegroup"), false});
     QAction* separator = MenuObject->insertSeparator(before);
     separator->setObjectName(QStringLiteral("styleentries"));
 }

@@ -5,7 +5,7 @@
 #include <QMenu>
 
 #include "ModeMenus.h"
-#include "documents/ConfigMenu.h"
+#include "widgets/EntryMenus.h"
 
 namespace ConfigSet {
 
@@ -18,18 +18,10 @@ void SetMenu(ModeMenus& menus, const QStringList& names) {
     const QList<QAction*> actions = menu->actions();
     const qsizetype from = actions.indexOf(start);
     const qsizetype to = actions.indexOf(end);
-    for (qsizetype i = from + 1; i < to; ++i) {
-        menu->removeAction(actions.at(i));
-        delete actions.at(i);
-    }
-    for (const QString& caption : ConfigMenu::captions(names)) {
-        // "&" of a name is shown as itself, not as an accelerator mark.
-        QString shown = caption;
-        shown.replace(u'&', QStringLiteral("&&"));
-        auto* entry = new QAction(shown, menu);
-        entry->setObjectName(QStringLiteral("configentry"));
-        menu->insertAction(end, entry);
-    }
+    for (qsizetype i = from + 1; i < to; ++i)
+        EntryMenus::remove(actions.at(i));
+    EntryMenus::insert(menu, end, names,
+                       {QStringLiteral("configentry"), QStringLiteral("configgroup"), true});
 }
 
 }  // namespace ConfigSet
