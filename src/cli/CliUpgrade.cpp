@@ -89,6 +89,7 @@ int runUpgradeConfig(const QStringList& arguments) {
     if (outcome.status != OldConfigConverter::Outcome::Status::Converted)
         return refuse(QStringLiteral("配置文件内没有任何内容，升级失败！"));
     std::fwrite(outcome.document.constData(), 1, static_cast<size_t>(outcome.document.size()), stdout);
+    noteStdoutWrite();
     return CliExit::Done;
 }
 
@@ -130,6 +131,7 @@ int runUpgradeRand(const QStringList& arguments) {
             break;
     }
     std::fflush(stdout);
+    noteStdoutWrite();
     if (outcome.status == FileConvertTask::Outcome::Status::Failure)
         return refuse(outcome.message);
     if (!outcome.missing.isEmpty())
