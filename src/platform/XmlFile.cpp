@@ -280,8 +280,11 @@ QByteArray serialize(const QDomDocument& document) {
     // A name or comment the declared 8-bit encoding cannot hold would be lost or make the file unreadable
     // (references are no markup): such a document is saved as UTF-8, and declared so.
     const Family family = familyOf(encoding);
-    if ((family == Family::Gb || family == Family::Other) &&
-        !markupHolds(body, encoding, !convertible(encoding)))
+    // An encoding this system cannot convert (a file read by its byte-order mark may declare any name)
+    // could not be read back either: such a document is saved as UTF-8 and declared so.
+    if (family == Family::Other && !convertible(encoding))
+        encoding = QStringLiteral("UTF-8");
+    else if ((family == Family::Gb || family == Family::Other) && !markupHolds(body, encoding, false))
         encoding = QStringLiteral("UTF-8");
     const QString bodyText = XmlWriter::toText(body);
     const auto compose = [&declaration, &bodyText](const QString& declared) {
