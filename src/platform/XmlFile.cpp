@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "XmlFile.h"
 
+#include <QXmlStreamReader>
+#include <optional>
+#include <utility>
+
 #include "BoundedFile.h"
 #include "FileErrorText.h"
 #include "XmlWriter.h"
@@ -186,6 +190,37 @@ bool markupHolds(const QDomNode& node, const QString& encoding, bool asciiOnly) 
 
 }  // namespace
 
+namespace {
+
+// Elements nested deeper than this make a document unreadable: none of ours comes near, QDom reads such
+// a document in time that grows with the square of its depth, and saving it again would recurse once a
+// level.
+constexpr int kMaxDepth = 256;
+
+// Where the first element deeper than kMaxDepth starts, found in one linear pass; nothing when there is
+// none (or the text is no XML, which the parser reports itself).
+std::optional<std::pair<int, int>> tooDeep(const QString& text) {
+    QXmlStreamReader reader(text);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (++depth > kMaxDepth)
+                    return std::pair{static_cast<int>(reader.lineNumber()),
+                                     static_cast<int>(reader.columnNumber())};
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            default:
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 Loaded parse(const QByteArray& bytes) {
     Loaded loaded;
     const Decoded decoded = decodeDocument(bytes);
@@ -196,6 +231,12 @@ Loaded parse(const QByteArray& bytes) {
     // The reader's own message is English whatever the interface language: the user is told where.
     int line = 0;
     int column = 0;
+    if (const std::optional<std::pair<int, int>> deep = tooDeep(decoded.text)) {
+        loaded.error = FileErrorText::notXml(deep->first, deep->second);
+        loaded.line = deep->first;
+        loaded.column = deep->second;
+        return loaded;
+    }
     // Parsed from text: the stream reader ignores the declared encoding, resolves no external entity and
     // stops an entity expansion past its limit.
     if (!loaded.document.setContent(decoded.text, nullptr, &line, &column)) {

@@ -198,7 +198,19 @@ private Q_SLOTS:
         QTest::newRow("unclosed element") << document8("gb2312", "x").replace("/>", ">");
         QTest::newRow("unknown encoding") << document8("x-no-such-thing", "x");
         QTest::newRow("empty") << QByteArray();
+        QTest::newRow("nested deeper than 256")
+            << QByteArray("<a>").repeated(257) + QByteArray("</a>").repeated(257);
     }
+    // 256 levels are the most a document may nest: read and saved back as they were.
+    void deepestDocumentReadsBack() {
+        const QByteArray deep = QByteArray("<a>").repeated(256) + QByteArray("</a>").repeated(256);
+        const XmlFile::Loaded loaded = XmlFile::parse(deep);
+        QVERIFY2(loaded.ok, qPrintable(loaded.error));
+        const XmlFile::Loaded again = XmlFile::parse(XmlFile::serialize(loaded.document));
+        QVERIFY2(again.ok, qPrintable(again.error));
+        QCOMPARE(markupOf(again.document), markupOf(loaded.document));
+    }
+
     void refusesWhatItCannotRead() {
         QFETCH(QByteArray, bytes);
         const XmlFile::Loaded loaded = XmlFile::parse(bytes);
