@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringEncoder>
+#include <cerrno>
 #include <cstdio>
 
 #include "CliWatchdog.h"
@@ -41,6 +42,7 @@ public:
 private:
     void out(std::string_view bytes) {
         std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+        noteStdoutWrite();
         if (!m_keep || m_tooLong)
             return;
         if (m_kept.size() + static_cast<qsizetype>(bytes.size()) > DrawCertificates::kSizeLimit) {
@@ -122,9 +124,24 @@ private:
 
 }  // namespace
 
+namespace {
+int firstStdoutError = 0;
+}  // namespace
+
+void noteStdoutWrite() {
+    if (firstStdoutError == 0 && std::ferror(stdout) != 0)
+        firstStdoutError = errno != 0 ? errno : EIO;
+}
+
+int stdoutWriteError() {
+    return firstStdoutError;
+}
+
 void writeTo(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    if (stream == stdout)
+        noteStdoutWrite();
 }
 
 void printMessage(const QString& text) {
@@ -190,6 +207,7 @@ int runCliRequest(const GenerationRequest& request, const std::optional<QByteArr
         return CliExit::TimedOut;
     }
     std::fflush(stdout);
+    noteStdoutWrite();
     if (!certify || steps.exitCode() != CliExit::Done)
         return steps.exitCode();
 

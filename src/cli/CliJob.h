@@ -14,6 +14,11 @@ enum Code { Done = 0, NotGenerated = 1, Usage = 2, TimedOut = 3 };
 }
 
 void writeTo(std::FILE* stream, const QString& text);
+// Keeps the reason (errno) of the first failed write to stdout; called right after writing to it.
+// Failures stick to the stream (ferror), so the exit reports them once (main.cpp).
+void noteStdoutWrite();
+// The reason kept, or 0.
+int stdoutWriteError();
 // A message as the program shows it on stderr: a lone CR is a line break.
 void printMessage(const QString& text);
 

@@ -11,6 +11,7 @@
 #include "StdinBuffer.h"
 #include "charts/HistogramPainter.h"
 #include "common/MessageText.h"
+#include "platform/BoundedFile.h"
 #include "platform/FileErrorText.h"
 #include "platform/SafeFile.h"
 #include "processing/DataOperations.h"
@@ -281,8 +282,11 @@ int runRecordCommand(const QStringList& arguments) {
         return refused;
 
     StdinBuffer input;
-    if (!input.readAll())
-        return refuse(MessageText::withReason(u"无法读取标准输入", FileErrorText::fromErrno(errno)));
+    // The same bound as a record file: a stream without end (/dev/zero) cannot fill the memory.
+    if (!input.readAll(static_cast<std::size_t>(BoundedFile::kSizeLimit)))
+        return refuse(MessageText::withReason(
+            u"无法读取标准输入", input.tooLarge() ? BoundedFile::tooLargeMessage(BoundedFile::kSizeLimit)
+                                                  : FileErrorText::fromErrno(errno)));
     input.trim();
     if (!input.isValidUtf8())
         return refuse(QStringLiteral("标准输入不是UTF-8文本！"));

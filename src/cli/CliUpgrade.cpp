@@ -83,12 +83,12 @@ int runUpgradeConfig(const QStringList& arguments) {
         return usageError(QStringLiteral("upgrade-config converts the version V1.5 only"));
     const BoundedFile::Result old = BoundedFile::read(parsed.file);
     if (!old.ok)
-        return refuse(
-            QStringLiteral("无法读取“%1”：%2！").arg(parsed.file, MessageText::withoutEndMark(old.error)));
+        return refuse(MessageText::withReason(QStringLiteral("无法读取“%1”").arg(parsed.file), old.error));
     const OldConfigConverter::Outcome outcome = OldConfigConverter::convert(old.bytes);
     if (outcome.status != OldConfigConverter::Outcome::Status::Converted)
         return refuse(QStringLiteral("配置文件内没有任何内容，升级失败！"));
     std::fwrite(outcome.document.constData(), 1, static_cast<size_t>(outcome.document.size()), stdout);
+    noteStdoutWrite();
     return CliExit::Done;
 }
 
@@ -130,6 +130,7 @@ int runUpgradeRand(const QStringList& arguments) {
             break;
     }
     std::fflush(stdout);
+    noteStdoutWrite();
     if (outcome.status == FileConvertTask::Outcome::Status::Failure)
         return refuse(outcome.message);
     if (!outcome.missing.isEmpty())

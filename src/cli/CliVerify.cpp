@@ -12,6 +12,10 @@
 
 namespace {
 
+// Without --timeout a check stops after five minutes: a request edited into one that is only rarely met
+// would otherwise draw until killed. (What the counts settle is refused before drawing.)
+constexpr int kDefaultTimeoutMs = 5 * 60 * 1000;
+
 int usageError(const QString& text) {
     writeTo(stderr, text + QStringLiteral(" (see zorvane-cli --help)\n"));
     return CliExit::Usage;
@@ -23,12 +27,13 @@ QString verifyUsage() {
     return QStringLiteral(
         "  zorvane-cli verify FILE [--timeout MS]\n"
         "      checks a draw certificate written with --certificate: prints \"verified\" (exit 0) when its\n"
-        "      commitment and result both match, else names the part that disagrees (exit 1)\n");
+        "      commitment and result both match, else names the part that disagrees (exit 1); the new draw\n"
+        "      stops after MS milliseconds (default 300000, five minutes; exit 3)\n");
 }
 
 int runVerifyCommand(const QStringList& arguments) {
     QString path;
-    std::optional<int> timeoutMs;
+    int timeoutMs = kDefaultTimeoutMs;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == u"--timeout") {
             static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
@@ -59,9 +64,7 @@ int runVerifyCommand(const QStringList& arguments) {
     std::stop_source stop;
     CertificateCheck::Outcome outcome;
     {
-        std::optional<CliWatchdog> watchdog;
-        if (timeoutMs)
-            watchdog.emplace(stop, *timeoutMs);
+        const CliWatchdog watchdog(stop, timeoutMs);
         outcome = CertificateCheck::check(certificate.value, stop);
     }
     if (outcome.verified()) {

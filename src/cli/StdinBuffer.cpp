@@ -50,14 +50,24 @@ bool StdinBuffer::reserve(std::size_t capacity) {
     return true;
 }
 
-bool StdinBuffer::readAll() {
+bool StdinBuffer::readAll(std::size_t limit) {
     struct stat info {};
     if (fstat(STDIN_FILENO, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        if (static_cast<std::size_t>(info.st_size) > limit) {
+            m_tooLarge = true;
+            return false;
+        }
         if (!reserve(static_cast<std::size_t>(info.st_size) + 1))
             return false;
     }
     for (;;) {
-        if (m_size == m_capacity && !reserve(std::max<std::size_t>(1 << 16, m_capacity + m_capacity / 2)))
+        // One byte beyond the limit tells a stream that is too long from one that is exactly as long.
+        if (m_size > limit) {
+            m_tooLarge = true;
+            return false;
+        }
+        if (m_size == m_capacity &&
+            !reserve(std::min(std::max<std::size_t>(1 << 16, m_capacity + m_capacity / 2), limit + 1)))
             return false;
         const ssize_t got = read(STDIN_FILENO, m_data + m_size, m_capacity - m_size);
         if (got < 0) {

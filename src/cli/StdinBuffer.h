@@ -13,8 +13,10 @@ public:
     StdinBuffer(const StdinBuffer&) = delete;
     StdinBuffer& operator=(const StdinBuffer&) = delete;
 
-    // Reads to the end; false with errno set when reading failed or memory ran out.
-    bool readAll();
+    // Reads to the end, up to `limit` bytes; false with errno set when reading failed or memory ran out,
+    // or with tooLarge() when there was more than `limit` (nothing beyond it is read).
+    bool readAll(std::size_t limit);
+    bool tooLarge() const { return m_tooLarge; }
     // Makes every lone LF a CR LF (grows the buffer by their count); false when memory ran out.
     bool lfToCrLf();
     // Whether the bytes are UTF-8 text. A run of ASCII, the common case, is passed over a word at a time.
@@ -32,4 +34,5 @@ private:
     char* m_data = nullptr;
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;
+    bool m_tooLarge = false;
 };

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <unistd.h>
+
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -16,11 +21,55 @@
 #include "CliUpgrade.h"
 #include "CliVerify.h"
 #include "common/MessageText.h"
-#include "platform/TextCodec.h"
+#include "engine/ListRows.h"
+#include "platform/BoundedFile.h"
+#include "platform/FileErrorText.h"
 
-int main(int argc, char* argv[]) {
+namespace {
+
+// An argument that is no UTF-8 cannot be kept: Qt reads every argument as UTF-8, and a byte that is no
+// part of a character becomes U+FFFD, so a file name would name another file. Such an argument is
+// refused, before anything is read or written.
+int refuseNonUtf8(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArrayView(argv[i]).isValidUtf8())
+            continue;
+        writeTo(stderr,
+                QStringLiteral("第 %1 个参数“%2”不是 UTF-8 文本（文件名也须是 UTF-8）！ (see zorvane-cli "
+                               "--help)\n")
+                    .arg(i)
+                    .arg(QString::fromUtf8(argv[i])));
+        return CliExit::Usage;
+    }
+    return CliExit::Done;
+}
+
+// Every command writes its output through stdout's buffer: whatever was not written yet is written
+// here, and a failure at any point (a full disk, a file-size limit, a closed pipe) is reported as one,
+// never as success.
+int finishStdout(int exitCode) {
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    // The first failure says why; a later flush of what was left fails the same way.
+    int error = stdoutWriteError() != 0 ? stdoutWriteError() : flushed ? 0 : errno;
+    bool failed = !flushed || std::ferror(stdout) != 0;
+    // Closing gives the last report of a file system that writes late (a network share).
+    if (!failed && ::close(STDOUT_FILENO) != 0 && errno != EBADF) {
+        failed = true;
+        error = errno;
+    }
+    if (!failed || exitCode != CliExit::Done)
+        return exitCode;
+    printMessage(MessageText::withReason(
+        u"无法写入标准输出", error != 0 ? FileErrorText::fromErrno(error) : FileErrorText::writeFailed()));
+    return CliExit::NotGenerated;
+}
+
+int runCli(int argc, char* argv[]) {
     // Beyond a file-size limit a write must fail with an error we report, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    if (const int refused = refuseNonUtf8(argc, argv); refused != CliExit::Done)
+        return refused;
     // Worksheets (PDF) and pictures (record stat --histogram) are drawn with Qt Gui's fonts, offscreen:
     // the tool never shows a window, so it needs no display.
     const bool drawsPictures = std::any_of(argv + 1, argv + argc, [](const char* a) {
@@ -72,13 +121,15 @@ int main(int argc, char* argv[]) {
         return CliExit::Done;
     }
     if (!options.linesFile.isEmpty()) {
-        const TextCodec::FileText file = TextCodec::readFile(options.linesFile);
+        // Held compactly: a big file of short lines would take dozens of times its size as a list of texts.
+        BoundedFile::Result file = BoundedFile::read(options.linesFile);
         if (!file.ok) {
             printMessage(QStringLiteral("无法读取文件“%1”：%2！")
                              .arg(options.linesFile, MessageText::withoutEndMark(file.error)));
             return CliExit::NotGenerated;
         }
-        options.request.rowsItem = file.text;
+        options.request.rows = ListRows::fromFileBytes(std::move(file.bytes));
+        options.request.rowsItem.clear();
     }
     if (options.feasibility)
         return runFeasibility(options.request);
@@ -89,4 +140,11 @@ int main(int argc, char* argv[]) {
     if (exitCode != CliExit::Done || !worksheet)
         return exitCode;
     return CliExercises::writeWorksheet(options, exercises);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const int code = runCli(argc, argv);
+    return finishStdout(code);
 }

@@ -11,6 +11,7 @@
 
 #include "common/MessageText.h"
 #include "platform/FileErrorText.h"
+#include "platform/SafeFile.h"
 #include "platform/XmlFile.h"
 
 namespace DocumentFile {
@@ -31,6 +32,8 @@ QString asideName(const QString& path) {
 
 Opened open(const QString& path, const QString& fileLabel, const QString& emptyList, const QString& saving) {
     Opened opened;
+    // A save killed before its rename left its temporary file: opened at start, such leftovers go.
+    SafeFile::removeLeftovers(path);
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return opened;

@@ -71,6 +71,16 @@ std::uint64_t ListGenerator::drawIndex(RandomSource& rng) {
     return m_firstIndex[rng.below(static_cast<std::uint32_t>(m_items.size()))];
 }
 
+std::uint64_t ListRowsGenerator::drawIndex(RandomSource& rng) {
+    return m_rows->firstIndex(static_cast<qsizetype>(rng.below(static_cast<std::uint32_t>(m_rows->size()))));
+}
+
+QString ListRowsGenerator::draw(RandomSource& rng) {
+    if (m_rows->size() == 0)
+        return {};
+    return m_rows->textAt(static_cast<qsizetype>(rng.below(static_cast<std::uint32_t>(m_rows->size()))));
+}
+
 QString ListGenerator::draw(RandomSource& rng) {
     if (m_items.isEmpty())
         return {};

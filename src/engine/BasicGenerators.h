@@ -4,10 +4,12 @@
 #include <QChar>
 #include <QHash>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "CandidateRange.h"
 #include "CharacterRange.h"
+#include "ListRows.h"
 #include "ValueGenerator.h"
 
 // Numbers of a range, written by the number-to-text rule and then the digit rule.
@@ -79,4 +81,25 @@ private:
     QStringList m_items;
     std::vector<std::uint32_t> m_firstIndex;
     std::uint64_t m_distinct = 0;
+};
+
+// The same for items held compactly (ListRows): draws the same random words and gives the same texts
+// as ListGenerator over the same items, so a draw made from either verifies with the other.
+class ListRowsGenerator final : public ValueGenerator {
+public:
+    explicit ListRowsGenerator(std::shared_ptr<const ListRows> rows) : m_rows(std::move(rows)) {}
+
+    std::uint64_t distinctCount() const override { return m_rows->distinctCount(); }
+    QString draw(RandomSource& rng) override;
+    void appendDraw(RandomSource& rng, QString& out) override {
+        if (m_rows->size() > 0)
+            out.append(m_rows->textAt(static_cast<qsizetype>(drawIndex(rng))));
+    }
+    bool isIndexed() const override { return true; }
+    std::uint64_t indexCount() const override { return static_cast<std::uint64_t>(m_rows->size()); }
+    std::uint64_t drawIndex(RandomSource& rng) override;
+    QString textAt(std::uint64_t k) const override { return m_rows->textAt(static_cast<qsizetype>(k)); }
+
+private:
+    std::shared_ptr<const ListRows> m_rows;
 };

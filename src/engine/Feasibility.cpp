@@ -13,6 +13,7 @@
 #include "Exclusion.h"
 #include "InputMessages.h"
 #include "ListItems.h"
+#include "ListRows.h"
 #include "PasswordGenerator.h"
 #include "common/Tags.h"
 #include "engine/arithmetic/ArithmeticFeasibility.h"
@@ -164,6 +165,24 @@ Counted rangeCharacters(const GenerationRequest& request) {
 }
 
 Counted list(const GenerationRequest& request) {
+    if (request.useRows && request.rows) {
+        // Items held compactly: their repeats are known, the texts made one at a time.
+        const ListRows& rows = *request.rows;
+        if (rows.size() == 0)
+            return failed(InputMessages::listEmpty());
+        const Checked<Exclusion> exclusion = Exclusion::fromEntry(request.advanced);
+        if (!exclusion.ok())
+            return failed(exclusion.error);
+        if (!exclusion.value.isActive())
+            return counted(BigCount::of(static_cast<unsigned long>(rows.distinctCount())));
+        std::uint64_t left = 0;
+        rows.forEach([&](qsizetype k, QByteArrayView item) {
+            if (rows.firstIndex(k) == static_cast<std::uint32_t>(k) &&
+                !exclusion.value.excludes(QString::fromUtf8(item)))
+                ++left;
+        });
+        return counted(BigCount::of(static_cast<unsigned long>(left)));
+    }
     const QStringList items = request.useRows ? ListItems::fromRows(request.rowsItem)
                                               : ListItems::fromSingleRow(request.randomItem);
     const int usable = ListItems::usableCount(items);

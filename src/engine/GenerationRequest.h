@@ -2,11 +2,14 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "AdvancedParams.h"
 #include "engine/arithmetic/ArithmeticRequest.h"
 #include "engine/equations/EquationRequest.h"
 #include "engine/multidimension/MultiDimensionRequest.h"
+
+class ListRows;
 
 // The four character classes a password may draw from.
 struct PwdOption {
@@ -34,7 +37,10 @@ struct GenerationRequest {
     // List window.
     bool useRows = false;  // userows
     QString rowsItem;      // rowsitem of the multi-row popup
-    QString randomItem;    // randomitem
+    // Items read from a big file (zorvane-cli --lines-file): when set, the multi-row items instead of
+    // rowsItem, held compactly.
+    std::shared_ptr<const ListRows> rows;
+    QString randomItem;  // randomitem
 
     // Password window.
     QString randomLength;

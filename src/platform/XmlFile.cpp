@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "XmlFile.h"
 
+#include <QXmlStreamReader>
+#include <optional>
+#include <utility>
+
 #include "BoundedFile.h"
 #include "FileErrorText.h"
 #include "XmlWideTags.h"
@@ -192,6 +196,37 @@ Text decode(const QByteArray& bytes) {
     return {decoded.ok, std::move(decoded.text), std::move(decoded.error)};
 }
 
+namespace {
+
+// Elements nested deeper than this make a document unreadable: none of ours comes near, QDom reads such
+// a document in time that grows with the square of its depth, and saving it again would recurse once a
+// level.
+constexpr int kMaxDepth = 256;
+
+// Where the first element deeper than kMaxDepth starts, found in one linear pass; nothing when there is
+// none (or the text is no XML, which the parser reports itself).
+std::optional<std::pair<int, int>> tooDeep(const QString& text) {
+    QXmlStreamReader reader(text);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (++depth > kMaxDepth)
+                    return std::pair{static_cast<int>(reader.lineNumber()),
+                                     static_cast<int>(reader.columnNumber())};
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            default:
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 Loaded parse(const QByteArray& bytes) {
     Loaded loaded;
     const Decoded decoded = decodeDocument(bytes);
@@ -202,11 +237,19 @@ Loaded parse(const QByteArray& bytes) {
     // The reader's own message is English whatever the interface language: the user is told where.
     int line = 0;
     int column = 0;
+    // Tags of very many attributes are read apart (see XmlWideTags): the depth check reads the text
+    // without them too, as the stream reader compares every attribute of a tag with those before it.
+    const std::optional<XmlWideTags::Lifted> lifted = XmlWideTags::lift(decoded.text);
+    if (const std::optional<std::pair<int, int>> deep = tooDeep(lifted ? lifted->text : decoded.text)) {
+        loaded.error = FileErrorText::notXml(deep->first, deep->second);
+        loaded.line = deep->first;
+        loaded.column = deep->second;
+        return loaded;
+    }
     // Parsed from text: the stream reader ignores the declared encoding, resolves no external entity and
     // stops an entity expansion past its limit.
-    // Tags of very many attributes are read apart (see XmlWideTags); any doubt, and the whole text is
-    // parsed again as it is, so that an error is reported where it is.
-    const std::optional<XmlWideTags::Lifted> lifted = XmlWideTags::lift(decoded.text);
+    // Any doubt about the lifted text, and the whole text is parsed again as it is, so that an error is
+    // reported where it is.
     if (lifted && loaded.document.setContent(lifted->text, nullptr, &line, &column))
         XmlWideTags::restore(loaded.document, lifted->elements);
     else if (!loaded.document.setContent(decoded.text, nullptr, &line, &column)) {
@@ -291,8 +334,11 @@ QByteArray serialize(const QDomDocument& document) {
     // A name or comment the declared 8-bit encoding cannot hold would be lost or make the file unreadable
     // (references are no markup): such a document is saved as UTF-8, and declared so.
     const Family family = familyOf(encoding);
-    if ((family == Family::Gb || family == Family::Other) &&
-        !markupHolds(body, encoding, !convertible(encoding)))
+    // An encoding this system cannot convert (a file read by its byte-order mark may declare any name)
+    // could not be read back either: such a document is saved as UTF-8 and declared so.
+    if (family == Family::Other && !convertible(encoding))
+        encoding = QStringLiteral("UTF-8");
+    else if ((family == Family::Gb || family == Family::Other) && !markupHolds(body, encoding, false))
         encoding = QStringLiteral("UTF-8");
     const QString bodyText = XmlWriter::toText(body);
     const auto compose = [&declaration, &bodyText](const QString& declared) {

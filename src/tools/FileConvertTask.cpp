@@ -130,7 +130,9 @@ Outcome upgradeRand(const RandRequest& request, std::stop_token stop, const Prog
             return outcome;
         }
         const RandFile& file = request.files.at(row);
-        if (!QFileInfo(file.path).isFile()) {
+        // Only what is not there is missing; a device, pipe or folder is refused by the read below,
+        // saying what it is.
+        if (!QFileInfo::exists(file.path)) {
             outcome.missing.append(file.path);
             continue;
         }

@@ -12,11 +12,30 @@ namespace {
 
 const QString kBreak = QStringLiteral("\r\n");
 
-QString withCrLf(QString text) {
-    text.replace(kBreak, QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    text.replace(u'\n', kBreak);
-    return text;
+// One pass over the text: every space doubled and every line break (CR LF, a lone CR or a lone LF)
+// written as CR LF. (Replacing in place moves the rest of the text at each change: quadratic.)
+QString doubledWithCrLf(const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 4 + 16);
+    const QChar* const begin = text.constData();
+    const QChar* const end = begin + text.size();
+    const QChar* run = begin;  // the start of the characters not written yet
+    for (const QChar* c = begin; c != end; ++c) {
+        const char16_t u = c->unicode();
+        if (u != u' ' && u != u'\r' && u != u'\n')
+            continue;
+        out.append(run, c - run);
+        if (u == u' ') {
+            out.append(QLatin1StringView("  "));
+        } else {
+            if (u == u'\r' && c + 1 != end && *(c + 1) == u'\n')
+                ++c;
+            out.append(kBreak);
+        }
+        run = c + 1;
+    }
+    out.append(run, end - run);
+    return out;
 }
 
 QString recordLines(const QString& text) {
@@ -50,9 +69,7 @@ std::optional<Version> versionOf(const QString& text) {
 QString convertText(const QString& text, Version version) {
     if (version == Version::V15)
         return recordLines(text);
-    QString doubled = text;
-    doubled.replace(u' ', QStringLiteral("  "));
-    return withCrLf(std::move(doubled));
+    return doubledWithCrLf(text);
 }
 
 QByteArray convert(const QByteArray& bytes, Version version) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +35,24 @@ private Q_SLOTS:
                                      "。\r" + "原文件已改名为“" + QDir::toNativeSeparators(opened.keptAs) +
                                      "”保留，程序使用空的配置列表启动！");
         QCOMPARE(fileBytes(opened.keptAs), content);
+    }
+
+    // Opening the document at start removes the temporary file of a save that was killed before its
+    // rename (older than the program), and the document reads as it was.
+    void leftoverOfKilledSaveIsRemoved() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("config.xml");
+        writeBytes(path, "<XMLPackage/>");
+        const QString leftover = path + ".Ab12Cd.zsave";
+        writeBytes(leftover, "<XMLPack");
+        QFile file(leftover);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        file.close();
+        const DocumentFile::Opened opened = DocumentFile::open(path, "配置文件", "空的配置列表", "保存配置");
+        QVERIFY(opened.found);
+        QVERIFY(!QFile::exists(leftover));
     }
 
     // A folder in the document's place cannot be renamed aside: the message says why, in one sentence

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <cerrno>
 #include <csignal>
 
 #include "platform/SafeFile.h"
@@ -40,6 +43,24 @@ private:
     qint64 limit_;
     bool shortWrites_;
 };
+
+int failingSync(int) {
+    errno = EIO;
+    return -1;
+}
+
+int failingRename(const char*, const char*) {
+    errno = EXDEV;
+    return -1;
+}
+
+// Sets a file's modification time `seconds` before now.
+void age(const QString& path, int seconds) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
+}
 
 }  // namespace
 
@@ -114,6 +135,74 @@ private Q_SLOTS:
         QCOMPARE(result.error, QStringLiteral("文件超过了系统允许的大小"));
         QCOMPARE(fileBytes(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"record.rand"});
+    }
+
+    // A save is final only once its bytes are on the disk and its name is in place: a failing fsync (an
+    // I/O error the disk reports late) or rename is reported, and the old file stays with no temporary
+    // file beside it.
+    void failedSyncOrRenameKeepsOldFile_data() {
+        QTest::addColumn<bool>("syncFails");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("fsync fails") << true << QStringLiteral("读写设备时出错");
+        QTest::newRow("rename fails") << false << QStringLiteral("系统错误%1").arg(EXDEV);
+    }
+    void failedSyncOrRenameKeepsOldFile() {
+        QFETCH(bool, syncFails);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("config.xml");
+        writeBytes(path, "old");
+        if (syncFails)
+            SafeFile::Testing::setSync(&failingSync);
+        else
+            SafeFile::Testing::setRename(&failingRename);
+        const SafeFile::Result result = SafeFile::write(path, "new content");
+        SafeFile::Testing::setSync(nullptr);
+        SafeFile::Testing::setRename(nullptr);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error, error);
+        QCOMPARE(fileBytes(path), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"config.xml"});
+    }
+
+    // A save killed before its rename leaves "NAME.XXXXXX.zsave"; the next save of NAME removes it
+    // when it is older than the running program, and nothing else.
+    void leftoversOfKilledSavesAreRemoved() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("record.rand");
+        const QStringList old = {"record.rand.aB3dE9.zsave", "record.rand.ZZZZZZ.zsave"};
+        const QStringList kept = {"record.rand.backup",       // a user's file
+                                  "record.rand.aB3dE.zsave",  // not names the writer makes
+                                  "record.rand.aB-dE9.zsave",
+                                  "other.rand.aB3dE9.zsave",    // another file's
+                                  "record.rand.Fresh1.zsave"};  // a save running now
+        for (const QString& name : old + kept) {
+            writeBytes(dir.filePath(name), "partial");
+            if (name != u"record.rand.Fresh1.zsave")
+                age(dir.filePath(name), 3600);
+        }
+        QVERIFY(SafeFile::write(path, "saved").ok);
+        QStringList expected = kept;
+        expected.append("record.rand");
+        expected.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+        QCOMPARE(fileBytes(path), QByteArray("saved"));
+    }
+
+    // A link stays a link (the file it points to is replaced), and the file keeps its permissions.
+    void linkAndPermissionsStay() {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("real.ini");
+        const QString link = dir.filePath("link.ini");
+        writeBytes(target, "old");
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(SafeFile::write(link, "new").ok);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(fileBytes(target), QByteArray("new"));
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, mode_t(0600));
     }
 
     void unwritableFolderIsReported() {

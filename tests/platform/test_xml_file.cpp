@@ -183,10 +183,18 @@ private Q_SLOTS:
         QCOMPARE(markupOf(again.document), markupOf(loaded.document));
     }
 
-    // An escaping encoding puts shift bytes before the declaration, and the saved file could not be
-    // read: such a document is saved as UTF-8.
-    void escapingEncodingIsSavedAsUtf8() {
-        const XmlFile::Loaded loaded = XmlFile::parse(document8("hzgb2312", "x"));
+    // Saved in the declared encoding, these could not be read back: an escaping encoding puts shift
+    // bytes before the declaration, and a name this system cannot convert (read before by its
+    // byte-order mark) has no decoder. Such a document is saved as UTF-8, and declared so.
+    void encodingsThatCannotReadBackAreSavedAsUtf8_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("escaping encoding") << document8("hzgb2312", "x");
+        QTest::newRow("UTF-16 with BOM declaring an unknown name")
+            << utf16(QString::fromLatin1(document8("UTF-06", "x")), false, true);
+    }
+    void encodingsThatCannotReadBackAreSavedAsUtf8() {
+        QFETCH(QByteArray, bytes);
+        const XmlFile::Loaded loaded = XmlFile::parse(bytes);
         QVERIFY2(loaded.ok, qPrintable(loaded.error));
         const QByteArray saved = XmlFile::serialize(loaded.document);
         QVERIFY2(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), saved.constData());
@@ -209,7 +217,19 @@ private Q_SLOTS:
         QTest::newRow("unclosed element") << document8("gb2312", "x").replace("/>", ">");
         QTest::newRow("unknown encoding") << document8("x-no-such-thing", "x");
         QTest::newRow("empty") << QByteArray();
+        QTest::newRow("nested deeper than 256")
+            << QByteArray("<a>").repeated(257) + QByteArray("</a>").repeated(257);
     }
+    // 256 levels are the most a document may nest: read and saved back as they were.
+    void deepestDocumentReadsBack() {
+        const QByteArray deep = QByteArray("<a>").repeated(256) + QByteArray("</a>").repeated(256);
+        const XmlFile::Loaded loaded = XmlFile::parse(deep);
+        QVERIFY2(loaded.ok, qPrintable(loaded.error));
+        const XmlFile::Loaded again = XmlFile::parse(XmlFile::serialize(loaded.document));
+        QVERIFY2(again.ok, qPrintable(again.error));
+        QCOMPARE(markupOf(again.document), markupOf(loaded.document));
+    }
+
     void refusesWhatItCannotRead() {
         QFETCH(QByteArray, bytes);
         const XmlFile::Loaded loaded = XmlFile::parse(bytes);

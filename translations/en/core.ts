@@ -513,6 +513,17 @@
     </message>
 </context>
 <context>
+    <name>CertificateCheck</name>
+    <message>
+        <source>按请求的设置没有可以抽取的结果，抽取永远不会结束！</source>
+        <translation>The request leaves nothing to draw; the draw would never end!</translation>
+    </message>
+    <message>
+        <source>按请求的设置至多只有%1个不同的结果，少于需要的%2个，抽取永远不会结束！</source>
+        <translation>The request allows at most %1 different results, fewer than the %2 needed; the draw would never end!</translation>
+    </message>
+</context>
+<context>
     <name>DrawCertificate</name>
     <message>
         <source>不是有效的抽取证书：%1</source>
@@ -557,6 +568,10 @@
     <message>
         <source>第 %1 字节处的 JSON 有误！</source>
         <translation>The JSON is wrong at byte %1!</translation>
+    </message>
+    <message>
+        <source>名称“%1”在同一对象中出现了两次！</source>
+        <translation>The name “%1” appears twice in one object!</translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,11 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -153,6 +155,98 @@ QByteArray quoted(const QString& text) {
     QByteArray out;
     appendString(out, text);
     return out;
+}
+
+namespace {
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return 0;
+}
+
+// The string literal starting at json[at] (the opening quote), unescaped; `at` ends after its closing
+// quote.
+QString readString(QByteArrayView json, qsizetype& at) {
+    QString out;
+    qsizetype run = ++at;
+    while (at < json.size() && json[at] != '"') {
+        if (json[at] != '\\') {
+            ++at;
+            continue;
+        }
+        out += QString::fromUtf8(json.sliced(run, at - run));
+        const char escaped = at + 1 < json.size() ? json[at + 1] : '"';
+        at += 2;
+        switch (escaped) {
+            case 'b':
+                out += u'\b';
+                break;
+            case 'f':
+                out += u'\f';
+                break;
+            case 'n':
+                out += u'\n';
+                break;
+            case 'r':
+                out += u'\r';
+                break;
+            case 't':
+                out += u'\t';
+                break;
+            case 'u': {
+                char16_t unit = 0;
+                for (int k = 0; k < 4 && at < json.size(); ++k, ++at)
+                    unit = char16_t(unit * 16 + hexValue(json[at]));
+                out += QChar(unit);
+                break;
+            }
+            default:
+                out += QChar::fromLatin1(escaped);
+        }
+        run = at;
+    }
+    out += QString::fromUtf8(json.sliced(run, std::min(at, json.size()) - run));
+    ++at;
+    return out;
+}
+
+}  // namespace
+
+std::optional<QString> duplicateName(QByteArrayView json) {
+    struct Level {
+        bool object = false;
+        bool nameNext = false;  // in an object: the next string is a member name
+        QSet<QString> names;
+    };
+    std::vector<Level> levels;
+    qsizetype at = 0;
+    while (at < json.size()) {
+        const char c = json[at];
+        if (c == '"') {
+            const QString text = readString(json, at);
+            if (!levels.empty() && levels.back().nameNext) {
+                Level& level = levels.back();
+                level.nameNext = false;
+                if (level.names.contains(text))
+                    return text;
+                level.names.insert(text);
+            }
+            continue;
+        }
+        if (c == '{' || c == '[')
+            levels.push_back({c == '{', c == '{', {}});
+        else if ((c == '}' || c == ']') && !levels.empty())
+            levels.pop_back();
+        else if (c == ',' && !levels.empty() && levels.back().object)
+            levels.back().nameNext = true;
+        ++at;
+    }
+    return std::nullopt;
 }
 
 }  // namespace CanonicalJson

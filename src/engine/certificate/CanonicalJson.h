@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QJsonValue>
+#include <QString>
+#include <optional>
 
 // The one text of a JSON value that a commitment is computed over, the same on every machine and in
 // every version: the JSON Canonicalization Scheme (RFC 8785) for the values requests use. No white
@@ -21,5 +24,10 @@ QByteArray indented(const QJsonValue& value, int level = 0);
 
 // A string as a JSON string literal, escaped as in text().
 QByteArray quoted(const QString& text);
+
+// The first member name that an object of the JSON text `json` holds twice (compared after unescaping,
+// by UTF-16 code units), if any. Such a text is no I-JSON (RFC 7493), which RFC 8785 requires: readers
+// disagree on which of the two values counts. `json` must be a text a JSON parser accepted.
+std::optional<QString> duplicateName(QByteArrayView json);
 
 }  // namespace CanonicalJson

@@ -7,6 +7,7 @@
 #include "CanonicalJson.h"
 #include "common/Tags.h"
 #include "engine/ListItems.h"
+#include "engine/ListRows.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ QJsonArray rowsArray(const PartList& rows) {
 }
 
 QJsonArray listItems(const GenerationRequest& request) {
+    if (request.useRows && request.rows)
+        return QJsonArray::fromStringList(request.rows->toList());
     const QStringList items = request.useRows ? ListItems::fromRows(request.rowsItem)
                                               : ListItems::fromSingleRow(request.randomItem);
     return QJsonArray::fromStringList(items.mid(0, ListItems::usableCount(items)));

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CertificateCheck.h"
 
+#include <QCoreApplication>
+
 #include "CanonicalRequest.h"
+#include "common/Tags.h"
+#include "engine/Feasibility.h"
 #include "engine/GenerationKernel.h"
 #include "engine/GenerationSteps.h"
 #include "engine/ValueSink.h"
@@ -64,6 +68,29 @@ private:
     QString m_message;
 };
 
+// Why the request can never complete, when its counts settle it: nothing to draw, or more values that
+// must differ than there are. A request only rarely met is left to the draw (and its time bound). The
+// draw refuses most of these itself; the counts also settle some it would only meet by drawing.
+std::optional<QString> neverCompletes(const GenerationRequest& request) {
+    const Feasibility f = FeasibilityCheck::assess(request);
+    if (!f.ok() || !f.requested || *f.requested == 0)
+        return std::nullopt;
+    if (f.count == u"0")
+        return QCoreApplication::translate("CertificateCheck",
+                                           "按请求的设置没有可以抽取的结果，抽取永远不会结束！");
+    const bool distinct = !request.allowRepeat || request.modeTag == ModeTag::arithmetic() ||
+                          request.modeTag == ModeTag::equations();
+    // A part of a multi-part result that must not repeat limits even a request that allows repeats.
+    const bool partLimits = f.available != f.count;
+    if ((distinct || partLimits) && f.noRepeat == Feasibility::Verdict::No)
+        return QCoreApplication::translate(
+                   "CertificateCheck",
+                   "按请求的设置至多只有%1个不同的结果，少于需要的%2个，抽取永远不会结束！")
+            .arg(f.available)
+            .arg(*f.requested);
+    return std::nullopt;
+}
+
 }  // namespace
 
 namespace CertificateCheck {
@@ -76,6 +103,8 @@ Outcome check(const DrawCertificate& certificate, std::stop_source stop) {
     const Checked<GenerationRequest> request = CanonicalRequest::toRequest(certificate.request);
     if (!request.ok())
         return {commitmentMatches, ResultState::RequestInvalid, request.error};
+    if (const std::optional<QString> never = neverCompletes(request.value))
+        return {commitmentMatches, ResultState::RequestInvalid, *never};
 
     ComparingSteps steps(request.value, certificate.result, stop);
     const std::unique_ptr<ChaChaRandom> rng = ChaChaRandom::fromKey(certificate.seed);

@@ -109,6 +109,10 @@ Checked<DrawCertificate> fromDocument(const QByteArray& bytes) {
             // The parser's own text is English whatever the interface language: the byte says where.
             problem(QCoreApplication::translate("DrawCertificate", "第 %1 字节处的 JSON 有误！")
                         .arg(parse.offset + 1)));
+    // A name given twice could hide a forged value from one reader and show it to another.
+    if (const std::optional<QString> twice = CanonicalJson::duplicateName(bytes))
+        return Result::failure(problem(
+            QCoreApplication::translate("DrawCertificate", "名称“%1”在同一对象中出现了两次！").arg(*twice)));
     const QJsonObject o = document.object();
     if (!document.isObject() || o.value(QStringLiteral("format")).toString() != formatName())
         return Result::failure(problem(
