@@ -11,12 +11,12 @@
 #include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
 #include "forms/ListForm.h"
-#include "modes/gui/ListWindow.h"
 #include "modes/ListWindowLogic.h"
+#include "modes/gui/ListWindow.h"
 #include "modes/gui/ModeEnvironment.h"
 #include "modes/gui/ModeWindows.h"
 #include "modes/gui/MultiRowPopup.h"
-#include "shell/GenerationDriver.h"
+#include "services/GenerationDriver.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <QRadioButton>
 
 #include "RecordBoxes.h"
-#include "widgets/RecordEditor.h"
-#include "processing/gui/SearchDialog.h"
-#include "widgets/InputLimit.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/HelperCharacter.h"
 #include "platform/gui/IHelp.h"
 #include "processing/ProcessingJob.h"
 #include "processing/RecordText.h"
+#include "processing/gui/SearchDialog.h"
+#include "widgets/InputLimit.h"
+#include "widgets/RecordEditor.h"
 
 RecordSearchCommands::RecordSearchCommands(QWidget* window, RecordEditor* record, DialogService& dialogs,
                                            IHelp& help, QAction* search, QAction* searchNext)
