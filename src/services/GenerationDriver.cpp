@@ -92,14 +92,19 @@ bool GenerationDriver::place(const QString& result) {
         Q_EMIT shownInAnimation(result);
         return true;
     }
-    RandomMake::PutRandom(m_generationBox, m_recordBox, newLineUse, m_newlineRecord, result, startAddNewline);
+    RandomMake::PutRandom(m_generationBox, m_recordBox, newLineUse, m_newlineRecord, result,
+                          askBatchNewline());
     return true;
 }
 
 void GenerationDriver::placeAnimated(const QString& result, bool newlineRecord, bool toGenerationBox,
                                      bool toRecordBox) {
     RandomMake::GPutRandom(m_generationBox, m_recordBox, newlineRecord, toGenerationBox, toRecordBox,
-                           newLineUse, result, startAddNewline);
+                           newLineUse, result, askBatchNewline());
+}
+
+StartAddNewline GenerationDriver::askBatchNewline() {
+    return [this] { Q_EMIT batchNewlineAsked(); };
 }
 
 bool GenerationDriver::keepExercises(const ExerciseList& exercises) {

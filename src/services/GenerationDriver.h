@@ -62,9 +62,8 @@ public:
     // signal and show no wait page.
     bool animationRunning = false;
     bool autoGenerationRunning = false;
-    // The batch newline's auto switch and the record job it starts after a placement.
+    // The batch newline's auto switch: on, every placement asks for its record job (batchNewlineAsked).
     bool newLineUse = false;
-    StartAddNewline startAddNewline;
     // The generation-process animation's last placement: the result it showed, into the boxes its
     // settings name, with the newline switch of the mode window and the batch newline as usual.
     void placeAnimated(const QString& result, bool newlineRecord, bool toGenerationBox, bool toRecordBox);
@@ -83,10 +82,14 @@ Q_SIGNALS:
     // A result while the generation-process animation runs: it goes to the animation's window, not the
     // boxes.
     void shownInAnimation(const QString& result);
+    // A placement with the batch newline's auto switch on: its record job is due once this job has ended.
+    void batchNewlineAsked();
 
 private:
     bool quiet() const { return animationRunning || autoGenerationRunning; }
     void enableClient();
+    // What a placement calls when the batch newline is due.
+    StartAddNewline askBatchNewline();
 
     QWidget* m_owner;
     DialogService& m_dialogs;

@@ -35,7 +35,7 @@ RecordProcessing::RecordProcessing(QWidget* owner, RecordEditor* record, Generat
 
     // The automatic batch newline: the placement asks for it while the generation job still runs, so
     // it starts once that job has ended.
-    generation.startAddNewline = [this] { m_newLinePending = true; };
+    connect(&generation, &GenerationDriver::batchNewlineAsked, this, [this] { m_newLinePending = true; });
     connect(&generation.job(), &GenerationJob::finished, this, [this](bool abandoned) {
         if (!std::exchange(m_newLinePending, false) || abandoned)
             return;
