@@ -22,6 +22,7 @@
 #include "shell/StartupWiring.h"
 #include "support/RecordingHelperCharacter.h"
 #include "widgets/GridSet.h"
+#include "widgets/ModeLook.h"
 
 namespace {
 
@@ -720,4 +721,3 @@ int main(int argc, char** argv) {
     return QTest::qExec(&frame, argc, argv) | QTest::qExec(&grid, argc, argv);
 }
 #include "test_mode_frame.moc"
-#include "widgets/ModeLook.h"
