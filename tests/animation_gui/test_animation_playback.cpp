@@ -51,6 +51,8 @@ struct PlaybackFixture {
         RangeWindow& window = mode.open();
         animations = std::make_unique<Animations>(mode.record(), mode.record().generation(), *mode.windows,
                                                   std::make_unique<ScriptedRandom>());
+        // As the program wires them: closing the record window ends every animation.
+        QObject::connect(&mode.record(), &RecordWindow::closed, animations.get(), &Animations::shutdown);
         mode.windows->show(&window);
         GenerationRequest request;
         request.smallValue = "1";
