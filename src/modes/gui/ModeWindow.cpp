@@ -22,9 +22,7 @@
 #include "modes/PairPlacement.h"
 #include "platform/gui/AccessibleFactory.h"
 #include "platform/gui/PlatformServices.h"
-#include "services/GenerationDriver.h"
-#include "services/JobSignalling.h"
-#include "shell/RecordWindow.h"
+#include "services/GenerationStarter.h"
 #include "widgets/InputLimit.h"
 #include "widgets/ModeLook.h"
 

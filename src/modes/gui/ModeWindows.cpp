@@ -19,9 +19,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/PlatformServices.h"
+#include "services/CompanionSwitches.h"
 #include "services/JobSignalling.h"
 #include "services/SoftInfo.h"
-#include "shell/RecordWindow.h"
 
 namespace {
 // Items whose commands live in other windows of the program; each is passed on under its own name.
