@@ -17,15 +17,16 @@
 #include "engine/AdvancedParams.h"
 #include "modes/gui/ArithmeticWindow.h"
 #include "modes/gui/EquationWindow.h"
-#include "widgets/GridSet.h"
 #include "modes/gui/ModeEnvironment.h"
 #include "modes/gui/ModeWindows.h"
 #include "platform/gui/PlatformServices.h"
-#include "shell/GenerationDriver.h"
-#include "shell/JobSignalling.h"
-#include "widgets/RecordEditor.h"
+#include "services/GenerationDriver.h"
+#include "services/JobSignalling.h"
 #include "shell/RecordWindow.h"
+#include "shell/StartupWiring.h"
 #include "support/RecordingServices.h"
+#include "widgets/GridSet.h"
+#include "widgets/RecordEditor.h"
 
 namespace {
 
@@ -83,8 +84,8 @@ int main(int argc, char* argv[]) {
     PlatformServices services = recordingServices();
     RecordWindow record(services, {});
     AdvancedTable advanced;
-    ModeWindows windows(record, services);
-    ModeEnvironment environment{record, services, advanced, windows, {}};
+    ModeEnvironment environment = StartupWiring::modeEnvironment(record, services, advanced);
+    ModeWindows windows(environment);
     ArithmeticWindow arithmetic(environment);
     EquationWindow equations(environment);
     windows.add(&arithmetic);

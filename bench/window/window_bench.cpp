@@ -24,15 +24,16 @@
 #include "modes/gui/RangeWindow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/PlatformServices.h"
-#include "shell/DataSortStatCommands.h"
-#include "shell/JobSignalling.h"
-#include "widgets/RecordEditor.h"
-#include "shell/RecordSearchCommands.h"
-#include "shell/RecordWindow.h"
+#include "processing/gui/DataSortStatCommands.h"
+#include "processing/gui/RecordSearchCommands.h"
 #include "processing/gui/SearchDialog.h"
 #include "processing/gui/SortDialog.h"
+#include "services/JobSignalling.h"
+#include "shell/RecordWindow.h"
+#include "shell/StartupWiring.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingServices.h"
+#include "widgets/RecordEditor.h"
 
 namespace {
 
@@ -173,8 +174,8 @@ int main(int argc, char* argv[]) {
     PlatformServices services = recordingServices();
     RecordWindow record(services);
     AdvancedTable advanced;
-    ModeWindows windows(record, services);
-    ModeEnvironment environment{record, services, advanced, windows, {}};
+    ModeEnvironment environment = StartupWiring::modeEnvironment(record, services, advanced);
+    ModeWindows windows(environment);
     RangeWindow range(environment);
     windows.add(&range);
     record.sortStat().showingModeTag = [&windows] { return windows.current()->modeTag(); };

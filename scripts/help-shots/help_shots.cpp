@@ -25,10 +25,11 @@
 #include "modes/gui/RangeWindow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/PlatformServices.h"
-#include "widgets/RecordEditor.h"
 #include "shell/RecordWindow.h"
+#include "shell/StartupWiring.h"
 #include "support/RecordingServices.h"
 #include "tools/gui/NewLineTool.h"
+#include "widgets/RecordEditor.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ int main(int argc, char* argv[]) {
     PlatformServices services = recordingServices();
     RecordWindow record(services, {});
     AdvancedTable advanced;
-    ModeWindows windows(record, services);
-    ModeEnvironment environment{record, services, advanced, windows, {}};
+    ModeEnvironment environment = StartupWiring::modeEnvironment(record, services, advanced);
+    ModeWindows windows(environment);
     RangeWindow rangeWindow(environment);
     ListWindow listWindow(environment);
     PartDetailDialog detailDialog(*services.dialogs, record.help(), listWindow.query());

@@ -32,13 +32,14 @@
 #include "platform/ProgramFolder.h"
 #include "platform/gui/PlatformServices.h"
 #include "platform/gui/ProgramPicture.h"
-#include "shell/DataSortStatCommands.h"
-#include "widgets/RecordEditor.h"
-#include "shell/RecordMenus.h"
-#include "shell/RecordWindow.h"
+#include "processing/gui/DataSortStatCommands.h"
 #include "processing/gui/StatisticsDialog.h"
 #include "processing/gui/TextViewer.h"
+#include "shell/RecordMenus.h"
+#include "shell/RecordWindow.h"
+#include "shell/StartupWiring.h"
 #include "support/RecordingServices.h"
+#include "widgets/RecordEditor.h"
 
 namespace {
 
@@ -89,8 +90,8 @@ int main(int argc, char* argv[]) {
     PlatformServices services = recordingServices();
     RecordWindow record(services, {});
     AdvancedTable advanced;
-    ModeWindows windows(record, services);
-    ModeEnvironment environment{record, services, advanced, windows, {}};
+    ModeEnvironment environment = StartupWiring::modeEnvironment(record, services, advanced);
+    ModeWindows windows(environment);
     RangeWindow rangeWindow(environment);
     ListWindow listWindow(environment);
     PartDetailDialog detailDialog(*services.dialogs, record.help(), listWindow.query());

@@ -4,12 +4,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "GenerationDriver.h"
 #include "common/MessageText.h"
 #include "engine/certificate/CanonicalRequest.h"
 #include "engine/certificate/DrawCertificate.h"
 #include "platform/SafeFile.h"
 #include "platform/gui/DialogService.h"
+#include "services/GenerationDriver.h"
 
 namespace CertificateCommand {
 

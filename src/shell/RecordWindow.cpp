@@ -16,19 +16,7 @@
 #include <utility>
 
 #include "CertificateCommand.h"
-#include "DataSortStatCommands.h"
 #include "FloatWindow.h"
-#include "GenerationDriver.h"
-#include "widgets/GenerationEdit.h"
-#include "widgets/InputDialog.h"
-#include "JobMessages.h"
-#include "JobSignalling.h"
-#include "ProcessingDriver.h"
-#include "RecordBoxes.h"
-#include "widgets/RecordEditor.h"
-#include "widgets/RecordLook.h"
-#include "RecordProcessing.h"
-#include "RecordSearchCommands.h"
 #include "RecordTabStrip.h"
 #include "TrayMenu.h"
 #include "common/MessageText.h"
@@ -43,8 +31,20 @@
 #include "platform/gui/AccessibleFactory.h"
 #include "platform/gui/PlatformServices.h"
 #include "processing/ProcessingJob.h"
+#include "processing/gui/DataSortStatCommands.h"
+#include "processing/gui/ProcessingDriver.h"
+#include "processing/gui/RecordBoxes.h"
+#include "processing/gui/RecordProcessing.h"
+#include "processing/gui/RecordSearchCommands.h"
+#include "services/GenerationDriver.h"
+#include "services/JobMessages.h"
+#include "services/JobSignalling.h"
 #include "shell/FormType.h"
 #include "shell/RandomFile.h"
+#include "widgets/GenerationEdit.h"
+#include "widgets/InputDialog.h"
+#include "widgets/RecordEditor.h"
+#include "widgets/RecordLook.h"
 
 namespace {
 // The designed sizes count the window's frame; Qt's sizes do not.
@@ -82,7 +82,12 @@ RecordWindow::RecordWindow(PlatformServices& services, const QStringList& argume
                                                       *m_generationBox, *m_recordBox);
     m_input = std::make_unique<InputDialog>(*m_services.dialogs, this);
     connectMenus();
-    m_processing = new RecordProcessing(*this);
+    m_processing =
+        new RecordProcessing(this, m_randrecord, *m_generation, *m_signalling, *m_services.dialogs, m_help,
+                             {m_menus.delRepeat, m_menus.batchNewline, m_menus.delNewline, m_menus.md5,
+                              m_menus.replace, m_menus.filter, m_menus.delFilter});
+    // A record or data job disables the tab strip while it runs.
+    connect(m_signalling, &JobSignalling::processingWindowsEnabled, m_randomtab, &QWidget::setEnabled);
     m_fileJob = new ProcessingJob(this);
     m_search = new RecordSearchCommands(this, m_randrecord, *m_services.dialogs, m_help, m_menus.search,
                                         m_menus.searchNext);
@@ -102,10 +107,6 @@ RecordWindow::~RecordWindow() {
     // The tray icon belongs to the services, which outlive this window and its menu.
     m_services.tray->onClicked = nullptr;
     m_services.tray->setMenu(nullptr);
-}
-
-DialogService& RecordWindow::dialogs() {
-    return *m_services.dialogs;
 }
 
 void RecordWindow::createControls() {
@@ -232,10 +233,6 @@ QString RecordWindow::recordText() const {
 
 void RecordWindow::setRecordText(const QString& text) {
     m_randrecord->setText(text);
-}
-
-bool RecordWindow::startGeneration(GenerationClient& client, std::unique_ptr<RandomSource> rng) {
-    return m_generation->start(client, std::move(rng));
 }
 
 bool RecordWindow::saveAreaSwitch(QAction* item, QStringView key, bool on) {

@@ -5,13 +5,15 @@
 #include <QStringList>
 #include <memory>
 
-#include "widgets/GenerationEdit.h"
 #include "RecordMenus.h"
 #include "platform/gui/HelperCharacter.h"
 #include "platform/gui/IHelp.h"
+#include "services/CompanionSwitches.h"
+#include "services/RecordPlacement.h"
+#include "services/RecordView.h"
 #include "shell/RecordTabModel.h"
+#include "widgets/GenerationEdit.h"
 
-class GenerationClient;
 class GenerationDriver;
 class JobSignalling;
 class LineEditGenerationBox;
@@ -22,7 +24,6 @@ class QLineEdit;
 class RecordEditor;
 class QTabBar;
 class QTimer;
-class RandomSource;
 class DataSortStatCommands;
 class RecordSearchCommands;
 class RecordProcessing;
@@ -34,20 +35,28 @@ class QAction;
 struct PlatformServices;
 
 // The record window: the program's main window with the tab strip, the generation box and the record
-// box. It wires controls, menus and timers to the logic that the shell's other files hold.
-class RecordWindow final : public QMainWindow {
+// box. It wires controls, menus and timers to the logic that the shell's other files hold. The windows
+// beside it see it through narrow views: the animations through RecordView, the mode windows through
+// RecordPlacement and CompanionSwitches.
+class RecordWindow final : public QMainWindow, public RecordView, public CompanionSwitches {
     Q_OBJECT
 public:
     // `arguments` are the program's arguments after its name. `services` must outlive the window.
     RecordWindow(PlatformServices& services, const QStringList& arguments = {});
     ~RecordWindow() override;
 
-    QTabBar* randomtab() const { return m_randomtab; }
-    GenerationEdit* randomvalue() const { return m_randomvalue; }
-    RecordEditor* randrecord() const { return m_randrecord; }
-    // The stop image of automatic generation, hidden unless it runs until stopped.
-    QAbstractButton* stopautorand() const { return m_stopautorand; }
+    // RecordView.
+    QWidget& recordWindow() override { return *this; }
+    QTabBar* randomtab() const override { return m_randomtab; }
+    GenerationEdit* randomvalue() const override { return m_randomvalue; }
+    RecordEditor* randrecord() const override { return m_randrecord; }
+    QAbstractButton* stopautorand() const override { return m_stopautorand; }
+    bool generationBoxShown() const override { return m_showGeneration; }
+    bool recordBoxShown() const override { return m_showRecord; }
+
     const RecordMenus& menus() const { return m_menus; }
+    // This window with its "粘附" and "对接" items, for the mode windows placed beside it.
+    RecordPlacement placement() { return {*this, *m_menus.adhere, *m_menus.dock}; }
     // "粘附" is on: the showing mode window stays attached above this window.
     bool attaching() const;
     JobSignalling& signalling() { return *m_signalling; }
@@ -56,7 +65,6 @@ public:
     RecordSearchCommands& search() { return *m_search; }
     DataSortStatCommands& sortStat() { return *m_sortStat; }
     RecordProcessing& processing() { return *m_processing; }
-    DialogService& dialogs();
     IHelp& help() { return m_help; }
     const RecordTabModel& tabs() const { return m_tabs; }
 
@@ -64,12 +72,7 @@ public:
     QString recordText() const;
     void setRecordText(const QString& text);
 
-    // Starts a generation job for the mode window `client`; false when a job already runs.
-    bool startGeneration(GenerationClient& client, std::unique_ptr<RandomSource> rng = {});
-
     // Box visibility (randarea.ini makingframe / recordingframe) and the layout that follows.
-    bool generationBoxShown() const { return m_showGeneration; }
-    bool recordBoxShown() const { return m_showRecord; }
     void setBoxesShown(bool generation, bool record);
 
     // A box's font or colours changed (font command, style): the layout follows the font's height.
@@ -84,15 +87,11 @@ public:
     // Companions: the tray menu (also the float window's menu) and the float window.
     TrayMenu& trayMenu() const { return *m_trayMenu; }
     FloatWindow& floatWindow() const { return *m_floatwin; }
-    // The saved settings: helper.ini and floatwindow.ini `use`, as read at start and changed since.
-    bool helperSetting() const { return m_helperSetting; }
-    bool floatShown() const { return m_floatWindow; }
-    // "显示助手": flips helper.ini `use` (the helper follows from the next start) and checks `items` to
-    // match. "显示悬浮窗": flips floatwindow.ini `use`, shows or hides the float window at once and checks
-    // `items`. Both return the setting now in force; a setting that cannot be saved stays as it was and
-    // the failure is reported.
-    bool HelperShowSet(const QList<QAction*>& items);
-    bool FloatShowSet(const QList<QAction*>& items);
+    // CompanionSwitches: helper.ini and floatwindow.ini `use`.
+    bool helperSetting() const override { return m_helperSetting; }
+    bool floatShown() const override { return m_floatWindow; }
+    bool HelperShowSet(const QList<QAction*>& items) override;
+    bool FloatShowSet(const QList<QAction*>& items) override;
 
 Q_SIGNALS:
     void closed();

@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "RecordWindow.h"
-#include "SoftInfo.h"
 #include "common/ProductInfo.h"
 #include "platform/gui/PlatformServices.h"
+#include "services/SoftInfo.h"
 
 TrayMenu::TrayMenu(RecordWindow& record, PlatformServices& services, QObject* parent)
     : QObject(parent), m_record(record), m_services(services), m_menu(std::make_unique<QMenu>()) {

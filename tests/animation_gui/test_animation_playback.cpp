@@ -19,12 +19,12 @@
 #include "animation/gui/ProcessAnimationWindow.h"
 #include "common/ValueList.h"
 #include "modes/gui/RangeWindow.h"
-#include "shell/GenerationDriver.h"
-#include "widgets/GenerationEdit.h"
-#include "shell/JobSignalling.h"
-#include "widgets/RecordEditor.h"
+#include "services/GenerationDriver.h"
+#include "services/JobSignalling.h"
 #include "support/RecordingMediaPlayer.h"
 #include "support/ScriptedRandom.h"
+#include "widgets/GenerationEdit.h"
+#include "widgets/RecordEditor.h"
 
 namespace {
 
@@ -49,8 +49,10 @@ struct PlaybackFixture {
         if (!extra.isEmpty())
             ShellFixture::writeFile("randarea.ini", extra);
         RangeWindow& window = mode.open();
-        animations = std::make_unique<Animations>(mode.record(), *mode.windows, mode.shell.services,
+        animations = std::make_unique<Animations>(mode.record(), mode.record().generation(), *mode.windows,
                                                   std::make_unique<ScriptedRandom>());
+        // As the program wires them: closing the record window ends every animation.
+        QObject::connect(&mode.record(), &RecordWindow::closed, animations.get(), &Animations::shutdown);
         mode.windows->show(&window);
         GenerationRequest request;
         request.smallValue = "1";

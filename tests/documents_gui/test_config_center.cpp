@@ -35,7 +35,8 @@
 #include "modes/gui/PasswordWindow.h"
 #include "modes/gui/RangeWindow.h"
 #include "platform/IniFile.h"
-#include "shell/GenerationDriver.h"
+#include "services/GenerationDriver.h"
+#include "shell/StartupWiring.h"
 #include "widgets/GenerationEdit.h"
 #include "widgets/InputDialog.h"
 
@@ -62,8 +63,9 @@ struct Program {
 
     Program() {
         RecordWindow& record = shell.open();
-        windows = std::make_unique<ModeWindows>(record, shell.services);
-        environment.reset(new ModeEnvironment{record, shell.services, advanced, *windows, {}});
+        environment.reset(
+            new ModeEnvironment(StartupWiring::modeEnvironment(record, shell.services, advanced)));
+        windows = std::make_unique<ModeWindows>(*environment);
         range = std::make_unique<RangeWindow>(*environment);
         list = std::make_unique<ListWindow>(*environment);
         password = std::make_unique<PasswordWindow>(*environment);

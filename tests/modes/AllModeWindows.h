@@ -22,6 +22,7 @@
 #include "modes/gui/PictureModeWindow.h"
 #include "modes/gui/RangeWindow.h"
 #include "modes/gui/SoundModeWindow.h"
+#include "shell/StartupWiring.h"
 
 // The ten real mode windows, registered with one ModeWindows over a record window and recording
 // services, as the program builds them. Opening the advanced dialog is recorded in advancedShown.
@@ -38,10 +39,11 @@ struct AllModeWindows {
     AllModeWindows() {
         ShellFixture::clearProgramFolder();
         RecordWindow& record = shell.open();
-        windows = std::make_unique<ModeWindows>(record, shell.services);
-        windows->quit = [] {};
-        environment.reset(new ModeEnvironment{record, shell.services, advanced, *windows,
-                                              [this](int context) { advancedShown.append(context); }});
+        environment.reset(
+            new ModeEnvironment(StartupWiring::modeEnvironment(record, shell.services, advanced)));
+        windows = std::make_unique<ModeWindows>(*environment);
+        QObject::connect(windows.get(), &ModeWindows::advancedRequested,
+                         [this](int context) { advancedShown.append(context); });
         popup = std::make_unique<MultiRowPopup>();
         query = std::make_unique<PartDetailDialog>(*shell.services.dialogs, record.help(), *popup);
         modes.push_back(std::make_unique<RangeWindow>(*environment));

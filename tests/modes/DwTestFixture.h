@@ -22,6 +22,7 @@
 #include "modes/gui/PartDetailDialog.h"
 #include "modes/gui/PartGridPanel.h"
 #include "modes/gui/PartGridView.h"
+#include "shell/StartupWiring.h"
 #include "widgets/InputDialog.h"
 
 // The multi-dimension and combination windows with their shared detail dialog and popup, on a record
@@ -40,9 +41,11 @@ struct DwFixture {
     // Opens both windows and shows the combination window when `combination`, else the other one.
     ModeWindow& open(bool combination = false) {
         RecordWindow& record = shell.open();
-        windows = std::make_unique<ModeWindows>(record, shell.services);
-        environment.reset(new ModeEnvironment{record, shell.services, advanced, *windows,
-                                              [this](int context) { advancedShown.append(context); }});
+        environment.reset(
+            new ModeEnvironment(StartupWiring::modeEnvironment(record, shell.services, advanced)));
+        windows = std::make_unique<ModeWindows>(*environment);
+        QObject::connect(windows.get(), &ModeWindows::advancedRequested,
+                         [this](int context) { advancedShown.append(context); });
         popup = std::make_unique<MultiRowPopup>();
         query = std::make_unique<PartDetailDialog>(*shell.services.dialogs, record.help(), *popup);
         dw = std::make_unique<MultiPartWindow>(*environment, *query, record.input());

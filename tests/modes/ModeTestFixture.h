@@ -11,6 +11,7 @@
 #include "engine/AdvancedParams.h"
 #include "modes/gui/ModeEnvironment.h"
 #include "modes/gui/ModeWindows.h"
+#include "shell/StartupWiring.h"
 
 inline const QString kCountPrompt = "请输入随机数数量";
 
@@ -32,9 +33,11 @@ struct ModeTestFixture {
 
     Window& open() {
         RecordWindow& record = shell.open();
-        windows = std::make_unique<ModeWindows>(record, shell.services);
-        environment.reset(new ModeEnvironment{record, shell.services, advanced, *windows,
-                                              [this](int context) { advancedShown.append(context); }});
+        environment.reset(
+            new ModeEnvironment(StartupWiring::modeEnvironment(record, shell.services, advanced)));
+        windows = std::make_unique<ModeWindows>(*environment);
+        QObject::connect(windows.get(), &ModeWindows::advancedRequested,
+                         [this](int context) { advancedShown.append(context); });
         window = std::make_unique<Window>(*environment);
         windows->add(window.get());
         window->show();

@@ -13,8 +13,9 @@
 #include "modes/gui/ModeMenus.h"
 #include "modes/gui/ModeWindow.h"
 #include "modes/gui/ModeWindows.h"
+#include "services/SoftInfo.h"
 #include "shell/FloatWindow.h"
-#include "shell/SoftInfo.h"
+#include "shell/StartupWiring.h"
 #include "shell/TrayMenu.h"
 #include "support/RecordingHelperCharacter.h"
 #include "support/RecordingShellOpener.h"
@@ -61,8 +62,9 @@ class TestCompanions : public QObject {
         tray().available = trayAvailable;
         RecordWindow& record = fixture.open();
         advanced = std::make_unique<AdvancedTable>();
-        windows = std::make_unique<ModeWindows>(record, fixture.services);
-        environment.reset(new ModeEnvironment{record, fixture.services, *advanced, *windows, {}});
+        environment.reset(
+            new ModeEnvironment(StartupWiring::modeEnvironment(record, fixture.services, *advanced)));
+        windows = std::make_unique<ModeWindows>(*environment);
         for (const ModeInfo& info : ModeInfos::all()) {
             made.push_back(std::make_unique<PlainModeWindow>(*environment, info));
             windows->add(made.back().get());

@@ -19,7 +19,7 @@
 #include "engine/Count.h"
 #include "modes/gui/ModeWindows.h"
 #include "modes/gui/RangeWindow.h"
-#include "shell/GenerationDriver.h"
+#include "services/GenerationDriver.h"
 #include "shell/RecordWindow.h"
 
 namespace {

@@ -11,12 +11,12 @@
 #include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
 #include "forms/ListForm.h"
-#include "modes/gui/ListWindow.h"
 #include "modes/ListWindowLogic.h"
+#include "modes/gui/ListWindow.h"
 #include "modes/gui/ModeEnvironment.h"
 #include "modes/gui/ModeWindows.h"
 #include "modes/gui/MultiRowPopup.h"
-#include "shell/GenerationDriver.h"
+#include "services/GenerationDriver.h"
 
 namespace {
 
@@ -163,8 +163,8 @@ private Q_SLOTS:
         QVERIFY(window.generate());
         QCOMPARE(fixture.randomcount()->text(), QString("1"));
         QCOMPARE(textColour(fixture.randomcount()), QString("#000000"));
-        QTRY_VERIFY_WITH_TIMEOUT(!fixture.environment->record.generation().isRunning(), 20000);
-        QCOMPARE(fixture.environment->record.randomvalue()->wholeText(), QString("a  "));
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.record().generation().isRunning(), 20000);
+        QCOMPARE(fixture.record().randomvalue()->wholeText(), QString("a  "));
     }
 
     void formSwitch() {
@@ -325,7 +325,7 @@ private Q_SLOTS:
         QCOMPARE(request.advanced, list);
 
         fixture.click(window.randombotton());
-        RecordWindow& record = fixture.environment->record;
+        RecordWindow& record = fixture.record();
         QTRY_VERIFY_WITH_TIMEOUT(!record.generation().isRunning(), 20000);
         const QString result = record.randomvalue()->wholeText();
         QStringList values = ValueList::values(result);

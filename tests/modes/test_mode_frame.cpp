@@ -17,12 +17,24 @@
 #include "modes/gui/ModeMenus.h"
 #include "modes/gui/ModeWindow.h"
 #include "modes/gui/ModeWindows.h"
-#include "shell/JobSignalling.h"
+#include "services/CompanionSwitches.h"
+#include "services/JobSignalling.h"
+#include "shell/StartupWiring.h"
 #include "support/RecordingHelperCharacter.h"
 #include "widgets/GridSet.h"
 #include "widgets/ModeLook.h"
 
 namespace {
+
+// Companion switches whose helper setting flips at every toggle and whose float setting stays off (it
+// could not be saved).
+struct FlippingCompanions final : CompanionSwitches {
+    bool helper = false;
+    bool helperSetting() const override { return helper; }
+    bool floatShown() const override { return false; }
+    bool HelperShowSet(const QList<QAction*>&) override { return helper = !helper; }
+    bool FloatShowSet(const QList<QAction*>&) override { return false; }
+};
 
 // A mode window with a few controls of each kind; its check fails with a message when told to.
 class TestModeWindow final : public ModeWindow {
@@ -138,6 +150,7 @@ class TestModeFrame : public QObject {
     std::unique_ptr<ModeWindows> windows;
     std::unique_ptr<ModeEnvironment> environment;
     std::vector<std::unique_ptr<TestModeWindow>> made;
+    FlippingCompanions companions;
     int quits = 0;
 
     TestModeWindow* make(ModeKind kind) {
@@ -162,10 +175,11 @@ private Q_SLOTS:
         ShellFixture::clearProgramFolder();
         RecordWindow& record = fixture.open();
         advanced = std::make_unique<AdvancedTable>();
-        windows = std::make_unique<ModeWindows>(record, fixture.services);
         quits = 0;
-        windows->quit = [this] { ++quits; };
-        environment.reset(new ModeEnvironment{record, fixture.services, *advanced, *windows, {}});
+        environment.reset(
+            new ModeEnvironment(StartupWiring::modeEnvironment(record, fixture.services, *advanced)));
+        windows = std::make_unique<ModeWindows>(*environment);
+        QObject::connect(windows.get(), &ModeWindows::quitRequested, [this] { ++quits; });
     }
     void cleanup() {
         made.clear();
@@ -587,16 +601,17 @@ private Q_SLOTS:
     }
 
     void helperItemFollowsToggle() {
+        const ModeEnvironment& real = *environment;
+        environment.reset(new ModeEnvironment{real.services, real.advanced, real.help, real.generation,
+                                              real.signalling, companions, real.record});
+        windows = std::make_unique<ModeWindows>(*environment);
         ModeWindow* range = make(ModeKind::Range);
         ModeWindow* list = make(ModeKind::List);
-        bool shown = false;
-        windows->toggleHelper = [&shown] { return shown = !shown; };
         list->menus().action("showinghelper")->trigger();
         QVERIFY(range->menus().action("showinghelper")->isChecked());
         range->menus().action("showinghelper")->trigger();
         QVERIFY(!list->menus().action("showinghelper")->isChecked());
         // A setting that stays off (it could not be saved) leaves the item unchecked.
-        windows->toggleFloat = [] { return false; };
         range->menus().action("showingfloat")->trigger();
         QVERIFY(!range->menus().action("showingfloat")->isChecked());
     }

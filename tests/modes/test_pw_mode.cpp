@@ -14,7 +14,7 @@
 #include "engine/AdvancedParams.h"
 #include "modes/gui/ModeWindows.h"
 #include "modes/gui/PasswordWindow.h"
-#include "shell/GenerationDriver.h"
+#include "services/GenerationDriver.h"
 
 Q_DECLARE_METATYPE(PwdOption)
 

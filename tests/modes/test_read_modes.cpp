@@ -37,6 +37,7 @@
 #include "modes/gui/SoundModeWindow.h"
 #include "modes/gui/SoundResultWindow.h"
 #include "platform/gui/DesktopServices.h"
+#include "shell/StartupWiring.h"
 #include "support/RecordingMediaPlayer.h"
 #include "support/RecordingShellOpener.h"
 
@@ -55,9 +56,10 @@ struct ReadFixture {
 
     void open() {
         RecordWindow& record = shell.open();
-        windows = std::make_unique<ModeWindows>(record, shell.services);
-        windows->quit = [this] { ++quits; };
-        environment.reset(new ModeEnvironment{record, shell.services, advanced, *windows, {}});
+        environment.reset(
+            new ModeEnvironment(StartupWiring::modeEnvironment(record, shell.services, advanced)));
+        windows = std::make_unique<ModeWindows>(*environment);
+        QObject::connect(windows.get(), &ModeWindows::quitRequested, [this] { ++quits; });
         file = std::make_unique<FileModeWindow>(*environment);
         image = std::make_unique<PictureModeWindow>(*environment);
         audio = std::make_unique<SoundModeWindow>(*environment);

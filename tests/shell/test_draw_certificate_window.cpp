@@ -6,8 +6,8 @@
 #include "ShellFixture.h"
 #include "engine/certificate/CanonicalRequest.h"
 #include "engine/certificate/CertificateCheck.h"
+#include "services/GenerationDriver.h"
 #include "shell/CertificateCommand.h"
-#include "shell/GenerationDriver.h"
 #include "support/DimensionRows.h"
 #include "support/RecordingSteps.h"
 
@@ -33,7 +33,7 @@ class TestDrawCertificateWindow : public QObject {
 
     // A generation through the record window, on the seed the window draws for itself.
     static void generate(RecordWindow& window, GenerationClient& client) {
-        QVERIFY(window.startGeneration(client));
+        QVERIFY(window.generation().start(client));
         QTRY_VERIFY_WITH_TIMEOUT(!window.generation().isRunning(), 20000);
     }
 

@@ -21,16 +21,15 @@
 #include "platform/IniFile.h"
 #include "platform/gui/CompanionWindow.h"
 #include "platform/gui/FontColourDialog.h"
-#include "shell/FloatWindow.h"
-#include "widgets/InputDialog.h"
-#include "shell/JobMessages.h"
-#include "shell/JobSignalling.h"
 #include "processing/gui/SearchDialog.h"
 #include "processing/gui/SortDialog.h"
 #include "processing/gui/StatisticsDialog.h"
 #include "processing/gui/TextViewer.h"
+#include "services/JobMessages.h"
+#include "services/JobSignalling.h"
+#include "services/WaitPages.h"
+#include "shell/FloatWindow.h"
 #include "shell/TrayMenu.h"
-#include "shell/WaitPages.h"
 #include "support/EnglishInterface.h"
 #include "tools/gui/ConfigUpgradeWindow.h"
 #include "tools/gui/FileConvert.h"
@@ -38,6 +37,7 @@
 #include "tools/gui/NewLineTool.h"
 #include "tools/gui/RecordUpgradeWindow.h"
 #include "tools/gui/SettingsDialog.h"
+#include "widgets/InputDialog.h"
 
 namespace {
 using Build = std::function<std::unique_ptr<QWidget>()>;

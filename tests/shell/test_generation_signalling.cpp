@@ -11,10 +11,10 @@
 #include "common/RandomSource.h"
 #include "common/ValueList.h"
 #include "platform/IniFile.h"
-#include "shell/GenerationDriver.h"
-#include "shell/JobMessages.h"
-#include "shell/JobSignalling.h"
-#include "shell/WaitPageSwitches.h"
+#include "services/GenerationDriver.h"
+#include "services/JobMessages.h"
+#include "services/JobSignalling.h"
+#include "services/WaitPageSwitches.h"
 #include "support/RecordingHelperCharacter.h"
 
 namespace {
@@ -53,7 +53,7 @@ class TestGenerationSignalling : public QObject {
     ShellFixture fixture;
 
     void runToEnd(RecordWindow& window, GenerationClient& client) {
-        QVERIFY(window.startGeneration(client, ChaChaRandom::fromSeedText("signalling")));
+        QVERIFY(window.generation().start(client, ChaChaRandom::fromSeedText("signalling")));
         QTRY_VERIFY_WITH_TIMEOUT(!window.generation().isRunning(), 20000);
     }
 
@@ -108,7 +108,7 @@ private Q_SLOTS:
         ReadingClient client(range("1", "10", "1"));
         FixedRequestClient other(range("1", "10", "1"));
         bool refused = false;
-        client.whileReading = [&] { refused = !window.startGeneration(other); };
+        client.whileReading = [&] { refused = !window.generation().start(other); };
         runToEnd(window, client);
         QVERIFY(refused);
         QCOMPARE(ValueList::values(window.recordText()).size(), 1);
@@ -125,7 +125,7 @@ private Q_SLOTS:
                            page.text() == "正在生成随机数，请稍后……" && page.size() == QSize(226, 42);
             clickCancel(page);
         };
-        QVERIFY(window.startGeneration(client));
+        QVERIFY(window.generation().start(client));
         QTRY_VERIFY_WITH_TIMEOUT(!window.generation().isRunning(), 20000);
         QTest::qWait(50);  // anything still queued from the worker would arrive now
         QVERIFY(pageWasShown);
@@ -145,7 +145,7 @@ private Q_SLOTS:
         QCOMPARE(window.signalling().timeoutInterval(), 1);
         ReadingClient client(range("1", "10", "5"));
         client.whileReading = [&] { QTRY_VERIFY_WITH_TIMEOUT(!fixture.dialogs().shown.isEmpty(), 10000); };
-        QVERIFY(window.startGeneration(client));
+        QVERIFY(window.generation().start(client));
         QTRY_VERIFY_WITH_TIMEOUT(!window.generation().isRunning(), 20000);
         QTest::qWait(50);
         QCOMPARE(fixture.dialogs().messages(), QStringList{"生成超时|随机数生成超时！"});
@@ -189,8 +189,10 @@ private Q_SLOTS:
         JobSignalling& signalling = window.signalling();
         int abandoned = 0;
         QList<bool> enabled;
-        signalling.abandonProcessing = [&] { ++abandoned; };
-        signalling.setProcessingWindowsEnabled = [&](bool on) { enabled.append(on); };
+        QObject scope;  // the counters' connections end with this test
+        QObject::connect(&signalling, &JobSignalling::processingAbandoned, &scope, [&] { ++abandoned; });
+        QObject::connect(&signalling, &JobSignalling::processingWindowsEnabled, &scope,
+                         [&](bool on) { enabled.append(on); });
         signalling.waitPages.Dealing = true;
         signalling.setTimeoutInterval(timeout ? 1 : 0);
         signalling.recordOperationTag = "converttomd5";

@@ -16,13 +16,13 @@
 #include "processing/gui/FilterDialog.h"
 #include "processing/gui/Md5Dialog.h"
 #include "processing/gui/NewLineDialog.h"
+#include "processing/gui/ProcessingDriver.h"
+#include "processing/gui/RecordProcessing.h"
 #include "processing/gui/ReplaceDialog.h"
-#include "shell/GenerationDriver.h"
-#include "shell/JobSignalling.h"
-#include "shell/ProcessingDriver.h"
+#include "services/GenerationDriver.h"
+#include "services/JobSignalling.h"
+#include "services/WaitPages.h"
 #include "widgets/RecordEditor.h"
-#include "shell/RecordProcessing.h"
-#include "shell/WaitPages.h"
 
 namespace {
 template <typename T>
@@ -161,7 +161,7 @@ private Q_SLOTS:
         request.precision = QStringLiteral("1");
         request.count = QStringLiteral("5");
         FixedRequestClient client(request);
-        QVERIFY(window.startGeneration(client, ChaChaRandom::fromSeedText("auto")));
+        QVERIFY(window.generation().start(client, ChaChaRandom::fromSeedText("auto")));
         QTRY_COMPARE_WITH_TIMEOUT(window.recordText(), QStringLiteral("7  7  \r\n7  7  \r\n7  "), 20000);
         waitForJob(window);
     }

@@ -10,13 +10,13 @@
 
 #include "ShellFixture.h"
 #include "common/Tags.h"
-#include "shell/DataSortStatCommands.h"
+#include "processing/gui/DataSortStatCommands.h"
 #include "processing/gui/HistogramView.h"
-#include "shell/JobSignalling.h"
-#include "widgets/RecordEditor.h"
 #include "processing/gui/SortDialog.h"
 #include "processing/gui/StatisticsDialog.h"
 #include "processing/gui/TextViewer.h"
+#include "services/JobSignalling.h"
+#include "widgets/RecordEditor.h"
 
 class TestSortStatWindow : public QObject {
     Q_OBJECT

@@ -15,6 +15,7 @@
 #include "modes/gui/PictureModeWindow.h"
 #include "modes/gui/RangeWindow.h"
 #include "platform/gui/ProgramIdentity.h"
+#include "shell/StartupWiring.h"
 #include "support/OwnXServer.h"
 #include "tools/gui/NewLineTool.h"
 #include "tools/gui/SettingsDialog.h"
@@ -40,9 +41,9 @@ private Q_SLOTS:
         QVERIFY2(QGuiApplication::platformName() == u"xcb", qPrintable(QGuiApplication::platformName()));
         ProgramIdentity::apply();
         RecordWindow& record = m_shell.open();
-        m_windows = std::make_unique<ModeWindows>(record, m_shell.services);
-        m_windows->quit = [] {};
-        m_environment.reset(new ModeEnvironment{record, m_shell.services, m_advanced, *m_windows, {}});
+        m_environment.reset(
+            new ModeEnvironment(StartupWiring::modeEnvironment(record, m_shell.services, m_advanced)));
+        m_windows = std::make_unique<ModeWindows>(*m_environment);
         auto* range = own(std::make_unique<RangeWindow>(*m_environment));
         auto* image = own(std::make_unique<PictureModeWindow>(*m_environment));
         m_windows->add(static_cast<ModeWindow*>(range));

@@ -25,13 +25,14 @@
 #include "modes/gui/RangeWindow.h"
 #include "platform/IniFile.h"
 #include "platform/XmlFile.h"
-#include "widgets/GenerationEdit.h"
-#include "shell/JobSignalling.h"
-#include "widgets/RecordEditor.h"
+#include "services/JobSignalling.h"
+#include "shell/StartupWiring.h"
 #include "support/ConfigSamples.h"
 #include "tools/gui/FolderChooser.h"
 #include "tools/gui/SettingsDialog.h"
 #include "tools/gui/ToolCommands.h"
+#include "widgets/GenerationEdit.h"
+#include "widgets/RecordEditor.h"
 
 namespace {
 
@@ -65,8 +66,9 @@ struct Program {
 
     Program() {
         RecordWindow& record = shell.open();
-        windows = std::make_unique<ModeWindows>(record, shell.services);
-        environment.reset(new ModeEnvironment{record, shell.services, advanced, *windows, {}});
+        environment.reset(
+            new ModeEnvironment(StartupWiring::modeEnvironment(record, shell.services, advanced)));
+        windows = std::make_unique<ModeWindows>(*environment);
         range = std::make_unique<RangeWindow>(*environment);
         windows->add(range.get());
         windows->show(range.get());
@@ -336,10 +338,13 @@ private Q_SLOTS:
     void upgradeCommands() {
         Program program;
         QStringList shown;
-        program.tools->showConfigUpgrade = [&shown] { shown << "config"; };
-        program.tools->showRandUpgrade = [&shown] { shown << "rand"; };
+        QObject::connect(program.tools.get(), &ToolCommands::configUpgradeRequested,
+                         [&shown] { shown << "config"; });
+        QObject::connect(program.tools.get(), &ToolCommands::randUpgradeRequested,
+                         [&shown] { shown << "rand"; });
         QString folder;
-        program.tools->randPathChosen = [&folder](const QString& chosen) { folder = chosen; };
+        QObject::connect(program.tools.get(), &ToolCommands::randPathChosen,
+                         [&folder](const QString& chosen) { folder = chosen; });
         program.menu("configupgrading");
         program.menu("randversionx");
         QCOMPARE(shown, (QStringList{"config", "rand"}));
@@ -442,7 +447,7 @@ private Q_SLOTS:
     void newLineToolFromMenu() {
         Program program;
         int shown = 0;
-        program.tools->showNewLineTool = [&shown] { ++shown; };
+        QObject::connect(program.tools.get(), &ToolCommands::newLineToolRequested, [&shown] { ++shown; });
         program.menu("newlineconverting");
         QCOMPARE(shown, 1);
     }

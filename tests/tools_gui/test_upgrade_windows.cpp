@@ -14,13 +14,13 @@
 #include "modes/gui/FileListPanel.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/IHelp.h"
-#include "widgets/InputDialog.h"
-#include "shell/JobSignalling.h"
+#include "services/JobSignalling.h"
 #include "support/RecordingDialogs.h"
 #include "support/TestFiles.h"
 #include "tools/gui/ConfigUpgradeWindow.h"
 #include "tools/gui/FileConvert.h"
 #include "tools/gui/RecordUpgradeWindow.h"
+#include "widgets/InputDialog.h"
 
 namespace {
 
@@ -30,25 +30,26 @@ const QByteArray kOldConfig =
     "[2]\r\nname=b\r\nmode=list\r\nquery=[y]%[1]%[]\r\n";
 
 // The converter and both windows over recording dialogs, as the program wires them.
-struct Upgrade {
+struct Upgrade final : ConfigReload {
     QWidget owner;
     RecordingDialogs dialogs;
     IHelp help;
     JobSignalling signalling{&owner, dialogs, help};
-    FileConvert convert{signalling, dialogs, help};
+    FileConvert convert{signalling, dialogs, help, this};
     ConfigUpgradeWindow config{convert, dialogs, help};
     RecordUpgradeWindow rand{convert, dialogs, help};
     int reloads = 0;
-    bool reloadShowsList = true;  // what the program's reload answers
+    bool reloadShowsList = true;       // what the program's reload answers
+    ConfigCenter* reloaded = nullptr;  // when set, the reload opens the new document in this center
     QStringList statuses;
     int workersStarted = 0;
     int workersFinished = 0;
 
+    bool reloadConfig() override {
+        ++reloads;
+        return reloaded ? reloaded->open(ConfigFile::path()).isEmpty() : reloadShowsList;
+    }
     Upgrade() {
-        convert.configUpgraded = [this] {
-            ++reloads;
-            return reloadShowsList;
-        };
         QObject::connect(&convert, &FileConvert::status,
                          [this](const QString&, const QString& text, int) { statuses << text; });
         QObject::connect(&convert, &FileConvert::taskStarted, [this] { ++workersStarted; });
@@ -173,7 +174,7 @@ private Q_SLOTS:
         InputDialog input(u.dialogs);
         ConfigCenter center(u.dialogs, input, u.help);
         center.open(ConfigFile::path());  // a missing file: an empty document
-        u.convert.configUpgraded = [&center] { return center.open(ConfigFile::path()).isEmpty(); };
+        u.reloaded = &center;
         QTemporaryDir dir;
         writeBytes(dir.filePath("config.ini"), kOldConfig);
         u.chooseConfig(dir.filePath("config.ini"));

@@ -19,22 +19,26 @@
 #include "modes/gui/ModeWindows.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
-#include "shell/GenerationDriver.h"
+#include "platform/gui/PlatformServices.h"
+#include "services/GenerationDriver.h"
+#include "services/JobSignalling.h"
+#include "services/RecordView.h"
 #include "widgets/GenerationEdit.h"
-#include "shell/JobSignalling.h"
 #include "widgets/RecordEditor.h"
-#include "shell/RecordWindow.h"
 
 using Kind = MakingAnimation::Kind;
 using Event = AnimationSounds::Event;
 
-AnimationPlayback::AnimationPlayback(RecordWindow& record, ModeWindows& windows, AnimationSounds& sounds,
-                                     QObject* parent)
+AnimationPlayback::AnimationPlayback(RecordView& record, GenerationDriver& generation, ModeWindows& windows,
+                                     AnimationSounds& sounds, QObject* parent)
     : QObject(parent),
       m_record(record),
+      m_recordWindow(record.recordWindow()),
       m_windows(windows),
-      m_driver(record.generation()),
-      m_help(record.help()),
+      m_driver(generation),
+      m_signalling(windows.environment().signalling),
+      m_help(windows.environment().help),
+      m_dialogs(*windows.environment().services.dialogs),
       m_sounds(sounds),
       m_show(std::make_unique<ProcessAnimationWindow>()),
       m_countDown(std::make_unique<CountdownWindow>()),
@@ -52,16 +56,15 @@ AnimationPlayback::AnimationPlayback(RecordWindow& record, ModeWindows& windows,
         if (processRunning() && m_countDown->isVisible())
             layCountDownOverMemo();
     });
-    m_record.installEventFilter(this);
-    m_driver.showInAnimation = [this](const QString& result) {
+    m_recordWindow.installEventFilter(this);
+    connect(&m_driver, &GenerationDriver::shownInAnimation, this, [this](const QString& result) {
         m_lastResult = result;
         m_show->setContent(result);
-    };
+    });
 }
 
 AnimationPlayback::~AnimationPlayback() {
-    m_record.removeEventFilter(this);
-    m_driver.showInAnimation = nullptr;
+    m_recordWindow.removeEventFilter(this);
     shutdown();
 }
 
@@ -83,8 +86,7 @@ void AnimationPlayback::AnimateCheck(ModeWindow& window) {
     if (inMaking.Use && autoRand.Use) {
         // No animation; the generation itself goes ahead.
         Helper::gesture(m_help, QStringLiteral("Explain"));
-        m_record.dialogs().error(&window, tr("生成动画出错"),
-                                 tr("不能同时使用生成过程动画和自动生成随机数动画！"));
+        m_dialogs.error(&window, tr("生成动画出错"), tr("不能同时使用生成过程动画和自动生成随机数动画！"));
         return;
     }
     Helper::gesture(m_help, QStringLiteral("Reading"));
@@ -165,7 +167,7 @@ ModeWindow* AnimationPlayback::generationWindow() const {
 }
 
 bool AnimationPlayback::jobRunning() const {
-    return m_driver.isRunning() || !m_record.signalling().jobTag.isEmpty();
+    return m_driver.isRunning() || !m_signalling.jobTag.isEmpty();
 }
 
 bool AnimationPlayback::pressGenerate() {
@@ -254,7 +256,7 @@ void AnimationPlayback::endAuto() {
     m_record.stopautorand()->hide();
     m_autorandtime->stop();
     m_auto.reset();
-    m_record.signalling().sendSignal(1);
+    m_signalling.sendSignal(1);
     m_driver.autoGenerationRunning = false;
     m_inProgress = false;
     m_sounds.setEvent(Event::AfterMakingStart);
@@ -267,7 +269,7 @@ void AnimationPlayback::stopautorandClick() {
     m_autorandtime->stop();
     m_auto.reset();
     m_countDown->hide();
-    m_record.signalling().sendSignal(1);
+    m_signalling.sendSignal(1);
     Helper::gesture(m_help, QStringLiteral("Sad"));
     m_driver.autoGenerationRunning = false;
     m_inProgress = false;
@@ -292,9 +294,10 @@ bool AnimationPlayback::eventFilter(QObject* watched, QEvent* event) {
     // The count-down over the tab strip follows the record window, once the window has laid out its
     // controls for the new size.
     const QEvent::Type type = event->type();
-    if (watched == &m_record && (type == QEvent::Resize || type == QEvent::Move)) {
+    if (watched == &m_recordWindow && (type == QEvent::Resize || type == QEvent::Move)) {
         QTimer::singleShot(0, this, [this] {
-            if (autoRunning() && m_auto.form() == 2 && m_countDown->isVisible() && !m_record.isMinimized())
+            if (autoRunning() && m_auto.form() == 2 && m_countDown->isVisible() &&
+                !m_recordWindow.isMinimized())
                 layCountDownOverTabs();
         });
     }

@@ -11,12 +11,15 @@
 
 class GenerationDriver;
 class IniDocument;
+class JobSignalling;
 class ModeWindow;
 class ModeWindows;
 class QTimer;
 class ProcessAnimationWindow;
 class CountdownWindow;
-class RecordWindow;
+class DialogService;
+class QWidget;
+class RecordView;
 struct IHelp;
 struct MakingAnimation;
 
@@ -26,8 +29,8 @@ struct MakingAnimation;
 class AnimationPlayback final : public QObject {
     Q_OBJECT
 public:
-    AnimationPlayback(RecordWindow& record, ModeWindows& windows, AnimationSounds& sounds,
-                      QObject* parent = nullptr);
+    AnimationPlayback(RecordView& record, GenerationDriver& generation, ModeWindows& windows,
+                      AnimationSounds& sounds, QObject* parent = nullptr);
     ~AnimationPlayback() override;
 
     // Run by the generate command of the range, list, multi-dimension, password and combination windows
@@ -71,10 +74,13 @@ private:
     void layCountDownOverTabs();
     void styleMemo();
 
-    RecordWindow& m_record;
+    RecordView& m_record;
+    QWidget& m_recordWindow;
     ModeWindows& m_windows;
     GenerationDriver& m_driver;
+    JobSignalling& m_signalling;
     IHelp& m_help;
+    DialogService& m_dialogs;
     AnimationSounds& m_sounds;
     std::unique_ptr<ProcessAnimationWindow> m_show;
     std::unique_ptr<CountdownWindow> m_countDown;

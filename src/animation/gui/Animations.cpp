@@ -14,36 +14,38 @@
 #include "modes/gui/ModeWindow.h"
 #include "modes/gui/ModeWindows.h"
 #include "platform/gui/PlatformServices.h"
+#include "services/RecordView.h"
 #include "widgets/GenerationEdit.h"
 #include "widgets/RecordEditor.h"
-#include "shell/RecordWindow.h"
 
-Animations::Animations(RecordWindow& record, ModeWindows& windows, PlatformServices& services,
+Animations::Animations(RecordView& record, GenerationDriver& generation, ModeWindows& windows,
                        std::unique_ptr<RandomSource> rng, QObject* parent)
-    : QObject(parent),
-      m_making(std::make_unique<ProcessAnimationDialog>(*services.dialogs, &record)),
-      m_colour(std::make_unique<ColourAnimationDialog>(*services.dialogs, record.help(), &record)),
-      m_sound(std::make_unique<SoundAnimationDialog>(*services.dialogs, &record)),
-      m_sounds(std::make_unique<AnimationSounds>(*services.effects)),
-      m_colours(std::make_unique<ColourAnimations>(record.randomvalue(), record.generationBoxShown(),
-                                                   record.randrecord(), record.recordBoxShown(),
-                                                   std::move(rng))),
-      m_playback(std::make_unique<AnimationPlayback>(record, windows, *m_sounds)),
-      m_windows(windows) {
-    windows.animateCheck = [this](ModeWindow& window) { m_playback->AnimateCheck(window); };
+    : QObject(parent) {
+    const ModeEnvironment& environment = windows.environment();
+    QWidget* owner = &record.recordWindow();
+    m_making = std::make_unique<ProcessAnimationDialog>(*environment.services.dialogs, owner);
+    m_colour =
+        std::make_unique<ColourAnimationDialog>(*environment.services.dialogs, environment.help, owner);
+    m_sound = std::make_unique<SoundAnimationDialog>(*environment.services.dialogs, owner);
+    m_sounds = std::make_unique<AnimationSounds>(*environment.services.effects);
+    m_colours =
+        std::make_unique<ColourAnimations>(record.randomvalue(), record.generationBoxShown(),
+                                           record.randrecord(), record.recordBoxShown(), std::move(rng));
+    m_playback = std::make_unique<AnimationPlayback>(record, generation, windows, *m_sounds);
+    connect(&windows, &ModeWindows::aboutToGenerate, m_playback.get(),
+            [this](ModeWindow* window) { m_playback->AnimateCheck(*window); });
     connect(&windows, &ModeWindows::commandRequested, this, &Animations::command);
-    // Closing the program during an animation leaves no window, timer or sound behind.
-    connect(&record, &RecordWindow::closed, this, [this] {
-        m_playback->shutdown();
-        m_colours->stop();
-    });
 }
 
 Animations::~Animations() {
-    m_windows.animateCheck = nullptr;
     m_playback.reset();
     m_colours.reset();
     m_sounds.reset();
+}
+
+void Animations::shutdown() {
+    m_playback->shutdown();
+    m_colours->stop();
 }
 
 void Animations::command(ModeWindow*, const QString& name, const QString& argument) {

@@ -9,22 +9,23 @@
 class AnimationPlayback;
 class AnimationSounds;
 class ColourAnimations;
+class GenerationDriver;
 class ModeWindow;
 class ModeWindows;
 class ColourAnimationDialog;
 class ProcessAnimationDialog;
 class SoundAnimationDialog;
-class RecordWindow;
-struct PlatformServices;
+class RecordView;
 
 // Everything of the animations in one place: the settings windows that the mode windows' "动画(&D)"
 // menu opens, the playback around generation, the colour animations of the boxes and the sounds.
-// Created after the record window and the mode windows' registry, before the mode windows are used.
+// Created after the record window and the mode windows' registry, before the mode windows are used; the
+// desktop services, the helper and the jobs' signalling are the mode windows' (ModeWindows::environment()).
 class Animations final : public QObject {
     Q_OBJECT
 public:
     // `rng` draws the random colours (the system's source when none is given).
-    Animations(RecordWindow& record, ModeWindows& windows, PlatformServices& services,
+    Animations(RecordView& record, GenerationDriver& generation, ModeWindows& windows,
                std::unique_ptr<RandomSource> rng = {}, QObject* parent = nullptr);
     ~Animations() override;
 
@@ -38,6 +39,8 @@ public:
     // A menu command of a mode window ("inmakinganimate", "autorandanimate", "soundanimate",
     // "colourAnimation" with the section); other commands are not ours.
     void command(ModeWindow* window, const QString& name, const QString& argument);
+    // Ends every animation at once: no window, timer or sound stays (the program is closing).
+    void shutdown();
 
 private:
     std::unique_ptr<ProcessAnimationDialog> m_making;
@@ -46,5 +49,4 @@ private:
     std::unique_ptr<AnimationSounds> m_sounds;
     std::unique_ptr<ColourAnimations> m_colours;
     std::unique_ptr<AnimationPlayback> m_playback;
-    ModeWindows& m_windows;
 };

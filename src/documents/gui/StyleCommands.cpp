@@ -9,7 +9,7 @@
 #include "documents/ConfigMenu.h"
 #include "documents/DefaultConfig.h"
 #include "platform/IniFile.h"
-#include "shell/RecordMenus.h"
+#include "widgets/BoxMenu.h"
 
 StyleCommands::StyleCommands(const BoxMenu& generation, const BoxMenu& record, StyleCenter& center,
                              QObject* parent)

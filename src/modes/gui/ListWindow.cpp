@@ -14,15 +14,13 @@
 #include <QVBoxLayout>
 
 #include "FeasibilityTip.h"
-#include "widgets/InputLimit.h"
 #include "ModeWidgets.h"
 #include "MultiRowPopup.h"
 #include "common/MessageText.h"
 #include "engine/AdvancedParams.h"
 #include "platform/TextCodec.h"
 #include "platform/gui/PlatformServices.h"
-#include "shell/GenerationDriver.h"
-#include "shell/RecordWindow.h"
+#include "widgets/InputLimit.h"
 #include "widgets/ModeLook.h"
 
 namespace {

@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <functional>
+#include "services/RecordPlacement.h"
 
 class AdvancedTable;
-class ModeWindows;
-class RecordWindow;
+class CompanionSwitches;
+class GenerationStarter;
+class JobSignalling;
+struct IHelp;
 struct PlatformServices;
 
-// What every mode window works with: the record window that runs its jobs, the desktop services, the
-// advanced parameter table, the registry of mode windows and the advanced parameters dialog's opener.
+// What the mode windows work with: the desktop services, the advanced parameter table, the helper
+// character, the generation that runs their jobs, the jobs' shared signalling (wait-page switches), the
+// companion switches and the record window they are placed beside. The shell provides them all.
 struct ModeEnvironment {
-    RecordWindow& record;
     PlatformServices& services;
     AdvancedTable& advanced;
-    ModeWindows& windows;
-    // Shows the advanced parameters dialog for a context (1 … 6); empty until the dialog exists.
-    std::function<void(int context)> showAdvanced;
+    IHelp& help;
+    GenerationStarter& generation;
+    JobSignalling& signalling;
+    CompanionSwitches& companions;
+    RecordPlacement record;
 };

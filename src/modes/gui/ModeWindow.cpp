@@ -14,20 +14,17 @@
 #include <QVBoxLayout>
 
 #include "FeasibilityTip.h"
-#include "widgets/InputLimit.h"
-#include "widgets/ModeLook.h"
 #include "ModeMenus.h"
 #include "ModeWidgets.h"
-#include "ModeWindows.h"
-#include "modes/PairPlacement.h"
 #include "common/RandomSource.h"
 #include "common/Tags.h"
 #include "engine/AdvancedParams.h"
+#include "modes/PairPlacement.h"
 #include "platform/gui/AccessibleFactory.h"
 #include "platform/gui/PlatformServices.h"
-#include "shell/GenerationDriver.h"
-#include "shell/JobSignalling.h"
-#include "shell/RecordWindow.h"
+#include "services/GenerationStarter.h"
+#include "widgets/InputLimit.h"
+#include "widgets/ModeLook.h"
 
 ModeWindow::ModeWindow(ModeEnvironment& environment, const ModeInfo& info, QWidget* parent)
     : QMainWindow(parent), m_environment(environment), m_info(info) {
@@ -116,12 +113,11 @@ bool ModeWindow::event(QEvent* event) {
 }
 
 void ModeWindow::openAdvanced() {
-    if (m_environment.showAdvanced)
-        m_environment.showAdvanced(advancedContext());
+    Q_EMIT advancedRequested(advancedContext());
 }
 
 void ModeWindow::alert(const QString& info) {
-    InputLimit::Alert(m_environment.record.help(), *m_environment.services.dialogs, info, this);
+    InputLimit::Alert(m_environment.help, *m_environment.services.dialogs, info, this);
 }
 
 bool ModeWindow::validate() {
@@ -149,10 +145,9 @@ bool ModeWindow::generate() {
     // Only the five windows with generation animations ask for them; the check itself does nothing
     // while an animation sequence is in progress.
     const bool animated = m_info.kind <= ModeKind::Combination;
-    if (animated && m_environment.windows.animateCheck)
-        m_environment.windows.animateCheck(*this);
-    m_environment.record.signalling().modeTag = m_info.tag;
-    return m_environment.record.startGeneration(*this);
+    if (animated)
+        Q_EMIT aboutToGenerate(this);
+    return m_environment.generation.startFor(*this);
 }
 
 void ModeWindow::setWindowEnabled(bool enabled) {
@@ -167,7 +162,7 @@ void ModeWindow::addToExclusion(int context, const QString& values) {
 }
 
 QWidget* ModeWindow::companion() const {
-    return &m_environment.record;
+    return &m_environment.record.window;
 }
 
 void ModeWindow::showPlaced() {
@@ -176,7 +171,7 @@ void ModeWindow::showPlaced() {
             newline->setFocus();
     }
     QWidget* partner = companion();
-    QWidget* record = &m_environment.record;
+    QWidget* record = &m_environment.record.window;
     if (partner == record)
         record->show();
     show();
@@ -196,5 +191,5 @@ void ModeWindow::showPlaced() {
 
 void ModeWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    m_environment.windows.closeProgram();
+    Q_EMIT closeRequested();
 }

@@ -4,9 +4,9 @@
 #include <QMainWindow>
 
 #include "ModeEnvironment.h"
-#include "modes/ModeInfo.h"
 #include "forms/ModeForm.h"
-#include "shell/GenerationDriver.h"
+#include "modes/ModeInfo.h"
+#include "services/GenerationDriver.h"
 
 class FeasibilityTip;
 class ModeMenus;
@@ -78,6 +78,16 @@ public:
     virtual void leaving() {}
     virtual void afterSwitch() {}
 
+Q_SIGNALS:
+    // The window asks to end the program (it was closed, or its result window was).
+    void closeRequested();
+    // The generate protocol passed the checks of a window with generation animations (range …
+    // combination); its job starts once the receivers return, so they may turn it into an animated or
+    // automatic series.
+    void aboutToGenerate(ModeWindow* window);
+    // The "高级" link: the advanced parameters dialog for `context` (1 … 6).
+    void advancedRequested(int context);
+
 protected:
     // The window's checks, in its order (its form's check() over its inputs).
     virtual ModeCheck check() const = 0;
@@ -85,8 +95,7 @@ protected:
     virtual QLineEdit* countInput() const { return nullptr; }
     // The advanced entry of advancedContext(), for the request.
     AdvancedEntry advancedEntry() const;
-    // The "高级" link's click: the advanced parameters dialog for advancedContext(), once the program has
-    // one.
+    // The "高级" link's click: asks for the advanced parameters dialog of advancedContext().
     void openAdvanced();
 
     void closeEvent(QCloseEvent* event) override;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModeWindows.h"
 
-#include "shell/RecordProcessing.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -15,15 +13,15 @@
 
 #include "ModeMenus.h"
 #include "ModeWindow.h"
-#include "modes/PairPlacement.h"
 #include "common/ProductInfo.h"
+#include "modes/PairPlacement.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/PlatformServices.h"
-#include "shell/JobSignalling.h"
-#include "shell/RecordWindow.h"
-#include "shell/SoftInfo.h"
+#include "services/CompanionSwitches.h"
+#include "services/JobSignalling.h"
+#include "services/SoftInfo.h"
 
 namespace {
 // Items whose commands live in other windows of the program; each is passed on under its own name.
@@ -48,19 +46,17 @@ const QStringList& colourItems() {
 }
 }  // namespace
 
-ModeWindows::ModeWindows(RecordWindow& record, PlatformServices& services, QObject* parent)
+ModeWindows::ModeWindows(ModeEnvironment& environment, QObject* parent)
     : QObject(parent),
-      m_record(record),
-      m_services(services),
+      m_environment(environment),
+      m_record(environment.record.window),
+      m_services(environment.services),
       m_windows(int(ModeInfos::all().size()), nullptr) {
-    quit = [] { QCoreApplication::quit(); };
     microblogAddress = ProductInfo::microblogAddress();
     blogAddress = ProductInfo::blogAddress();
     videoAddress = ProductInfo::videoAddress();
-    toggleHelper = [this] { return m_record.HelperShowSet(items(QStringLiteral("showinghelper"))); };
-    toggleFloat = [this] { return m_record.FloatShowSet(items(QStringLiteral("showingfloat"))); };
-    m_helperShown = record.helperSetting();
-    m_floatShown = record.floatShown();
+    m_helperShown = environment.companions.helperSetting();
+    m_floatShown = environment.companions.floatShown();
     connect(this, &ModeWindows::commandRequested, this,
             [this](ModeWindow* window, const QString& command, const QString&) {
                 if (command == u"help" && m_services.dialogs && m_services.shell)
@@ -69,11 +65,11 @@ ModeWindows::ModeWindows(RecordWindow& record, PlatformServices& services, QObje
                     SoftInfo::About(window, *m_services.dialogs);
             });
     // F1 in the record window, from whichever of its controls, presses the showing window's button.
-    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &record);
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &m_record);
     key->setContext(Qt::WindowShortcut);
     connect(key, &QShortcut::activated, this, &ModeWindows::pressGenerate);
     // Record and data jobs disable the range, list and multi-dimension windows while they run.
-    connect(&record.processing(), &RecordProcessing::processingWindowsEnabled, this, [this](bool enabled) {
+    connect(&environment.signalling, &JobSignalling::processingWindowsEnabled, this, [this](bool enabled) {
         for (const ModeKind kind : {ModeKind::Range, ModeKind::List, ModeKind::MultiDimension}) {
             if (ModeWindow* target = window(kind))
                 target->setWindowEnabled(enabled);
@@ -82,21 +78,25 @@ ModeWindows::ModeWindows(RecordWindow& record, PlatformServices& services, QObje
 
     // Moves and resizes arrive in bursts while a window is dragged: one placement per burst, once the
     // window system has settled the frame.
-    m_timemoving = new QTimer(&record);
+    m_timemoving = new QTimer(&m_record);
     m_timemoving->setObjectName(QStringLiteral("timemoving"));
     m_timemoving->setInterval(1);
     m_timemoving->setSingleShot(true);
     connect(m_timemoving, &QTimer::timeout, this, &ModeWindows::attach);
-    connect(record.menus().adhere, &QAction::triggered, this, [this](bool on) {
-        if (on && m_record.attaching())
+    connect(&environment.record.adhere, &QAction::triggered, this, [this](bool on) {
+        if (on && attaching())
             m_timemoving->start();
     });
-    connect(record.menus().dock, &QAction::triggered, this, &ModeWindows::dock);
-    record.installEventFilter(this);
+    connect(&environment.record.dock, &QAction::triggered, this, &ModeWindows::dock);
+    m_record.installEventFilter(this);
+}
+
+bool ModeWindows::attaching() const {
+    return m_environment.record.adhere.isChecked();
 }
 
 void ModeWindows::attach() {
-    if (!m_record.attaching())
+    if (!attaching())
         return;
     for (const ModeKind kind : {ModeKind::Range, ModeKind::List, ModeKind::MultiDimension, ModeKind::Password,
                                 ModeKind::Arithmetic, ModeKind::Equation}) {
@@ -126,7 +126,7 @@ bool ModeWindows::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     const bool record = watched == &m_record && (type == QEvent::Move || type == QEvent::Resize);
     const bool mode = watched != &m_record && (type == QEvent::Move || type == QEvent::Show);
-    if ((record || mode) && m_record.attaching())
+    if ((record || mode) && attaching())
         m_timemoving->start();
     return QObject::eventFilter(watched, event);
 }
@@ -205,25 +205,20 @@ QList<QAction*> ModeWindows::items(const QString& name) const {
     return found;
 }
 
-void ModeWindows::closeProgram() {
-    if (quit)
-        quit();
-}
-
 void ModeWindows::toggleMaking() {
-    JobSignalling& signalling = m_record.signalling();
+    JobSignalling& signalling = m_environment.signalling;
     QString failure;
     signalling.waitPages =
-        SoftInfo::SetWaitPageAsMaking(signalling.waitPages, waitPageMenu(), m_record.help(), &failure);
+        SoftInfo::SetWaitPageAsMaking(signalling.waitPages, waitPageMenu(), m_environment.help, &failure);
     syncChecks();
     reportSettingFailure(failure);
 }
 
 void ModeWindows::toggleDealing() {
-    JobSignalling& signalling = m_record.signalling();
+    JobSignalling& signalling = m_environment.signalling;
     QString failure;
     signalling.waitPages =
-        SoftInfo::SetWaitPageAsDealing(signalling.waitPages, waitPageMenu(), m_record.help(), &failure);
+        SoftInfo::SetWaitPageAsDealing(signalling.waitPages, waitPageMenu(), m_environment.help, &failure);
     syncChecks();
     reportSettingFailure(failure);
 }
@@ -235,7 +230,7 @@ void ModeWindows::reportSettingFailure(const QString& failure) {
 
 // Every window's check marks follow the program's switches, whichever window's item was clicked.
 void ModeWindows::syncChecks() {
-    const WPage switches = m_record.signalling().waitPages;
+    const WPage switches = m_environment.signalling.waitPages;
     for (ModeWindow* window : m_windows) {
         if (window == nullptr)
             continue;
@@ -250,6 +245,9 @@ void ModeWindows::syncChecks() {
 void ModeWindows::wire(ModeWindow* window) {
     const ModeMenus& menus = window->menus();
     const ModeInfo& info = window->info();
+    connect(window, &ModeWindow::closeRequested, this, &ModeWindows::quitRequested);
+    connect(window, &ModeWindow::aboutToGenerate, this, &ModeWindows::aboutToGenerate);
+    connect(window, &ModeWindow::advancedRequested, this, &ModeWindows::advancedRequested);
 
     for (const ModeInfo& other : ModeInfos::all()) {
         if (other.menuName == info.menuName)
@@ -263,13 +261,11 @@ void ModeWindows::wire(ModeWindow* window) {
     connect(menus.action(QStringLiteral("showwaitpageasdealing")), &QAction::triggered, this,
             &ModeWindows::toggleDealing);
     connect(menus.action(QStringLiteral("showinghelper")), &QAction::triggered, this, [this] {
-        if (toggleHelper)
-            m_helperShown = toggleHelper();
+        m_helperShown = m_environment.companions.HelperShowSet(items(QStringLiteral("showinghelper")));
         syncChecks();
     });
     connect(menus.action(QStringLiteral("showingfloat")), &QAction::triggered, this, [this] {
-        if (toggleFloat)
-            m_floatShown = toggleFloat();
+        m_floatShown = m_environment.companions.FloatShowSet(items(QStringLiteral("showingfloat")));
         syncChecks();
     });
 

@@ -4,16 +4,14 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <functional>
 
+#include "ModeEnvironment.h"
 #include "modes/ModeInfo.h"
-#include "shell/WaitPageSwitches.h"
+#include "services/WaitPageSwitches.h"
 
 class ModeWindow;
 class QAction;
 class QTimer;
-class RecordWindow;
-struct PlatformServices;
 
 // The mode windows that exist, the one showing, switching between them and the menu items that act
 // on all of them at once (wait pages, helper, float window). Menu items whose windows do not exist
@@ -21,7 +19,8 @@ struct PlatformServices;
 class ModeWindows final : public QObject {
     Q_OBJECT
 public:
-    ModeWindows(RecordWindow& record, PlatformServices& services, QObject* parent = nullptr);
+    // `environment` must outlive the registry.
+    explicit ModeWindows(ModeEnvironment& environment, QObject* parent = nullptr);
 
     // Registers a window under its kind and wires its menu. The window must outlive the registry's use.
     void add(ModeWindow* window);
@@ -46,9 +45,6 @@ public:
     // The twenty wait-page items of the registered windows, in the order of the ten kinds.
     WPMenu waitPageMenu() const;
 
-    // Ends the program when a mode window is closed.
-    void closeProgram();
-
     // While "粘附" is on: moves the first showing of the range, list, multi-dimension, password,
     // arithmetic and equation windows so that it sits on the record window, centred (halves to even).
     // Runs by the single-shot timer `timemoving`, started by the move and resize events of the record
@@ -58,14 +54,6 @@ public:
     // window, stacked in the middle of the screen, the mode window on top. Nothing when none shows.
     void dock();
 
-    // Hooks for what is built elsewhere. toggleHelper / toggleFloat return the new state; by default the
-    // record window's HelperShowSet / FloatShowSet.
-    std::function<bool()> toggleHelper;
-    std::function<bool()> toggleFloat;
-    // The record window's animation check before a job (range … combination windows).
-    std::function<void(ModeWindow&)> animateCheck;
-    // QApplication::quit unless replaced (tests).
-    std::function<void()> quit;
     // The addresses behind the three web items (the product's own, unless replaced).
     QString microblogAddress;
     QString blogAddress;
@@ -73,7 +61,7 @@ public:
     // The item named `name` ("showinghelper", ...) of every registered window.
     QList<QAction*> items(const QString& name) const;
 
-    RecordWindow& record() const { return m_record; }
+    ModeEnvironment& environment() const { return m_environment; }
 
 Q_SIGNALS:
     // A menu command whose target lives elsewhere. `command` is the item's name, or for some items a
@@ -82,6 +70,12 @@ Q_SIGNALS:
     // otherwise the item's own name
     // ("configmanaging", "configadding", "inmakinganimate", "passtimesetting", ...).
     void commandRequested(ModeWindow* window, const QString& command, const QString& argument);
+    // A mode window was closed: the program ends.
+    void quitRequested();
+    // A registered window's generate protocol before its job starts, and its "高级" link (ModeWindow's
+    // signals of the same names).
+    void aboutToGenerate(ModeWindow* window);
+    void advancedRequested(int context);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,7 +88,10 @@ private:
     void toggleDealing();
     void syncChecks();
 
-    RecordWindow& m_record;
+    bool attaching() const;
+
+    ModeEnvironment& m_environment;
+    QWidget& m_record;
     PlatformServices& m_services;
     QList<ModeWindow*> m_windows;  // indexed by ModeKind; nullptr where none
     ModeWindow* m_current = nullptr;

@@ -3,7 +3,6 @@
 
 #include <QPushButton>
 
-#include "ModeWindows.h"
 #include "ResultWindow.h"
 #include "common/RandomSource.h"
 
@@ -19,7 +18,7 @@ ReadModeWindow::ReadModeWindow(ModeEnvironment& environment, const ModeInfo& inf
         if (randombotton()->isEnabled())
             randombotton()->click();
     };
-    m_result->onClosed = [this] { this->environment().windows.closeProgram(); };
+    m_result->onClosed = [this] { Q_EMIT this->closeRequested(); };
 }
 
 ReadModeWindow::~ReadModeWindow() = default;

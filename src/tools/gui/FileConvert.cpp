@@ -4,15 +4,16 @@
 #include "common/Tags.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
-#include "shell/JobSignalling.h"
+#include "services/JobSignalling.h"
 
 namespace {
 // The signal codes of the record window.
 enum Signal { Start = 0, End = 1, Success = 2, Failure = 3 };
 }  // namespace
 
-FileConvert::FileConvert(JobSignalling& signalling, DialogService& dialogs, IHelp& help, QObject* parent)
-    : QObject(parent), m_signalling(signalling), m_dialogs(dialogs), m_help(help) {}
+FileConvert::FileConvert(JobSignalling& signalling, DialogService& dialogs, IHelp& help, ConfigReload* reload,
+                         QObject* parent)
+    : QObject(parent), m_signalling(signalling), m_dialogs(dialogs), m_help(help), m_reload(reload) {}
 
 FileConvert::~FileConvert() {
     m_worker.request_stop();
@@ -68,8 +69,8 @@ void FileConvert::finish(quint64 job, const QString& task, const FileConvertTask
     // Whether or not the job was cancelled meanwhile, a replaced config.xml is what the program must
     // hold from now on.
     bool listed = false;
-    if (task == configTask() && outcome.written && configUpgraded)
-        listed = configUpgraded();
+    if (task == configTask() && outcome.written && m_reload)
+        listed = m_reload->reloadConfig();
     if (job != m_job)
         return;
     QWidget* owner = m_owner.data();

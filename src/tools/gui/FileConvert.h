@@ -12,6 +12,15 @@
 
 class DialogService;
 class JobSignalling;
+
+// What the program does once an upgrade replaced config.xml (also after a cancel): it reloads the new
+// document, so that it never saves its old one over the upgrade.
+class ConfigReload {
+public:
+    virtual ~ConfigReload() = default;
+    // Whether the configuration list now shows the upgraded configurations.
+    virtual bool reloadConfig() = 0;
+};
 class QWidget;
 struct IHelp;
 
@@ -21,7 +30,9 @@ struct IHelp;
 class FileConvert final : public QObject {
     Q_OBJECT
 public:
-    FileConvert(JobSignalling& signalling, DialogService& dialogs, IHelp& help, QObject* parent = nullptr);
+    // `reload` (none: nothing is reloaded) must outlive the converter.
+    FileConvert(JobSignalling& signalling, DialogService& dialogs, IHelp& help,
+                ConfigReload* reload = nullptr, QObject* parent = nullptr);
     ~FileConvert() override;
 
     static QString configTask() { return QStringLiteral("ConfigUpgrade"); }
@@ -38,11 +49,6 @@ public:
     // Cancel: the job is asked to stop, the windows are idle at once and nothing of the job is shown
     // any more. The worker finishes the file it is replacing, if any.
     void cancel();
-
-    // Called after config.xml was replaced, also when that happened after a cancel: the program
-    // reloads the new document, so that it never saves its old one over the upgrade. Returns whether the
-    // configuration list now shows the upgraded configurations.
-    std::function<bool()> configUpgraded;
 
 Q_SIGNALS:
     // A status text of the running task, with the list row it concerns (-1: none).
@@ -63,6 +69,7 @@ private:
     JobSignalling& m_signalling;
     DialogService& m_dialogs;
     IHelp& m_help;
+    ConfigReload* m_reload;
     QPointer<QWidget> m_owner;
     QString m_task;
     FileConvertTask::ConfigRequest m_configRequest;  // of the latest config task, for its end message

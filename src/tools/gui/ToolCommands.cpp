@@ -39,8 +39,8 @@ ToolCommands::ToolCommands(ModeWindows& windows, SettingsDialog& settings, Folde
             backup(Kind::Config, folder);
         else if (purpose == u"style")
             backup(Kind::Style, folder);
-        else if (purpose == u"randsavepath" && randPathChosen)
-            randPathChosen(folder);
+        else if (purpose == u"randsavepath")
+            Q_EMIT randPathChosen(folder);
     };
     settings.configNames = [this] { return m_configCenter.document().names(); };
     settings.styleNames = [this](StyleFrame frame) { return m_styleCenter.document().names(frame); };
@@ -68,12 +68,12 @@ void ToolCommands::command(ModeWindow*, const QString& command) {
         restore(Kind::Config);
     else if (command == u"stylerestoring")
         restore(Kind::Style);
-    else if (command == u"configupgrading" && showConfigUpgrade)
-        showConfigUpgrade();
-    else if (command == u"randversionx" && showRandUpgrade)
-        showRandUpgrade();
-    else if (command == u"newlineconverting" && showNewLineTool)
-        showNewLineTool();
+    else if (command == u"configupgrading")
+        Q_EMIT configUpgradeRequested();
+    else if (command == u"randversionx")
+        Q_EMIT randUpgradeRequested();
+    else if (command == u"newlineconverting")
+        Q_EMIT newLineToolRequested();
 }
 
 void ToolCommands::backup(Kind kind, const QString& folder) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 
 #include "documents/DocumentBackup.h"
 
@@ -33,13 +32,14 @@ public:
     // document replaces nothing.
     void restore(DocumentBackup::Kind kind);
 
-    // The upgrade window's output folder ("randsavepath"); unset until that window exists.
-    std::function<void(const QString&)> randPathChosen;
-    // "旧版本配置升级(&C)" and "旧版本rand文件升级(&R)": show the upgrade windows.
-    std::function<void()> showConfigUpgrade;
-    std::function<void()> showRandUpgrade;
-    // Shows the newline conversion tool ("newlineconverting").
-    std::function<void()> showNewLineTool;
+Q_SIGNALS:
+    // The upgrade window's output folder ("randsavepath") was chosen.
+    void randPathChosen(const QString& folder);
+    // "旧版本配置升级(&C)" and "旧版本rand文件升级(&R)": the upgrade windows are to show.
+    void configUpgradeRequested();
+    void randUpgradeRequested();
+    // "newlineconverting": the newline conversion tool is to show.
+    void newLineToolRequested();
 
 private:
     void command(ModeWindow* window, const QString& command);

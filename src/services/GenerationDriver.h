@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -10,24 +10,13 @@
 #include "engine/GenerationJob.h"
 #include "engine/GenerationSteps.h"
 #include "engine/ResultPlacement.h"
+#include "services/GenerationClient.h"
+#include "services/GenerationStarter.h"
 
 class DialogService;
 class JobSignalling;
 class QWidget;
 class RandomSource;
-
-// The mode window a generation job works for: it gives the request, is disabled while the job runs and
-// keeps the advanced parameter table that the add-after update changes.
-class GenerationClient {
-public:
-    virtual ~GenerationClient() = default;
-    virtual QString modeTag() const = 0;
-    virtual void setWindowEnabled(bool enabled) = 0;
-    virtual GenerationRequest readRequest() = 0;
-    virtual void addToExclusion(int context, const QString& values) = 0;
-    // The exercise modes: the exercises just placed, each with its answer.
-    virtual void keepExercises(const ExerciseList& exercises) { Q_UNUSED(exercises); }
-};
 
 // A client over a fixed request, for starting a job without a mode window.
 class FixedRequestClient : public GenerationClient {
@@ -52,7 +41,8 @@ struct CertifiableDraw {
 
 // The generation job's steps on the UI thread: tags, signals, wait page and time-out through
 // JobSignalling, placement into the record window's boxes, the mode window through its client.
-class GenerationDriver final : public GenerationSteps {
+class GenerationDriver final : public QObject, public GenerationSteps, public GenerationStarter {
+    Q_OBJECT
 public:
     GenerationDriver(QWidget* owner, DialogService& dialogs, JobSignalling& signalling,
                      GenerationBox& generationBox, RecordBox& recordBox);
@@ -62,6 +52,7 @@ public:
     // Without `rng`, the job draws on a fresh 32-byte seed from the operating system, kept with the
     // request so that the generation can be certified.
     bool start(GenerationClient& client, std::unique_ptr<RandomSource> rng = {});
+    bool startFor(GenerationClient& client) override;
     // The last generation of a job that ran on such a seed; none before the first.
     const std::optional<CertifiableDraw>& lastDraw() const { return m_lastDraw; }
     bool isRunning() const { return m_job.isRunning(); }
@@ -71,12 +62,8 @@ public:
     // signal and show no wait page.
     bool animationRunning = false;
     bool autoGenerationRunning = false;
-    // The batch newline's auto switch and the record job it starts after a placement.
+    // The batch newline's auto switch: on, every placement asks for its record job (batchNewlineAsked).
     bool newLineUse = false;
-    StartAddNewline startAddNewline;
-    // Where a result goes while the generation-process animation runs: its window, not the boxes.
-    std::function<void(const QString& result)> showInAnimation;
-
     // The generation-process animation's last placement: the result it showed, into the boxes its
     // settings name, with the newline switch of the mode window and the batch newline as usual.
     void placeAnimated(const QString& result, bool newlineRecord, bool toGenerationBox, bool toRecordBox);
@@ -91,9 +78,18 @@ public:
     bool enableModeWindow() override;
     void finish() override;
 
+Q_SIGNALS:
+    // A result while the generation-process animation runs: it goes to the animation's window, not the
+    // boxes.
+    void shownInAnimation(const QString& result);
+    // A placement with the batch newline's auto switch on: its record job is due once this job has ended.
+    void batchNewlineAsked();
+
 private:
     bool quiet() const { return animationRunning || autoGenerationRunning; }
     void enableClient();
+    // What a placement calls when the batch newline is due.
+    StartAddNewline askBatchNewline();
 
     QWidget* m_owner;
     DialogService& m_dialogs;

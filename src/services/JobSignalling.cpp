@@ -90,8 +90,7 @@ void JobSignalling::sad() {
 }
 
 void JobSignalling::enableProcessing(bool enabled) {
-    if (setProcessingWindowsEnabled)
-        setProcessingWindowsEnabled(enabled);
+    Q_EMIT processingWindowsEnabled(enabled);
 }
 
 void JobSignalling::beginProcessing(const QString& job) {
@@ -116,23 +115,20 @@ void JobSignalling::makingCancel() {
     stopTimeout();
     // Abandoned before the message, so nothing of the job reaches the boxes afterwards.
     if (jobTag == JobTag::randomMaking()) {
-        if (abandonGeneration)
-            abandonGeneration();
+        Q_EMIT generationAbandoned();
         jobTag.clear();
     }
     sad();
     const JobMessages::TitledText message = JobMessages::makingCancel();
     m_dialogs.error(m_owner, message.title, message.text);
-    if (enableGenerationWindow)
-        enableGenerationWindow();
+    Q_EMIT generationWindowReleased();
 }
 
 void JobSignalling::dealingCancel() {
     const bool processing = jobTag == JobTag::recordSet() || jobTag == JobTag::dataSet();
     if (processing) {
         m_dealing->hide();
-        if (abandonProcessing)
-            abandonProcessing();
+        Q_EMIT processingAbandoned();
         sad();
         const QString operation = jobTag == JobTag::recordSet() ? recordOperationTag : dataOperationTag;
         const JobMessages::TitledText message = JobMessages::dealingCancel(jobTag, operation);
@@ -148,18 +144,15 @@ void JobSignalling::timepassingTimer() {
     if (tag == JobTag::randomMaking()) {
         m_making->hide();
         stopTimeout();
-        if (abandonGeneration)
-            abandonGeneration();
+        Q_EMIT generationAbandoned();
         sad();
         const JobMessages::TitledText message = JobMessages::timeout(tag, {});
         jobTag.clear();
         m_dialogs.error(m_owner, message.title, message.text);
-        if (enableGenerationWindow)
-            enableGenerationWindow();
+        Q_EMIT generationWindowReleased();
     } else if (tag == JobTag::recordSet() || tag == JobTag::dataSet()) {
         m_dealing->hide();
-        if (abandonProcessing)
-            abandonProcessing();
+        Q_EMIT processingAbandoned();
         sad();
         enableProcessing(true);
         const QString operation = tag == JobTag::recordSet() ? recordOperationTag : dataOperationTag;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProcessingDriver.h"
 
-#include "JobSignalling.h"
 #include "RecordBoxes.h"
 #include "common/Tags.h"
 #include "processing/DataOperations.h"
+#include "services/JobSignalling.h"
 #include "widgets/InputLimit.h"
 #include "widgets/RecordEditor.h"
 
@@ -16,12 +16,10 @@ ProcessingDriver::ProcessingDriver(RecordEditor* record, JobSignalling& signalli
       m_dialogs(dialogs),
       m_help(help),
       m_owner(owner) {
-    m_signalling.abandonProcessing = [this] { m_job.requestStop(); };
+    connect(&m_signalling, &JobSignalling::processingAbandoned, this, [this] { m_job.requestStop(); });
 }
 
-ProcessingDriver::~ProcessingDriver() {
-    m_signalling.abandonProcessing = nullptr;
-}
+ProcessingDriver::~ProcessingDriver() = default;
 
 bool ProcessingDriver::begin(const QString& jobTag, const QString& operationTag) {
     // One job at a time, whichever kind runs.

@@ -3,7 +3,6 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <memory>
 
 #include "WaitPages.h"
@@ -33,14 +32,6 @@ public:
     QString modeTag;
     WPage waitPages;
 
-    // Generation job: abandon it and re-enable the mode window it works for.
-    std::function<void()> abandonGeneration;
-    std::function<void()> enableGenerationWindow;
-    // Record and data jobs: abandon the running one; enable or disable the tab strip and the range,
-    // list and multi-dimension mode windows.
-    std::function<void()> abandonProcessing;
-    std::function<void(bool)> setProcessingWindowsEnabled;
-
     // Start 0, end 1, success 2, failure 3. Only the latest signal is kept until the helper plays it.
     void sendSignal(int code);
     int lastSignal() const { return m_signal; }
@@ -68,6 +59,17 @@ public:
     void makingCancel();
     void dealingCancel();
     void timepassingTimer();
+
+Q_SIGNALS:
+    // The generation job was cancelled or timed out: it stops before the message shows; once the message
+    // is closed the mode window it worked for is enabled again.
+    void generationAbandoned();
+    void generationWindowReleased();
+    // The running record or data job was cancelled or timed out: it stops.
+    void processingAbandoned();
+    // While a record or data job runs the tab strip and the range, list and multi-dimension mode
+    // windows are disabled.
+    void processingWindowsEnabled(bool enabled);
 
 private:
     void threadtimeTimer();

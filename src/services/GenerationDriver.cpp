@@ -23,14 +23,11 @@ GenerationDriver::GenerationDriver(QWidget* owner, DialogService& dialogs, JobSi
       m_signalling(signalling),
       m_generationBox(generationBox),
       m_recordBox(recordBox) {
-    m_signalling.abandonGeneration = [this] { m_job.requestStop(); };
-    m_signalling.enableGenerationWindow = [this] { enableClient(); };
+    connect(&m_signalling, &JobSignalling::generationAbandoned, this, [this] { m_job.requestStop(); });
+    connect(&m_signalling, &JobSignalling::generationWindowReleased, this, [this] { enableClient(); });
 }
 
-GenerationDriver::~GenerationDriver() {
-    m_signalling.abandonGeneration = nullptr;
-    m_signalling.enableGenerationWindow = nullptr;
-}
+GenerationDriver::~GenerationDriver() = default;
 
 bool GenerationDriver::start(GenerationClient& client, std::unique_ptr<RandomSource> rng) {
     // One job at a time, whichever kind runs.
@@ -47,6 +44,11 @@ bool GenerationDriver::start(GenerationClient& client, std::unique_ptr<RandomSou
         rng = ChaChaRandom::fromKey(*m_seed);
     }
     return m_job.start(*this, std::move(rng));
+}
+
+bool GenerationDriver::startFor(GenerationClient& client) {
+    m_signalling.modeTag = client.modeTag();
+    return start(client);
 }
 
 bool GenerationDriver::begin() {
@@ -87,19 +89,22 @@ bool GenerationDriver::place(const QString& result) {
     if (m_seed && m_taken && !m_noticeShown)
         m_lastDraw = CertifiableDraw{*m_taken, *m_seed, result};
     if (animationRunning) {
-        if (showInAnimation)
-            showInAnimation(result);
+        Q_EMIT shownInAnimation(result);
         return true;
     }
     RandomMake::placeResult(m_generationBox, m_recordBox, newLineUse, m_newlineRecord, result,
-                            startAddNewline);
+                            askBatchNewline());
     return true;
 }
 
 void GenerationDriver::placeAnimated(const QString& result, bool newlineRecord, bool toGenerationBox,
                                      bool toRecordBox) {
     RandomMake::placeAnimatedResult(m_generationBox, m_recordBox, newlineRecord, toGenerationBox, toRecordBox,
-                                    newLineUse, result, startAddNewline);
+                           newLineUse, result, askBatchNewline());
+}
+
+StartAddNewline GenerationDriver::askBatchNewline() {
+    return [this] { Q_EMIT batchNewlineAsked(); };
 }
 
 bool GenerationDriver::keepExercises(const ExerciseList& exercises) {
