@@ -13,13 +13,14 @@
 #include "../shell/ShellFixture.h"
 #include "common/RandomSource.h"
 #include "engine/AdvancedParams.h"
-#include "widgets/GridSet.h"
+#include "modes/PairPlacement.h"
 #include "modes/gui/ModeMenus.h"
 #include "modes/gui/ModeWindow.h"
 #include "modes/gui/ModeWindows.h"
-#include "modes/PairPlacement.h"
 #include "shell/JobSignalling.h"
 #include "support/RecordingHelperCharacter.h"
+#include "widgets/GridSet.h"
+#include "widgets/ModeLook.h"
 
 namespace {
 
@@ -705,4 +706,3 @@ int main(int argc, char** argv) {
     return QTest::qExec(&frame, argc, argv) | QTest::qExec(&grid, argc, argv);
 }
 #include "test_mode_frame.moc"
-#include "widgets/ModeLook.h"
