@@ -81,6 +81,10 @@ struct Request {
     bool descending = false;
     RecordData::SortKey sortKey = RecordData::SortKey::Number;
     StatInfo stat;
+
+    QString value(const char16_t* flag) const { return values.value(QString::fromUtf16(flag)); }
+    bool has(const char16_t* flag) const { return values.contains(QString::fromUtf16(flag)); }
+    bool on(const char16_t* flag) const { return switches.contains(QString::fromUtf16(flag)); }
 };
 
 bool allDigits(const QString& text) {
@@ -93,6 +97,129 @@ bool allDigits(const QString& text) {
     return true;
 }
 
+// The checks of each operation's options after they were read: each returns the exit code of a
+// refusal, or -1 to go on.
+
+int prepareAddNewLine(Request& request) {
+    if (!request.has(u"--per"))
+        return usageError(QStringLiteral("addnewline needs --per"));
+    const QString per = request.value(u"--per");
+    if (!per.isEmpty() && !allDigits(per))
+        return usageError(QStringLiteral("--per takes a whole number"));
+    // The dialog's rule: empty or exactly "0" is refused, "00" means one line.
+    const QString alert = RecordRewrite::newLineCountAlert(per);
+    if (!alert.isEmpty())
+        return refuse(alert);
+    request.perLine = RecordRewrite::newLineCount(per);
+    return -1;
+}
+
+int prepareMd5(Request& request) {
+    const QString digits = request.has(u"--digits") ? request.value(u"--digits") : QStringLiteral("16");
+    const QString letterCase = request.has(u"--case") ? request.value(u"--case") : QStringLiteral("lower");
+    if (digits != u"16" && digits != u"32")
+        return usageError(QStringLiteral("--digits takes 16 or 32"));
+    if (letterCase != u"lower" && letterCase != u"upper")
+        return usageError(QStringLiteral("--case takes lower or upper"));
+    request.md5 = {digits.toInt(), letterCase == u"upper"};
+    return -1;
+}
+
+int prepareReplace(Request& request) {
+    const QString form = request.has(u"--form") ? request.value(u"--form") : QStringLiteral("1");
+    if (form != u"1" && form != u"2" && form != u"3")
+        return usageError(QStringLiteral("--form takes 1, 2 or 3"));
+    if (!request.has(u"--condition") || !request.has(u"--to"))
+        return usageError(QStringLiteral("replace needs --condition and --to"));
+    request.form = static_cast<DataCondition::ReplaceForm>(form.toInt());
+    const QString condition = request.value(u"--condition");
+    QString alert = DataCondition::replaceInputAlert(condition);
+    if (alert.isEmpty()) {
+        DataCondition::Parse parse = DataCondition::replaceCondition(request.form, condition);
+        alert = parse.alert;
+        if (parse.matcher)
+            request.matcher = std::move(*parse.matcher);
+    }
+    if (!alert.isEmpty())
+        return refuse(alert);
+    request.replacement = request.value(u"--to").toUtf8();
+    return -1;
+}
+
+int prepareFilter(Request& request) {
+    const QString caption =
+        request.has(u"--condition-kind") ? request.value(u"--condition-kind") : QStringLiteral("介于");
+    const auto kind = DataCondition::filterKindFromCaption(caption);
+    if (!kind)
+        return usageError(
+            QStringLiteral("--condition-kind takes 介于, 等于, 大于, 小于, 大于或等于, 小于或等于 or 列举"));
+    if (!request.has(u"--condition"))
+        return usageError(QStringLiteral("filter needs --condition"));
+    request.kind = *kind;
+    const QString condition = request.value(u"--condition");
+    QString alert = DataCondition::filterInputAlert(condition);
+    if (alert.isEmpty()) {
+        DataCondition::Parse parse = DataCondition::filterCondition(request.kind, condition);
+        alert = parse.alert;
+        if (parse.matcher)
+            request.matcher = std::move(*parse.matcher);
+    }
+    if (!alert.isEmpty())
+        return refuse(alert);
+    return -1;
+}
+
+int prepareSort(Request& request) {
+    if (!request.has(u"--order") || !request.has(u"--key"))
+        return usageError(QStringLiteral("sort needs --order and --key"));
+    const QString order = request.value(u"--order");
+    if (order != u"asc" && order != u"desc")
+        return usageError(QStringLiteral("--order takes asc or desc"));
+    const auto key = RecordData::sortKeyFromName(request.value(u"--key"));
+    if (!key)
+        return usageError(QStringLiteral("--key takes number or value"));
+    request.descending = order == u"desc";
+    request.sortKey = *key;
+    return -1;
+}
+
+int prepareStat(Request& request) {
+    if (!request.has(u"--way"))
+        return usageError(QStringLiteral("stat needs --way"));
+    const QString way = request.value(u"--way");
+    if (way != u"value" && way != u"chars")
+        return usageError(QStringLiteral("--way takes value or chars"));
+    StatInfo& stat = request.stat;
+    stat.Way = way == u"value" ? 1 : 2;
+    stat.RecordCount = request.on(u"--count");
+    stat.RowCount = request.on(u"--rows");
+    stat.MinValue = request.on(u"--min");
+    stat.MaxValue = request.on(u"--max");
+    // Average and sum exist by value only, as in the statistics dialog.
+    stat.Average = stat.Way == 1 && request.on(u"--average");
+    stat.Sum = stat.Way == 1 && request.on(u"--sum");
+    if (request.switches.isEmpty())
+        stat = {stat.Way, true, true, true, true, stat.Way == 1, stat.Way == 1};
+    return -1;
+}
+
+// Reads the options after the operation's name into `request`; the exit code of a usage error, or -1.
+int readOptions(const QStringList& arguments, const Operation& op, Request& request) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& flag = arguments[i];
+        if (op.valued.contains(flag)) {
+            if (i + 1 >= arguments.size())
+                return usageError(QStringLiteral("%1 needs a value").arg(flag));
+            request.values.insert(flag, arguments[++i]);
+        } else if (op.switches.contains(flag)) {
+            request.switches.insert(flag);
+        } else {
+            return usageError(QStringLiteral("unknown option \"%1\" for record %2").arg(flag, op.name));
+        }
+    }
+    return -1;
+}
+
 // Parses and checks the options; returns the exit code of a refusal, or -1 to go on.
 int prepare(const QStringList& arguments, Request& request) {
     if (arguments.isEmpty())
@@ -103,109 +230,18 @@ int prepare(const QStringList& arguments, Request& request) {
         std::find_if(all.begin(), all.end(), [&](const Operation& o) { return o.name == arguments[0]; });
     if (op == all.end())
         return usageError(QStringLiteral("unknown record operation \"%1\"").arg(arguments[0]));
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& flag = arguments[i];
-        if (op->valued.contains(flag)) {
-            if (i + 1 >= arguments.size())
-                return usageError(QStringLiteral("%1 needs a value").arg(flag));
-            request.values.insert(flag, arguments[++i]);
-        } else if (op->switches.contains(flag)) {
-            request.switches.insert(flag);
-        } else {
-            return usageError(QStringLiteral("unknown option \"%1\" for record %2").arg(flag, op->name));
-        }
-    }
-    const auto value = [&](const char16_t* flag) { return request.values.value(QString::fromUtf16(flag)); };
-    const auto has = [&](const char16_t* flag) { return request.values.contains(QString::fromUtf16(flag)); };
-
-    if (op->name == u"addnewline") {
-        if (!has(u"--per"))
-            return usageError(QStringLiteral("addnewline needs --per"));
-        const QString per = value(u"--per");
-        if (!per.isEmpty() && !allDigits(per))
-            return usageError(QStringLiteral("--per takes a whole number"));
-        // The dialog's rule: empty or exactly "0" is refused, "00" means one line.
-        const QString alert = RecordRewrite::newLineCountAlert(per);
-        if (!alert.isEmpty())
-            return refuse(alert);
-        request.perLine = RecordRewrite::newLineCount(per);
-    } else if (op->name == u"md5") {
-        const QString digits = has(u"--digits") ? value(u"--digits") : QStringLiteral("16");
-        const QString letterCase = has(u"--case") ? value(u"--case") : QStringLiteral("lower");
-        if (digits != u"16" && digits != u"32")
-            return usageError(QStringLiteral("--digits takes 16 or 32"));
-        if (letterCase != u"lower" && letterCase != u"upper")
-            return usageError(QStringLiteral("--case takes lower or upper"));
-        request.md5 = {digits.toInt(), letterCase == u"upper"};
-    } else if (op->name == u"replace") {
-        const QString form = has(u"--form") ? value(u"--form") : QStringLiteral("1");
-        if (form != u"1" && form != u"2" && form != u"3")
-            return usageError(QStringLiteral("--form takes 1, 2 or 3"));
-        if (!has(u"--condition") || !has(u"--to"))
-            return usageError(QStringLiteral("replace needs --condition and --to"));
-        request.form = static_cast<DataCondition::ReplaceForm>(form.toInt());
-        const QString condition = value(u"--condition");
-        QString alert = DataCondition::replaceInputAlert(condition);
-        if (alert.isEmpty()) {
-            DataCondition::Parse parse = DataCondition::replaceCondition(request.form, condition);
-            alert = parse.alert;
-            if (parse.matcher)
-                request.matcher = std::move(*parse.matcher);
-        }
-        if (!alert.isEmpty())
-            return refuse(alert);
-        request.replacement = value(u"--to").toUtf8();
-    } else if (op->name == u"filter") {
-        const QString caption =
-            has(u"--condition-kind") ? value(u"--condition-kind") : QStringLiteral("介于");
-        const auto kind = DataCondition::filterKindFromCaption(caption);
-        if (!kind)
-            return usageError(QStringLiteral(
-                "--condition-kind takes 介于, 等于, 大于, 小于, 大于或等于, 小于或等于 or 列举"));
-        if (!has(u"--condition"))
-            return usageError(QStringLiteral("filter needs --condition"));
-        request.kind = *kind;
-        const QString condition = value(u"--condition");
-        QString alert = DataCondition::filterInputAlert(condition);
-        if (alert.isEmpty()) {
-            DataCondition::Parse parse = DataCondition::filterCondition(request.kind, condition);
-            alert = parse.alert;
-            if (parse.matcher)
-                request.matcher = std::move(*parse.matcher);
-        }
-        if (!alert.isEmpty())
-            return refuse(alert);
-    } else if (op->name == u"sort") {
-        if (!has(u"--order") || !has(u"--key"))
-            return usageError(QStringLiteral("sort needs --order and --key"));
-        if (value(u"--order") != u"asc" && value(u"--order") != u"desc")
-            return usageError(QStringLiteral("--order takes asc or desc"));
-        const auto key = RecordData::sortKeyFromName(value(u"--key"));
-        if (!key)
-            return usageError(QStringLiteral("--key takes number or value"));
-        request.descending = value(u"--order") == u"desc";
-        request.sortKey = *key;
-    } else if (op->name == u"stat") {
-        if (!has(u"--way"))
-            return usageError(QStringLiteral("stat needs --way"));
-        if (value(u"--way") != u"value" && value(u"--way") != u"chars")
-            return usageError(QStringLiteral("--way takes value or chars"));
-        StatInfo& stat = request.stat;
-        stat.Way = value(u"--way") == u"value" ? 1 : 2;
-        const auto on = [&](const char16_t* flag) {
-            return request.switches.contains(QString::fromUtf16(flag));
-        };
-        stat.RecordCount = on(u"--count");
-        stat.RowCount = on(u"--rows");
-        stat.MinValue = on(u"--min");
-        stat.MaxValue = on(u"--max");
-        // Average and sum exist by value only, as in the statistics dialog.
-        stat.Average = stat.Way == 1 && on(u"--average");
-        stat.Sum = stat.Way == 1 && on(u"--sum");
-        if (request.switches.isEmpty())
-            stat = {stat.Way, true, true, true, true, stat.Way == 1, stat.Way == 1};
-    }
-    return -1;
+    if (const int refused = readOptions(arguments, *op, request); refused >= 0)
+        return refused;
+    static const QHash<QString, int (*)(Request&)> checks = {
+        {QStringLiteral("addnewline"), prepareAddNewLine},
+        {QStringLiteral("md5"), prepareMd5},
+        {QStringLiteral("replace"), prepareReplace},
+        {QStringLiteral("filter"), prepareFilter},
+        {QStringLiteral("sort"), prepareSort},
+        {QStringLiteral("stat"), prepareStat},
+    };
+    const auto check = checks.value(op->name);
+    return check ? check(request) : -1;
 }
 
 bool writeStdout(std::string_view bytes) {

@@ -26,6 +26,27 @@ bool fitsWidth(Int128 coefficient) {
     return coefficient < limit && coefficient > -limit;
 }
 
+// The exponent written after E or e, with its optional sign: digits only, to the end of the text, at
+// most 1000 either way.
+std::optional<int> parseExponent(QStringView text) {
+    bool negative = false;
+    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+')) {
+        negative = text[0] == u'-';
+        text = text.sliced(1);
+    }
+    if (text.isEmpty())
+        return std::nullopt;
+    int exponent = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        exponent = exponent * 10 + (c.unicode() - u'0');
+        if (exponent > 1000)
+            return std::nullopt;
+    }
+    return negative ? -exponent : exponent;
+}
+
 // Aligns both values to the larger scale; false when a coefficient would leave the width.
 bool align(const Decimal& a, const Decimal& b, Int128& ca, Int128& cb, int& scale) {
     scale = std::max(a.scale(), b.scale());
@@ -117,27 +138,13 @@ std::optional<Decimal> Decimal::parse(QStringView text) {
         return std::nullopt;
     int exponent = 0;
     if (i < n && (text[i] == u'E' || text[i] == u'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < n && (text[i] == u'-' || text[i] == u'+')) {
-            negativeExponent = text[i] == u'-';
-            ++i;
-        }
-        if (i == n)
+        const std::optional<int> written = parseExponent(text.sliced(i + 1));
+        if (!written)
             return std::nullopt;
-        for (; i < n; ++i) {
-            const QChar c = text[i];
-            if (c < u'0' || c > u'9')
-                return std::nullopt;
-            exponent = exponent * 10 + (c.unicode() - u'0');
-            if (exponent > 1000)
-                return std::nullopt;
-        }
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    if (i != n)
+        exponent = *written;
+    } else if (i != n) {
         return std::nullopt;
+    }
 
     Decimal result(negative ? -coefficient : coefficient, scale);
     result.normalize();

@@ -133,6 +133,43 @@ void appendAdvanced(QStringList& lines, const QDomElement& high) {
     }
 }
 
+// The list mode's items, on one line or (multi-line lists) one item per line.
+void appendListItems(QStringList& lines, const QDomElement& base) {
+    const QString useRows = attr(base, u"UseRows");
+    if (useRows == u"0") {
+        lines.append(QCoreApplication::translate("ConfigDetails", "  随机数集合：") + attr(base, u"Item"));
+    } else if (useRows == u"1") {
+        lines.append(QCoreApplication::translate("ConfigDetails", "  随机数集合：(多行列举)"));
+        QString rows = attr(base, u"Item");
+        rows.replace(kNewline, QStringLiteral("\n    "));
+        lines.append(kGap + rows);
+    }
+}
+
+void appendArithmetic(QStringList& lines, const QDomElement& base) {
+    lines.append(QCoreApplication::translate("ConfigDetails", "  题目类型：") + attr(base, u"Type"));
+    lines.append(QCoreApplication::translate("ConfigDetails", "  题目选项：") + attr(base, u"Option"));
+    const QDomElement values = base.firstChildElement(QStringLiteral("ValueItem"));
+    for (QDomElement item = values.firstChildElement(QStringLiteral("Item")); !item.isNull();
+         item = item.nextSiblingElement(QStringLiteral("Item")))
+        lines.append(valueLine(item));
+}
+
+// The unknowns of the first grid with their ranges, then the values of the second.
+void appendEquations(QStringList& lines, const QDomElement& base) {
+    lines.append(QCoreApplication::translate("ConfigDetails", "  方程元数：") + attr(base, u"ElementCount"));
+    const QDomElement first = base.firstChildElement(QStringLiteral("Element1"));
+    for (QDomElement item = first.firstChildElement(QStringLiteral("Item")); !item.isNull();
+         item = item.nextSiblingElement(QStringLiteral("Item")))
+        lines.append(
+            range(item, QCoreApplication::translate("ConfigDetails", "    【%1】未知数：%2    最小值：")
+                            .arg(attr(item, u"Name"), attr(item, u"NName"))));
+    const QDomElement second = base.firstChildElement(QStringLiteral("Element2"));
+    for (QDomElement item = second.firstChildElement(QStringLiteral("Item")); !item.isNull();
+         item = item.nextSiblingElement(QStringLiteral("Item")))
+        lines.append(valueLine(item));
+}
+
 }  // namespace
 
 QStringList lines(const QDomElement& config, int number) {
@@ -159,16 +196,7 @@ QStringList lines(const QDomElement& config, int number) {
         lines.append(countLine);
         appendFlags(lines, record);
     } else if (mode == u"列举模式") {
-        const QString useRows = attr(base, u"UseRows");
-        if (useRows == u"0") {
-            lines.append(QCoreApplication::translate("ConfigDetails", "  随机数集合：") +
-                         attr(base, u"Item"));
-        } else if (useRows == u"1") {
-            lines.append(QCoreApplication::translate("ConfigDetails", "  随机数集合：(多行列举)"));
-            QString rows = attr(base, u"Item");
-            rows.replace(kNewline, QStringLiteral("\n    "));
-            lines.append(kGap + rows);
-        }
+        appendListItems(lines, base);
         lines.append(countLine);
         appendFlags(lines, record);
     } else if (mode == u"多维模式") {
@@ -188,28 +216,10 @@ QStringList lines(const QDomElement& config, int number) {
         lines.append(countLine);
         appendFlags(lines, record);
     } else if (mode == u"四则运算模式" || mode == u"一次方程模式") {
-        if (mode == u"四则运算模式") {
-            lines.append(QCoreApplication::translate("ConfigDetails", "  题目类型：") + attr(base, u"Type"));
-            lines.append(QCoreApplication::translate("ConfigDetails", "  题目选项：") +
-                         attr(base, u"Option"));
-            const QDomElement values = base.firstChildElement(QStringLiteral("ValueItem"));
-            for (QDomElement item = values.firstChildElement(QStringLiteral("Item")); !item.isNull();
-                 item = item.nextSiblingElement(QStringLiteral("Item")))
-                lines.append(valueLine(item));
-        } else {
-            lines.append(QCoreApplication::translate("ConfigDetails", "  方程元数：") +
-                         attr(base, u"ElementCount"));
-            const QDomElement first = base.firstChildElement(QStringLiteral("Element1"));
-            for (QDomElement item = first.firstChildElement(QStringLiteral("Item")); !item.isNull();
-                 item = item.nextSiblingElement(QStringLiteral("Item")))
-                lines.append(range(
-                    item, QCoreApplication::translate("ConfigDetails", "    【%1】未知数：%2    最小值：")
-                              .arg(attr(item, u"Name"), attr(item, u"NName"))));
-            const QDomElement second = base.firstChildElement(QStringLiteral("Element2"));
-            for (QDomElement item = second.firstChildElement(QStringLiteral("Item")); !item.isNull();
-                 item = item.nextSiblingElement(QStringLiteral("Item")))
-                lines.append(valueLine(item));
-        }
+        if (mode == u"四则运算模式")
+            appendArithmetic(lines, base);
+        else
+            appendEquations(lines, base);
         lines.append(QCoreApplication::translate("ConfigDetails", "  题目数量：") + count);
         if (attr(record, u"AllowNewLine") == u"1")
             lines.append(QCoreApplication::translate("ConfigDetails", "  换行记录"));

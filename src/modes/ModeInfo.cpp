@@ -25,9 +25,9 @@ struct Row {
 };
 
 // Each row names only what differs from the defaults above.
-QList<ModeInfo> build() {
+QList<Row> rows() {
     using namespace AdvancedContext;
-    const QList<Row> rows = {
+    return {
         {.kind = ModeKind::Range,
          .captionMode = QT_TRANSLATE_NOOP("ModeInfo", "范围模式"),
          .tag = ModeTag::range(),
@@ -92,29 +92,35 @@ QList<ModeInfo> build() {
          .mathM = true,
          .mathCalc = true},
     };
+}
+
+ModeInfo infoOf(const Row& row) {
+    ModeInfo info;
+    info.kind = row.kind;
+    info.modeName = QString::fromUtf8(row.captionMode);
+    info.caption = QStringLiteral("Zorvane V1.7 [") + info.modeName + u']';
+    info.tag = row.tag;
+    info.menuName = row.menuName.isEmpty() ? row.tag : row.menuName;
+    info.generateCaption = row.startsJobCaption
+                               ? QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "生成随机数"))
+                               : QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "开始"));
+    info.hasConfigAdding = row.configAdding;
+    info.hasAnimateMenu = row.animateMenu;
+    info.configCaption = row.configT ? QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "配置(&T)"))
+                                     : QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "配置(&C)"));
+    info.helperCaption = row.helperS ? QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "显示助手(&S)"))
+                                     : QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "显示助手(&H)"));
+    info.mathCaption = row.mathM ? QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "出题模式(&M)"))
+                                 : QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "出题模式(&T)"));
+    info.mathMenuName = row.mathCalc ? QStringLiteral("mathcalculating") : QStringLiteral("mathtesting");
+    info.advancedContexts = row.contexts;
+    return info;
+}
+
+QList<ModeInfo> build() {
     QList<ModeInfo> infos;
-    for (const Row& row : rows) {
-        ModeInfo info;
-        info.kind = row.kind;
-        info.modeName = QString::fromUtf8(row.captionMode);
-        info.caption = QStringLiteral("Zorvane V1.7 [") + info.modeName + u']';
-        info.tag = row.tag;
-        info.menuName = row.menuName.isEmpty() ? row.tag : row.menuName;
-        info.generateCaption = row.startsJobCaption
-                                   ? QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "生成随机数"))
-                                   : QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "开始"));
-        info.hasConfigAdding = row.configAdding;
-        info.hasAnimateMenu = row.animateMenu;
-        info.configCaption = row.configT ? QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "配置(&T)"))
-                                         : QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "配置(&C)"));
-        info.helperCaption = row.helperS ? QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "显示助手(&S)"))
-                                         : QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "显示助手(&H)"));
-        info.mathCaption = row.mathM ? QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "出题模式(&M)"))
-                                     : QString::fromUtf8(QT_TRANSLATE_NOOP("ModeInfo", "出题模式(&T)"));
-        info.mathMenuName = row.mathCalc ? QStringLiteral("mathcalculating") : QStringLiteral("mathtesting");
-        info.advancedContexts = row.contexts;
-        infos.append(info);
-    }
+    for (const Row& row : rows())
+        infos.append(infoOf(row));
     return infos;
 }
 

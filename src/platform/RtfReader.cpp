@@ -98,6 +98,10 @@ private:
     void controlSequence();
     ControlWord readControlWord();
     void controlWord(const ControlWord& word);
+    // The kinds of control word controlWord hands on; each says whether the word was one of its own.
+    bool destinationWord(QByteArrayView name, GroupState& s);
+    bool documentWord(const ControlWord& word, int parameter, GroupState& s);
+    void tableWord(const ControlWord& word, int parameter, Destination table);
     void formatWord(const ControlWord& word, CharFormat& format);
     void byte(uchar b, bool literal);
     void character(char16_t c);
@@ -321,67 +325,14 @@ void Reader::controlWord(const ControlWord& word) {
     if (s.destination == Destination::Skip)
         return;
     const QByteArrayView name = word.name;
-    if (name == "fonttbl") {
-        flushBytes();
-        s.destination = Destination::FontTable;
-        fontIndex_ = -1;
-        font_ = {};
-        fontBytes_.clear();
+    if (destinationWord(name, s))
         return;
-    }
-    if (name == "colortbl") {
-        s.destination = Destination::ColorTable;
-        colors_.clear();
-        color_ = {};
-        return;
-    }
-    if (isSkippedDestination(name)) {
-        s.destination = Destination::Skip;
-        return;
-    }
     const int parameter = int(std::clamp<qint64>(word.parameter, -1'000'000, 1'000'000));
-    if (name == "ansicpg") {
-        if (parameter > 0)
-            ansiCodePage_ = parameter;
+    if (documentWord(word, parameter, s))
         return;
-    }
-    if (name == "ansi" || name == "mac" || name == "pc" || name == "pca") {
-        ansiCodePage_ = name == "ansi" ? 1252 : name == "mac" ? 10000 : name == "pc" ? 437 : 850;
+    if (s.destination != Destination::Text) {
+        tableWord(word, parameter, s.destination);
         return;
-    }
-    if (name == "deff") {
-        defaultFont_ = parameter;
-        return;
-    }
-    if (name == "uc") {
-        s.unicodeSkip = std::clamp(word.hasParameter ? parameter : 1, 0, 16);
-        return;
-    }
-    switch (s.destination) {
-        case Destination::FontTable:
-            if (name == "f") {
-                finishFont();
-                fontIndex_ = parameter;
-            } else if (name == "fcharset") {
-                font_.charset = parameter;
-            } else if (name == "u") {
-                unicodeCharacter(word);
-            }
-            return;
-        case Destination::ColorTable: {
-            const int component = std::clamp(parameter, 0, 255);
-            if (name == "red")
-                color_.red = component;
-            else if (name == "green")
-                color_.green = component;
-            else if (name == "blue")
-                color_.blue = component;
-            return;
-        }
-        case Destination::Text:
-            break;
-        case Destination::Skip:
-            return;
     }
     if (name == "u") {
         unicodeCharacter(word);
@@ -395,6 +346,75 @@ void Reader::controlWord(const ControlWord& word) {
     flushBytes();  // the font, and so the code page of what follows, may change
     formatWord(word, s.format);
     lastFormat_ = s.format;
+}
+
+// Words that start a destination: the font table, the colour table, or one whose content is skipped.
+bool Reader::destinationWord(QByteArrayView name, GroupState& s) {
+    if (name == "fonttbl") {
+        flushBytes();
+        s.destination = Destination::FontTable;
+        fontIndex_ = -1;
+        font_ = {};
+        fontBytes_.clear();
+        return true;
+    }
+    if (name == "colortbl") {
+        s.destination = Destination::ColorTable;
+        colors_.clear();
+        color_ = {};
+        return true;
+    }
+    if (isSkippedDestination(name)) {
+        s.destination = Destination::Skip;
+        return true;
+    }
+    return false;
+}
+
+// Words that hold in any destination: the code page, the default font, the \u fallback length.
+bool Reader::documentWord(const ControlWord& word, int parameter, GroupState& s) {
+    const QByteArrayView name = word.name;
+    if (name == "ansicpg") {
+        if (parameter > 0)
+            ansiCodePage_ = parameter;
+        return true;
+    }
+    if (name == "ansi" || name == "mac" || name == "pc" || name == "pca") {
+        ansiCodePage_ = name == "ansi" ? 1252 : name == "mac" ? 10000 : name == "pc" ? 437 : 850;
+        return true;
+    }
+    if (name == "deff") {
+        defaultFont_ = parameter;
+        return true;
+    }
+    if (name == "uc") {
+        s.unicodeSkip = std::clamp(word.hasParameter ? parameter : 1, 0, 16);
+        return true;
+    }
+    return false;
+}
+
+// Inside the font or colour table: a font's number and character set, a colour's components.
+void Reader::tableWord(const ControlWord& word, int parameter, Destination table) {
+    const QByteArrayView name = word.name;
+    if (table == Destination::FontTable) {
+        if (name == "f") {
+            finishFont();
+            fontIndex_ = parameter;
+        } else if (name == "fcharset") {
+            font_.charset = parameter;
+        } else if (name == "u") {
+            unicodeCharacter(word);
+        }
+    } else if (table == Destination::ColorTable) {
+        const int component = std::clamp(parameter, 0, 255);
+        if (name == "red")
+            color_.red = component;
+        else if (name == "green")
+            color_.green = component;
+        else if (name == "blue")
+            color_.blue = component;
+    }
 }
 
 void Reader::formatWord(const ControlWord& word, CharFormat& format) {

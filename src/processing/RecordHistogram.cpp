@@ -45,86 +45,95 @@ QString decimalLabel(double value) {
     return QString::number(value, 'g', 6);
 }
 
-template <typename Char>
-Histogram compute(std::basic_string_view<Char> text) {
-    Histogram h;
-    // First pass: are all items numbers, and over which range?
+// What a first pass over the items finds: how many there are, whether all are numbers, and over which
+// range (as whole numbers too while all are whole).
+struct Scan {
+    qsizetype items = 0;
     bool allNumbers = true;
     bool allWhole = true;
     long long lowWhole = 0;
     long long highWhole = 0;
     double low = 0;
     double high = 0;
+};
+
+template <typename Char>
+Scan scan(std::basic_string_view<Char> text) {
+    Scan s;
     RecordText::forEachItem(text, [&](std::basic_string_view<Char> item) {
-        const bool first = h.items++ == 0;
-        if (!allNumbers)
+        const bool first = s.items++ == 0;
+        if (!s.allNumbers)
             return;
         const std::optional<RecordNumber> number = numberOf(item);
         if (!number) {
-            allNumbers = false;
+            s.allNumbers = false;
             return;
         }
         const double value = toDouble(*number);
-        low = first ? value : std::min(low, value);
-        high = first ? value : std::max(high, value);
-        if (allWhole && number->isWhole()) {
-            lowWhole = first ? number->whole() : std::min(lowWhole, number->whole());
-            highWhole = first ? number->whole() : std::max(highWhole, number->whole());
+        s.low = first ? value : std::min(s.low, value);
+        s.high = first ? value : std::max(s.high, value);
+        if (s.allWhole && number->isWhole()) {
+            s.lowWhole = first ? number->whole() : std::min(s.lowWhole, number->whole());
+            s.highWhole = first ? number->whole() : std::max(s.highWhole, number->whole());
         } else {
-            allWhole = false;
+            s.allWhole = false;
         }
     });
-    if (h.items == 0)
-        return h;
+    return s;
+}
 
-    if (allNumbers) {
-        h.numeric = true;
-        const int wanted = sturges(h.items);
-        if (allWhole) {
-            const Int128 span = static_cast<Int128>(highWhole) - lowWhole + 1;
-            // The narrowest whole width that leaves the last bin at least half full: a last bin of one
-            // value beside full ones would look like a value drawn too rarely.
-            Int128 width = (span + wanted - 1) / wanted;
-            for (Int128 wider = width; wider <= 2 * width && wider < span; ++wider) {
-                if (span % wider == 0 || 2 * (span % wider) >= wider) {
-                    width = wider;
-                    break;
-                }
-            }
-            const auto bins = static_cast<int>((span + width - 1) / width);
-            for (int b = 0; b < bins; ++b) {
-                const Int128 from = lowWhole + b * width;
-                const Int128 to = std::min<Int128>(from + width - 1, highWhole);
-                h.bars.append({width == 1 ? QString::number(static_cast<long long>(from))
-                                          : QStringLiteral("%1–%2")
-                                                .arg(static_cast<long long>(from))
-                                                .arg(static_cast<long long>(to)),
-                               0});
-            }
-            RecordText::forEachItem(text, [&](std::basic_string_view<Char> item) {
-                const long long value = numberOf(item)->whole();
-                ++h.bars[static_cast<qsizetype>((static_cast<Int128>(value) - lowWhole) / width)].count;
-            });
-            return h;
+// Bins of whole numbers, each as wide as the others (the last may hold fewer values).
+template <typename Char>
+void countWholeBins(std::basic_string_view<Char> text, const Scan& s, int wanted, Histogram& h) {
+    const Int128 span = static_cast<Int128>(s.highWhole) - s.lowWhole + 1;
+    // The narrowest whole width that leaves the last bin at least half full: a last bin of one
+    // value beside full ones would look like a value drawn too rarely.
+    Int128 width = (span + wanted - 1) / wanted;
+    for (Int128 wider = width; wider <= 2 * width && wider < span; ++wider) {
+        if (span % wider == 0 || 2 * (span % wider) >= wider) {
+            width = wider;
+            break;
         }
-        const int bins = high > low ? wanted : 1;
-        const double width = (high - low) / bins;
-        for (int b = 0; b < bins; ++b) {
-            const double from = low + b * width;
-            const double to = b + 1 == bins ? high : low + (b + 1) * width;
-            h.bars.append({bins == 1 ? decimalLabel(low)
-                                     : QStringLiteral("%1–%2").arg(decimalLabel(from), decimalLabel(to)),
-                           0});
-        }
-        RecordText::forEachItem(text, [&](std::basic_string_view<Char> item) {
-            const double value = toDouble(*numberOf(item));
-            const int b = width > 0 ? static_cast<int>((value - low) / width) : 0;
-            ++h.bars[std::clamp(b, 0, bins - 1)].count;
-        });
-        return h;
     }
+    const auto bins = static_cast<int>((span + width - 1) / width);
+    for (int b = 0; b < bins; ++b) {
+        const Int128 from = s.lowWhole + b * width;
+        const Int128 to = std::min<Int128>(from + width - 1, s.highWhole);
+        h.bars.append(
+            {width == 1
+                 ? QString::number(static_cast<long long>(from))
+                 : QStringLiteral("%1–%2").arg(static_cast<long long>(from)).arg(static_cast<long long>(to)),
+             0});
+    }
+    RecordText::forEachItem(text, [&](std::basic_string_view<Char> item) {
+        const long long value = numberOf(item)->whole();
+        ++h.bars[static_cast<qsizetype>((static_cast<Int128>(value) - s.lowWhole) / width)].count;
+    });
+}
 
-    // Frequencies, in order of first appearance.
+// Equal bins between the lowest and the highest number; a single bin when all are equal.
+template <typename Char>
+void countDecimalBins(std::basic_string_view<Char> text, const Scan& s, int wanted, Histogram& h) {
+    const int bins = s.high > s.low ? wanted : 1;
+    const double width = (s.high - s.low) / bins;
+    for (int b = 0; b < bins; ++b) {
+        const double from = s.low + b * width;
+        const double to = b + 1 == bins ? s.high : s.low + (b + 1) * width;
+        h.bars.append({bins == 1 ? decimalLabel(s.low)
+                                 : QStringLiteral("%1–%2").arg(decimalLabel(from), decimalLabel(to)),
+                       0});
+    }
+    RecordText::forEachItem(text, [&](std::basic_string_view<Char> item) {
+        const double value = toDouble(*numberOf(item));
+        const int b = width > 0 ? static_cast<int>((value - s.low) / width) : 0;
+        ++h.bars[std::clamp(b, 0, bins - 1)].count;
+    });
+}
+
+// Frequencies, most frequent first, ties in order of first appearance; the rest beyond the shown bars
+// is counted as other values.
+template <typename Char>
+void countFrequencies(std::basic_string_view<Char> text, Histogram& h) {
     struct Seen {
         qsizetype count = 0;
         qsizetype order = 0;
@@ -149,6 +158,25 @@ Histogram compute(std::basic_string_view<Char> text) {
             h.otherItems += ranked[i].second.count;
         }
     }
+}
+
+template <typename Char>
+Histogram compute(std::basic_string_view<Char> text) {
+    Histogram h;
+    const Scan s = scan(text);
+    h.items = s.items;
+    if (h.items == 0)
+        return h;
+    if (!s.allNumbers) {
+        countFrequencies(text, h);
+        return h;
+    }
+    h.numeric = true;
+    const int wanted = sturges(h.items);
+    if (s.allWhole)
+        countWholeBins(text, s, wanted, h);
+    else
+        countDecimalBins(text, s, wanted, h);
     return h;
 }
 

@@ -59,12 +59,7 @@ void addLook(BoxMenu& box) {
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8));
 }
 
-}  // namespace
-
-RecordMenus buildRecordMenus(QMainWindow* window) {
-    RecordMenus m;
-    QMenuBar* bar = window->menuBar();
-
+void addRecordMenu(QMenuBar* bar, RecordMenus& m) {
     QMenu* record = bar->addMenu(QCoreApplication::translate("RecordMenus", "记录(&R)"));
     m.open = item(record, QCoreApplication::translate("RecordMenus", "打开(&R)"), QKeySequence(Qt::Key_F2));
     m.save = item(record, QCoreApplication::translate("RecordMenus", "保存(&S)"),
@@ -81,7 +76,9 @@ RecordMenus buildRecordMenus(QMainWindow* window) {
                         QKeySequence(Qt::ALT | Qt::Key_H));
     m.md5 = item(record, QCoreApplication::translate("RecordMenus", "转MD5码(&M)"),
                  QKeySequence(Qt::ALT | Qt::Key_I));
+}
 
+void addSearchMenu(QMenuBar* bar, RecordMenus& m) {
     QMenu* search = bar->addMenu(QCoreApplication::translate("RecordMenus", "查找(&S)"));
     m.search = item(search, QCoreApplication::translate("RecordMenus", "查找(&S)"),
                     QKeySequence(Qt::SHIFT | Qt::Key_F3));
@@ -89,7 +86,9 @@ RecordMenus buildRecordMenus(QMainWindow* window) {
         item(search, QCoreApplication::translate("RecordMenus", "查找下一个(&N)"), QKeySequence(Qt::Key_F4));
     m.replace = item(search, QCoreApplication::translate("RecordMenus", "替换(&R)"),
                      QKeySequence(Qt::SHIFT | Qt::Key_F6));
+}
 
+void addDataMenu(QMenuBar* bar, RecordMenus& m) {
     QMenu* data = bar->addMenu(QCoreApplication::translate("RecordMenus", "数据(&D)"));
     m.filter = item(data, QCoreApplication::translate("RecordMenus", "筛选(&S)"),
                     QKeySequence(Qt::CTRL | Qt::Key_D));
@@ -99,7 +98,10 @@ RecordMenus buildRecordMenus(QMainWindow* window) {
                   QKeySequence(Qt::CTRL | Qt::Key_O));
     m.stat = item(data, QCoreApplication::translate("RecordMenus", "统计(&T)"),
                   QKeySequence(Qt::CTRL | Qt::Key_S));
+}
 
+// The context menus of the generation box and of the record box.
+void addBoxMenus(QMainWindow* window, RecordMenus& m) {
     m.generation = boxMenu(window, QStringLiteral("randomvaluemenu"));
     addLook(m.generation);
     popupOnly(m.generation.menu);
@@ -119,13 +121,18 @@ RecordMenus buildRecordMenus(QMainWindow* window) {
     m.recordStat = item(m.record.menu, QCoreApplication::translate("RecordMenus", "统计(&G)"),
                         QKeySequence(Qt::CTRL | Qt::Key_S));
     popupOnly(m.record.menu);
+}
 
+void addTabMenu(QMainWindow* window, RecordMenus& m) {
     m.tabMenu = new QMenu(window);
     m.tabMenu->setObjectName(QStringLiteral("randomtabmenu"));
     m.addTab = item(m.tabMenu, QCoreApplication::translate("RecordMenus", "添加选项卡(&C)"));
     m.deleteTab = item(m.tabMenu, QCoreApplication::translate("RecordMenus", "删除当前选项卡(&D)"));
     m.deleteAllTabs = item(m.tabMenu, QCoreApplication::translate("RecordMenus", "删除所有选项卡(&A)"));
+}
 
+// The menu of the window itself: which boxes show, adhering and docking.
+void addFormMenu(QMainWindow* window, RecordMenus& m) {
     m.formMenu = new QMenu(window);
     m.formMenu->setObjectName(QStringLiteral("formmenu"));
     QMenu* show = m.formMenu->addMenu(QCoreApplication::translate("RecordMenus", "显示(&S)"));
@@ -139,6 +146,19 @@ RecordMenus buildRecordMenus(QMainWindow* window) {
     m.dock =
         item(m.formMenu, QCoreApplication::translate("RecordMenus", "对接(&C)"), QKeySequence(Qt::Key_F8));
     popupOnly(m.formMenu);
+}
+
+}  // namespace
+
+RecordMenus buildRecordMenus(QMainWindow* window) {
+    RecordMenus m;
+    QMenuBar* bar = window->menuBar();
+    addRecordMenu(bar, m);
+    addSearchMenu(bar, m);
+    addDataMenu(bar, m);
+    addBoxMenus(window, m);
+    addTabMenu(window, m);
+    addFormMenu(window, m);
     // Alt+S saves; "查找(&S)" must not claim it as well.
     MenuMnemonics::dropClashingTitleMnemonics(bar);
     return m;

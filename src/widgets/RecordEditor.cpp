@@ -476,45 +476,49 @@ qsizetype RecordEditor::wordStep(qsizetype position, bool forward) const {
     return m_model.boundary(position);
 }
 
-void RecordEditor::keyPressEvent(QKeyEvent* event) {
+// Moves the caret `rows` rows up (negative) or down, keeping to the column it had when the vertical
+// moves began; beyond the first or last row it goes to the start or the end of the text.
+void RecordEditor::moveRows(qsizetype rows, bool keepAnchor) {
+    if (m_goalX < 0)
+        m_goalX = m_model.xOf(m_caret);
+    const qsizetype last = m_model.rowCount() - 1;
+    const qsizetype target = m_model.rowOf(m_caret) + rows;
+    qsizetype position;
+    if (target < 0)
+        position = 0;
+    else if (target > last)
+        position = m_model.size();
+    else
+        position = m_model.positionAt(target, m_goalX);
+    moveCaret(position, keepAnchor, true);
+}
+
+// A step to the left or right: without Shift a selection collapses to its start or end instead.
+void RecordEditor::stepCaret(bool toEnd, qsizetype position, bool keepAnchor) {
+    if (!keepAnchor && hasSelection())
+        position = toEnd ? selectionEnd() : selectionStart();
+    moveCaret(position, keepAnchor);
+}
+
+bool RecordEditor::caretKey(QKeyEvent* event) {
     const auto is = [event](QKeySequence::StandardKey key) { return event->matches(key); };
     const qsizetype row = m_model.rowOf(m_caret);
-    const auto vertical = [this, row](qsizetype rows, bool keepAnchor) {
-        if (m_goalX < 0)
-            m_goalX = m_model.xOf(m_caret);
-        const qsizetype last = m_model.rowCount() - 1;
-        const qsizetype target = row + rows;
-        qsizetype position;
-        if (target < 0)
-            position = 0;
-        else if (target > last)
-            position = m_model.size();
-        else
-            position = m_model.positionAt(target, m_goalX);
-        moveCaret(position, keepAnchor, true);
-    };
-    const auto collapseOr = [this](bool toEnd, qsizetype position, bool keepAnchor) {
-        if (!keepAnchor && hasSelection())
-            position = toEnd ? selectionEnd() : selectionStart();
-        moveCaret(position, keepAnchor);
-    };
-
     if (is(QKeySequence::MoveToNextChar) || is(QKeySequence::SelectNextChar))
-        collapseOr(true, m_model.nextBoundary(m_caret), is(QKeySequence::SelectNextChar));
+        stepCaret(true, m_model.nextBoundary(m_caret), is(QKeySequence::SelectNextChar));
     else if (is(QKeySequence::MoveToPreviousChar) || is(QKeySequence::SelectPreviousChar))
-        collapseOr(false, m_model.previousBoundary(m_caret), is(QKeySequence::SelectPreviousChar));
+        stepCaret(false, m_model.previousBoundary(m_caret), is(QKeySequence::SelectPreviousChar));
     else if (is(QKeySequence::MoveToNextWord) || is(QKeySequence::SelectNextWord))
         moveCaret(wordStep(m_caret, true), is(QKeySequence::SelectNextWord));
     else if (is(QKeySequence::MoveToPreviousWord) || is(QKeySequence::SelectPreviousWord))
         moveCaret(wordStep(m_caret, false), is(QKeySequence::SelectPreviousWord));
     else if (is(QKeySequence::MoveToNextLine) || is(QKeySequence::SelectNextLine))
-        vertical(1, is(QKeySequence::SelectNextLine));
+        moveRows(1, is(QKeySequence::SelectNextLine));
     else if (is(QKeySequence::MoveToPreviousLine) || is(QKeySequence::SelectPreviousLine))
-        vertical(-1, is(QKeySequence::SelectPreviousLine));
+        moveRows(-1, is(QKeySequence::SelectPreviousLine));
     else if (is(QKeySequence::MoveToNextPage) || is(QKeySequence::SelectNextPage))
-        vertical(visibleRows(), is(QKeySequence::SelectNextPage));
+        moveRows(visibleRows(), is(QKeySequence::SelectNextPage));
     else if (is(QKeySequence::MoveToPreviousPage) || is(QKeySequence::SelectPreviousPage))
-        vertical(-visibleRows(), is(QKeySequence::SelectPreviousPage));
+        moveRows(-visibleRows(), is(QKeySequence::SelectPreviousPage));
     else if (is(QKeySequence::MoveToStartOfLine) || is(QKeySequence::SelectStartOfLine))
         moveCaret(m_model.rowStart(row), is(QKeySequence::SelectStartOfLine));
     else if (is(QKeySequence::MoveToEndOfLine) || is(QKeySequence::SelectEndOfLine))
@@ -524,7 +528,14 @@ void RecordEditor::keyPressEvent(QKeyEvent* event) {
         moveCaret(0, is(QKeySequence::SelectStartOfDocument));
     else if (is(QKeySequence::MoveToEndOfDocument) || is(QKeySequence::SelectEndOfDocument))
         moveCaret(m_model.size(), is(QKeySequence::SelectEndOfDocument));
-    else if (is(QKeySequence::SelectAll))
+    else
+        return false;
+    return true;
+}
+
+bool RecordEditor::commandKey(QKeyEvent* event) {
+    const auto is = [event](QKeySequence::StandardKey key) { return event->matches(key); };
+    if (is(QKeySequence::SelectAll))
         selectAll();
     else if (is(QKeySequence::Copy))
         copy();
@@ -546,18 +557,27 @@ void RecordEditor::keyPressEvent(QKeyEvent* event) {
                !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
         replaceSelection(RecordText::kLineBreak.toString(), EditKind::Other);
     } else {
-        const QString typed = event->text();
-        const bool printable = !typed.isEmpty() && std::all_of(typed.cbegin(), typed.cend(), [](QChar c) {
-            return c.isPrint() || c.isSurrogate();
-        });
-        if (printable && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !m_readOnly) {
-            insertText(typed);
-        } else {
-            QAbstractScrollArea::keyPressEvent(event);
-            return;
-        }
+        return false;
     }
-    event->accept();
+    return true;
+}
+
+bool RecordEditor::typedKey(QKeyEvent* event) {
+    const QString typed = event->text();
+    const bool printable = !typed.isEmpty() && std::all_of(typed.cbegin(), typed.cend(), [](QChar c) {
+        return c.isPrint() || c.isSurrogate();
+    });
+    if (!printable || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || m_readOnly)
+        return false;
+    insertText(typed);
+    return true;
+}
+
+void RecordEditor::keyPressEvent(QKeyEvent* event) {
+    if (caretKey(event) || commandKey(event) || typedKey(event))
+        event->accept();
+    else
+        QAbstractScrollArea::keyPressEvent(event);
 }
 
 void RecordEditor::mousePressEvent(QMouseEvent* event) {

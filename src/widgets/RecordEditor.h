@@ -108,6 +108,12 @@ private:
     void moveCaret(qsizetype position, bool keepAnchor, bool keepGoal = false);
     void restartBlink();
     qsizetype wordStep(qsizetype position, bool forward) const;
+    // The keys of the editor by kind, tried in this order; each says whether it took the key.
+    bool caretKey(QKeyEvent* event);
+    bool commandKey(QKeyEvent* event);
+    bool typedKey(QKeyEvent* event);
+    void moveRows(qsizetype rows, bool keepAnchor);
+    void stepCaret(bool toEnd, qsizetype position, bool keepAnchor);
 
     RecordTextModel m_model;
     qsizetype m_caret = 0;

@@ -107,6 +107,24 @@ private Q_SLOTS:
             << "--condition-kind takes 介于, 等于, 大于, 小于, 大于或等于, 小于或等于 or 列举" + usageTail;
         QTest::newRow("unknown operation") << QStringList{"shuffle"} << QByteArray() << 2 << ""
                                            << "unknown record operation \"shuffle\"" + usageTail;
+        // The options are checked against the operation before any input is read.
+        QTest::newRow("option of another operation")
+            << QStringList{"dedupe", "--per", "2"} << QByteArray() << 2 << ""
+            << "unknown option \"--per\" for record dedupe" + usageTail;
+        QTest::newRow("option without its value")
+            << QStringList{"addnewline", "--per"} << QByteArray() << 2 << ""
+            << "--per needs a value" + usageTail;
+        QTest::newRow("switch given a value")
+            << QStringList{"filter", "--remove", "1", "--condition", "1"} << QByteArray() << 2 << ""
+            << "unknown option \"1\" for record filter" + usageTail;
+        QTest::newRow("md5 bad case") << QStringList{"md5", "--case", "title"} << QByteArray() << 2 << ""
+                                      << "--case takes lower or upper" + usageTail;
+        QTest::newRow("replace without --condition")
+            << QStringList{"replace", "--to", "x"} << QByteArray() << 2 << ""
+            << "replace needs --condition and --to" + usageTail;
+        QTest::newRow("sort bad order")
+            << QStringList{"sort", "--order", "up", "--key", "number"} << QByteArray() << 2 << ""
+            << "--order takes asc or desc" + usageTail;
         QTest::newRow("not UTF-8") << QStringList{"dedupe"} << QByteArray("\xff\xfe  ") << 1 << ""
                                    << "标准输入不是UTF-8文本！\n";
         // The check passes over ASCII a word at a time: what follows a long ASCII run is checked all the

@@ -18,6 +18,13 @@ private Q_SLOTS:
         QTest::newRow("zeros") << "000.000" << true << "0" << 0;
         QTest::newRow("exponent") << "3E-5" << true << "3" << 5;
         QTest::newRow("positive exponent") << "1.5E3" << true << "1500" << 0;
+        QTest::newRow("small e, plus sign") << "2e+2" << true << "200" << 0;
+        QTest::newRow("zero, largest exponent") << "0E-1000" << true << "0" << 0;
+        QTest::newRow("exponent beyond 1000") << "1E-1001" << false << "" << 0;
+        QTest::newRow("exponent without digits") << "1E" << false << "" << 0;
+        QTest::newRow("exponent sign only") << "1E-" << false << "" << 0;
+        QTest::newRow("letter after the exponent") << "1E2x" << false << "" << 0;
+        QTest::newRow("second exponent") << "1E2E3" << false << "" << 0;
         QTest::newRow("36 digits") << QString(36, u'9') << true << QString(36, u'9') << 0;
         QTest::newRow("37 digits") << QString(37, u'9') << false << "" << 0;
         QTest::newRow("lone minus") << "-" << false << "" << 0;

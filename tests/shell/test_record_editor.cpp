@@ -28,6 +28,16 @@ struct Editor {
     }
 };
 
+// Counts the key presses that reach the object it watches.
+struct KeyCounter : QObject {
+    int presses = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress)
+            ++presses;
+        return false;
+    }
+};
+
 QString longRecord(int items) {
     QString text;
     for (int i = 0; i < items; ++i)
@@ -160,6 +170,39 @@ private Q_SLOTS:
         QCOMPARE(editor.box->text(), QString("12  "));
         editor.key(Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(editor.box->selectedText(), QString("12  "));
+    }
+
+    // The keys the box takes stop there; any other key goes on to the window around it.
+    void untakenKeysReachTheWindow_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("reachesWindow");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("typing") << int(Qt::Key_3) << 0 << false << false << "123";
+        QTest::newRow("typing, read-only") << int(Qt::Key_3) << 0 << true << true << "12";
+        QTest::newRow("Alt with a digit") << int(Qt::Key_3) << int(Qt::AltModifier) << false << true << "12";
+        QTest::newRow("Ctrl with a letter of no command")
+            << int(Qt::Key_Q) << int(Qt::ControlModifier) << false << true << "12";
+        QTest::newRow("F5") << int(Qt::Key_F5) << 0 << false << true << "12";
+        QTest::newRow("Backspace, read-only") << int(Qt::Key_Backspace) << 0 << true << false << "12";
+        QTest::newRow("Enter, read-only") << int(Qt::Key_Return) << 0 << true << false << "12";
+        QTest::newRow("Left, read-only") << int(Qt::Key_Left) << 0 << true << false << "12";
+    }
+    void untakenKeysReachTheWindow() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, reachesWindow);
+        QFETCH(QString, result);
+        Editor editor("12");
+        editor.box->setCaret(2);
+        editor.box->setReadOnly(readOnly);
+        KeyCounter window;
+        editor.window.installEventFilter(&window);
+        editor.key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window.presses > 0, reachesWindow);
+        QCOMPARE(editor.box->text(), result);
     }
 
     void inputMethodCommits() {

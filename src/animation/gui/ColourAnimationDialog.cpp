@@ -52,6 +52,15 @@ ColourAnimationDialog::ColourAnimationDialog(DialogService& dialogs, IHelp& help
     m_colorform1->setObjectName(QStringLiteral("colorform1"));
     m_colorform2->setObjectName(QStringLiteral("colorform2"));
 
+    setUpColourList();
+    createMenu();
+    layOutControls();
+    connectControls();
+    load(ColourAnimationSettings());
+}
+
+// The grid of colours and the preview button beside it.
+void ColourAnimationDialog::setUpColourList() {
     m_colorlist->setObjectName(QStringLiteral("colorlist"));
     m_colorlist->setHorizontalHeaderLabels(
         {tr("序号"), QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B")});
@@ -67,7 +76,9 @@ ColourAnimationDialog::ColourAnimationDialog(DialogService& dialogs, IHelp& help
     m_showcolor->setObjectName(QStringLiteral("showcolor"));
     m_showcolor->setAccessibleName(tr("颜色预览"));
     m_showcolor->setMinimumSize(110, 60);
+}
 
+void ColourAnimationDialog::createMenu() {
     m_change = m_menu->addAction(tr("更改颜色(&E)"));
     m_change->setObjectName(QStringLiteral("changecolor"));
     m_add = m_menu->addAction(tr("添加颜色(&A)"));
@@ -76,7 +87,9 @@ ColourAnimationDialog::ColourAnimationDialog(DialogService& dialogs, IHelp& help
     m_delete->setObjectName(QStringLiteral("deletecolor"));
     m_clear = m_menu->addAction(tr("清除所有颜色(&C)"));
     m_clear->setObjectName(QStringLiteral("clearcolor"));
+}
 
+void ColourAnimationDialog::layOutControls() {
     auto* interval = new QHBoxLayout;
     interval->addWidget(AnimateWidgets::buddyLabel(tr("相隔时间："), m_xtime, this));
     interval->addWidget(m_xtime);
@@ -102,7 +115,9 @@ ColourAnimationDialog::ColourAnimationDialog(DialogService& dialogs, IHelp& help
     layout->addWidget(listLabel);
     layout->addLayout(colours);
     layout->addLayout(AnimateWidgets::okCancelRow(this, [this] { okClick(); }));
+}
 
+void ColourAnimationDialog::connectControls() {
     connect(m_usecolor, &QCheckBox::toggled, this, &ColourAnimationDialog::updateEnabled);
     connect(m_xunits, &QComboBox::currentIndexChanged, this, [this](int index) {
         const bool milliseconds = index == 1;
@@ -129,7 +144,6 @@ ColourAnimationDialog::ColourAnimationDialog(DialogService& dialogs, IHelp& help
         action->setShortcutContext(Qt::WidgetShortcut);
         m_colorlist->addAction(action);
     }
-    load(ColourAnimationSettings());
 }
 
 QString ColourAnimationDialog::titleFor(ColourAnimationSettings::Target target) {

@@ -48,6 +48,11 @@ private:
     void showPreview(const QColor& colour);
     int selectedRow() const;  // table row, -1 when none
     bool rowColour(int row, QColor& colour) const;
+    // The parts of the constructor.
+    void setUpColourList();
+    void createMenu();
+    void layOutControls();
+    void connectControls();
 
     DialogService& m_dialogs;
     IHelp& m_help;

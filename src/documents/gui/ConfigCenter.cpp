@@ -45,7 +45,16 @@ ConfigCenter::ConfigCenter(DialogService& dialogs, InputDialog& input, IHelp& he
     setObjectName(QStringLiteral("TFConfig"));
     setWindowTitle(tr("配置中心"));
     RecordLook::applyWindowBackground(this);
+    setUpControls();
+    createMenu();
+    connectControls();
 
+    resize(kWidth, kHeight);
+    placeControls();
+    fillGrid();
+}
+
+void ConfigCenter::setUpControls() {
     m_listGroup->setObjectName(QStringLiteral("configlist"));
     m_infoGroup->setObjectName(QStringLiteral("configinfo"));
     m_configitem->setObjectName(QStringLiteral("configitem"));
@@ -73,7 +82,10 @@ ConfigCenter::ConfigCenter(DialogService& dialogs, InputDialog& input, IHelp& he
     ModeLook::setButtonImage(m_configsave, QStringLiteral("save.bmp"));
     for (QPushButton* button : {m_configuse, m_configclear, m_configsave})
         button->setAccessibleName(button->text());
+}
 
+// The grid's context menu; F2 and Delete work in the grid itself, Enter applies.
+void ConfigCenter::createMenu() {
     const auto item = [this](const QString& name, const QString& caption, auto slot) {
         QAction* action = m_menu->addAction(caption);
         action->setObjectName(name);
@@ -94,6 +106,9 @@ ConfigCenter::ConfigCenter(DialogService& dialogs, InputDialog& input, IHelp& he
     connect(m_configitem, &QTableWidget::activated, this, &ConfigCenter::applyCurrent);
     item(QStringLiteral("configclearall"), tr("清除所有配置(&C)"), &ConfigCenter::clearAll);
     item(QStringLiteral("configsaving"), tr("保存配置(&S)"), &ConfigCenter::save);
+}
+
+void ConfigCenter::connectControls() {
     connect(m_configitem, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         const bool current = m_configitem->currentRow() >= 0;
         for (QAction* action : m_menu->actions())
@@ -107,10 +122,6 @@ ConfigCenter::ConfigCenter(DialogService& dialogs, InputDialog& input, IHelp& he
     connect(m_configuse, &QPushButton::clicked, this, &ConfigCenter::applyCurrent);
     connect(m_configclear, &QPushButton::clicked, this, &ConfigCenter::clearAll);
     connect(m_configsave, &QPushButton::clicked, this, &ConfigCenter::save);
-
-    resize(kWidth, kHeight);
-    placeControls();
-    fillGrid();
 }
 
 QString ConfigCenter::open(const QString& path) {

@@ -59,6 +59,10 @@ private:
     void showDetails(int n);
     void notifyChanged();
     void placeControls();
+    // The parts of the constructor: names and looks of the controls, the grid's menu, the connections.
+    void setUpControls();
+    void createMenu();
+    void connectControls();
 
     DialogService& m_dialogs;
     InputDialog& m_input;

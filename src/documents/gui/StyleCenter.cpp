@@ -55,7 +55,22 @@ StyleCenter::StyleCenter(DialogService& dialogs, InputDialog& input, IHelp& help
     setObjectName(QStringLiteral("TFStyle"));
     setWindowTitle(StyleText::centerCaption(m_frame));
     RecordLook::applyWindowBackground(this);
+    setUpControls();
+    createMenu();
+    connectControls();
 
+    setTabOrder(m_stylelist, m_editfont);
+    setTabOrder(m_editfont, m_editbgcolor);
+    setTabOrder(m_editbgcolor, m_styleuse);
+    setTabOrder(m_styleuse, m_styleclear);
+    setTabOrder(m_styleclear, m_stylesave);
+
+    resize(kWidth, kHeight);
+    placeControls();
+    resetDetails();
+}
+
+void StyleCenter::setUpControls() {
     m_stylelist->setObjectName(QStringLiteral("stylelist"));
     m_stylelist->setAccessibleName(tr("样式"));
     m_stylelist->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -87,7 +102,10 @@ StyleCenter::StyleCenter(DialogService& dialogs, InputDialog& input, IHelp& help
         button->setAccessibleName(button->text());
     m_editfont->hide();
     m_editbgcolor->hide();
+}
 
+// The list's context menu; F2 and Delete work in the list itself.
+void StyleCenter::createMenu() {
     const auto item = [this](const QString& name, const QString& caption, auto slot) {
         QAction* action = m_menu->addAction(caption);
         action->setObjectName(name);
@@ -112,6 +130,9 @@ StyleCenter::StyleCenter(DialogService& dialogs, InputDialog& input, IHelp& help
         action->setShortcutContext(Qt::WidgetShortcut);
         m_stylelist->addAction(action);
     }
+}
+
+void StyleCenter::connectControls() {
     connect(m_stylelist, &QListWidget::activated, this, &StyleCenter::applyCurrent);
     connect(m_stylelist, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         const bool selected = currentNumber() > 0;
@@ -128,16 +149,6 @@ StyleCenter::StyleCenter(DialogService& dialogs, InputDialog& input, IHelp& help
     connect(m_stylesave, &QPushButton::clicked, this, &StyleCenter::save);
     connect(m_editfont, &QPushButton::clicked, this, &StyleCenter::editFont);
     connect(m_editbgcolor, &QPushButton::clicked, this, &StyleCenter::editBackground);
-
-    setTabOrder(m_stylelist, m_editfont);
-    setTabOrder(m_editfont, m_editbgcolor);
-    setTabOrder(m_editbgcolor, m_styleuse);
-    setTabOrder(m_styleuse, m_styleclear);
-    setTabOrder(m_styleclear, m_stylesave);
-
-    resize(kWidth, kHeight);
-    placeControls();
-    resetDetails();
 }
 
 QString StyleCenter::open(const QString& path) {

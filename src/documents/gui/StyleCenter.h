@@ -82,6 +82,10 @@ private:
     int infoHeight(int infoWidth) const;
     // Lays the controls out again for the note's text, making the window taller when it needs room.
     void fitNote();
+    // The parts of the constructor: names and looks of the controls, the list's menu, the connections.
+    void setUpControls();
+    void createMenu();
+    void connectControls();
 
     DialogService& m_dialogs;
     InputDialog& m_input;

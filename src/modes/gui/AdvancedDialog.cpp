@@ -50,6 +50,14 @@ AdvancedDialog::AdvancedDialog(AdvancedTable& table, PlatformServices& services,
 }
 
 void AdvancedDialog::createControls() {
+    createExclusionControls();
+    createZeroControls();
+    createButtons();
+    layOutControls();
+    connectControls();
+}
+
+void AdvancedDialog::createExclusionControls() {
     m_highquery = new QGroupBox(tr("配置高级参数"), this);
     m_highquery->setObjectName(QStringLiteral("highquery"));
 
@@ -74,7 +82,9 @@ void AdvancedDialog::createControls() {
 
     m_addafterrandom = new QCheckBox(tr("每次生成随机数后自动排除已生成的随机数"), m_highquery);
     m_addafterrandom->setObjectName(QStringLiteral("addafterrandom"));
+}
 
+void AdvancedDialog::createZeroControls() {
     m_zerogroup = new QWidget(m_highquery);
     m_zerogroup->setObjectName(QStringLiteral("zerogroup"));
     m_randomaddzero = new QCheckBox(tr("随机数补零"), m_zerogroup);
@@ -90,7 +100,9 @@ void AdvancedDialog::createControls() {
         digits->setAttribute(Qt::WA_InputMethodEnabled, false);
         InputLimit::installNumberFilter(digits, 1);
     }
+}
 
+void AdvancedDialog::createButtons() {
     m_ok = new QPushButton(tr("确定"), this);
     m_ok->setObjectName(QStringLiteral("ok"));
     ModeLook::setButtonImage(m_ok, QStringLiteral("ok.bmp"));
@@ -99,8 +111,10 @@ void AdvancedDialog::createControls() {
     ModeLook::setButtonImage(m_cancel, QStringLiteral("cancel.bmp"));
     m_ok->setAutoDefault(false);
     m_cancel->setAutoDefault(false);
+}
 
-    // Layout: the switches each on their own row, the inputs beside their labels.
+// The switches each on their own row, the inputs beside their labels.
+void AdvancedDialog::layOutControls() {
     auto* formRow = new QHBoxLayout;
     formRow->addWidget(m_removeformx);
     for (QRadioButton* radio : m_removeform)
@@ -139,7 +153,10 @@ void AdvancedDialog::createControls() {
     outer->addWidget(m_highquery);
     outer->addLayout(buttons);
     outer->setSizeConstraint(QLayout::SetFixedSize);
+}
 
+// A click on a switch reads the controls into the form first, then shows what the form says now.
+void AdvancedDialog::connectControls() {
     connect(m_randomremove, &QCheckBox::clicked, this, [this] {
         refreshFromControls();
         render(m_form);

@@ -34,6 +34,12 @@ protected:
 
 private:
     void createControls();
+    // The parts of createControls: the exclusion switches and input, the zero padding, 确定 and 取消.
+    void createExclusionControls();
+    void createZeroControls();
+    void createButtons();
+    void layOutControls();
+    void connectControls();
     void render(const HighForm& form);
     void refreshFromControls();
     void alert(const QString& text);

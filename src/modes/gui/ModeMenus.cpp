@@ -10,8 +10,26 @@
 #include "platform/gui/MenuMnemonics.h"
 
 ModeMenus::ModeMenus(QMainWindow* window, const ModeInfo& info) : QObject(window), m_window(window) {
-    const bool noAnimate = !info.hasAnimateMenu;
+    addModeMenu(info);
+    addConfigMenu(info);
+    if (info.hasAnimateMenu)
+        addAnimateMenu();
+    addToolsMenu();
+    addSettingMenu(info);
+    addHelpMenu();
 
+    // The window's own mode item is checked and does nothing: a click must not clear its mark.
+    if (QAction* own = action(info.menuName)) {
+        own->setCheckable(true);
+        own->setChecked(true);
+        connect(own, &QAction::toggled, own, [own] { own->setChecked(true); });
+    }
+
+    // Alt+C and Alt+D switch modes; "配置(&C)" and "动画(&D)" must not claim them as well.
+    MenuMnemonics::dropClashingTitleMnemonics(window->menuBar());
+}
+
+void ModeMenus::addModeMenu(const ModeInfo& info) {
     QMenu* mode = addMenu(nullptr, QStringLiteral("xxmode"), tr("模式(&M)"));
     addItem(mode, ModeTag::range(), tr("范围模式(&F)"), Qt::ALT | Qt::Key_B);
     addItem(mode, ModeTag::list(), tr("列举模式(&M)"), Qt::ALT | Qt::Key_C);
@@ -25,7 +43,10 @@ ModeMenus::ModeMenus(QMainWindow* window, const ModeInfo& info) : QObject(window
     QMenu* math = addMenu(mode, info.mathMenuName, ModeInfo::shown(info.mathCaption));
     addItem(math, ModeTag::arithmetic(), tr("四则运算模式(&C)"));
     addItem(math, ModeTag::equations(), tr("一次方程模式(&E)"));
+}
 
+// The configuration entries go between the separators "newline5" and "newline6".
+void ModeMenus::addConfigMenu(const ModeInfo& info) {
     QMenu* config = addMenu(nullptr, QStringLiteral("xconfig"), ModeInfo::shown(info.configCaption));
     addSeparator(config, QStringLiteral("newline5"));
     addSeparator(config, QStringLiteral("newline6"));
@@ -34,21 +55,23 @@ ModeMenus::ModeMenus(QMainWindow* window, const ModeInfo& info) : QObject(window
         addSeparator(config, QStringLiteral("newline7"));
         addItem(config, QStringLiteral("configadding"), tr("添加当前配置(&A)"));
     }
+}
 
-    if (!noAnimate) {
-        QMenu* animate = addMenu(nullptr, QStringLiteral("xanimate"), tr("动画(&D)"));
-        QMenu* making = addMenu(animate, QStringLiteral("makingframe"), tr("生成框(&M)"));
-        addItem(making, QStringLiteral("pertimesetsfontcolor"), tr("字体颜色动画(&F)"));
-        addItem(making, QStringLiteral("pertimesetsbgcolor"), tr("背景颜色动画(&B)"));
-        QMenu* recording = addMenu(animate, QStringLiteral("recordingframe"), tr("记录框(&R)"));
-        addItem(recording, QStringLiteral("pertimesetrfontcolor"), tr("字体颜色动画(&F)"));
-        addItem(recording, QStringLiteral("pertimesetrbgcolor"), tr("背景颜色动画(&B)"));
-        QMenu* making2 = addMenu(animate, QStringLiteral("randmaking"), tr("随机数生成(&M)"));
-        addItem(making2, QStringLiteral("inmakinganimate"), tr("生成过程动画(&P)"));
-        addItem(making2, QStringLiteral("autorandanimate"), tr("自动生成随机数动画(&A)"));
-        addItem(animate, QStringLiteral("soundanimate"), tr("声音动画(&S)"));
-    }
+void ModeMenus::addAnimateMenu() {
+    QMenu* animate = addMenu(nullptr, QStringLiteral("xanimate"), tr("动画(&D)"));
+    QMenu* making = addMenu(animate, QStringLiteral("makingframe"), tr("生成框(&M)"));
+    addItem(making, QStringLiteral("pertimesetsfontcolor"), tr("字体颜色动画(&F)"));
+    addItem(making, QStringLiteral("pertimesetsbgcolor"), tr("背景颜色动画(&B)"));
+    QMenu* recording = addMenu(animate, QStringLiteral("recordingframe"), tr("记录框(&R)"));
+    addItem(recording, QStringLiteral("pertimesetrfontcolor"), tr("字体颜色动画(&F)"));
+    addItem(recording, QStringLiteral("pertimesetrbgcolor"), tr("背景颜色动画(&B)"));
+    QMenu* making2 = addMenu(animate, QStringLiteral("randmaking"), tr("随机数生成(&M)"));
+    addItem(making2, QStringLiteral("inmakinganimate"), tr("生成过程动画(&P)"));
+    addItem(making2, QStringLiteral("autorandanimate"), tr("自动生成随机数动画(&A)"));
+    addItem(animate, QStringLiteral("soundanimate"), tr("声音动画(&S)"));
+}
 
+void ModeMenus::addToolsMenu() {
     QMenu* tools = addMenu(nullptr, QStringLiteral("xtools"), tr("工具(&T)"));
     QMenu* backup = addMenu(tools, QStringLiteral("backuping"), tr("备份还原(&B)"));
     addItem(backup, QStringLiteral("configbackuping"), tr("配置备份(&C)"));
@@ -59,7 +82,9 @@ ModeMenus::ModeMenus(QMainWindow* window, const ModeInfo& info) : QObject(window
     addItem(able, QStringLiteral("randversionx"), tr("旧版本rand文件升级(&R)"));
     addItem(able, QStringLiteral("configupgrading"), tr("旧版本配置升级(&C)"));
     addItem(tools, QStringLiteral("newlineconverting"), tr("换行转换(&N)"));
+}
 
+void ModeMenus::addSettingMenu(const ModeInfo& info) {
     QMenu* setting = addMenu(nullptr, QStringLiteral("setting"), tr("设置(&S)"));
     addItem(setting, QStringLiteral("passtimesetting"), tr("超时设置(&T)"));
     QMenu* wait = addMenu(setting, QStringLiteral("waitpageshowing"), tr("等待界面(&W)"));
@@ -74,7 +99,9 @@ ModeMenus::ModeMenus(QMainWindow* window, const ModeInfo& info) : QObject(window
     addItem(defaults, QStringLiteral("defaultconfig"), tr("默认配置(&C)"));
     addItem(defaults, QStringLiteral("defaultstyle"), tr("默认样式(&M)"));
     addItem(setting, QStringLiteral("showingfloat"), tr("显示悬浮窗(&F)"))->setCheckable(true);
+}
 
+void ModeMenus::addHelpMenu() {
     QMenu* help = addMenu(nullptr, QStringLiteral("helpx"), tr("帮助(&H)"));
     addItem(help, QStringLiteral("about"), tr("关于(&A)"), Qt::Key_F11);
     addSeparator(help, QStringLiteral("newline8"));
@@ -83,16 +110,6 @@ ModeMenus::ModeMenus(QMainWindow* window, const ModeInfo& info) : QObject(window
     addItem(help, QStringLiteral("softmicroblog"), tr("官方微博(&M)"), Qt::Key_F10);
     addItem(help, QStringLiteral("softblog"), tr("官方博客(&B)"));
     addItem(help, QStringLiteral("softvideo"), tr("官方视频教程(&V)"));
-
-    // The window's own mode item is checked and does nothing: a click must not clear its mark.
-    if (QAction* own = action(info.menuName)) {
-        own->setCheckable(true);
-        own->setChecked(true);
-        connect(own, &QAction::toggled, own, [own] { own->setChecked(true); });
-    }
-
-    // Alt+C and Alt+D switch modes; "配置(&C)" and "动画(&D)" must not claim them as well.
-    MenuMnemonics::dropClashingTitleMnemonics(window->menuBar());
 }
 
 QMenu* ModeMenus::addMenu(QMenu* parent, const QString& name, const QString& caption) {

@@ -35,6 +35,13 @@ public:
     static QString helpCommand(const QString& item);
 
 private:
+    // One per menu of the bar, left to right.
+    void addModeMenu(const ModeInfo& info);
+    void addConfigMenu(const ModeInfo& info);
+    void addAnimateMenu();
+    void addToolsMenu();
+    void addSettingMenu(const ModeInfo& info);
+    void addHelpMenu();
     QMenu* addMenu(QMenu* parent, const QString& name, const QString& caption);
     QAction* addItem(QMenu* parent, const QString& name, const QString& caption,
                      const QKeySequence& key = {});

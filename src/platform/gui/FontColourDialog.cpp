@@ -35,7 +35,29 @@ FontColourDialog::FontColourDialog(const FontChoice& initial, QWidget* parent)
       m_sample(new QLabel(tr("AaBbYyZz 随机数"), this)) {
     setObjectName(QStringLiteral("FontColourDialog"));
     setWindowTitle(tr("字体"));
+    setUpFields();
 
+    // The parts first, the layout last: the labels of the rows join the dialog when the layout takes them.
+    QFormLayout* form = fieldRows();
+    QGroupBox* effects = effectsGroup();
+    QDialogButtonBox* buttons = okCancelButtons();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(effects);
+    layout->addWidget(m_sample);
+    layout->addWidget(buttons);
+
+    showInitial(initial);
+    connect(m_colourButton, &QPushButton::clicked, this, &FontColourDialog::chooseColour);
+    connect(m_family, &QFontComboBox::currentFontChanged, this, &FontColourDialog::updateSample);
+    connect(m_form, &QComboBox::currentIndexChanged, this, &FontColourDialog::updateSample);
+    connect(m_size, &QComboBox::currentTextChanged, this, &FontColourDialog::updateSample);
+    connect(m_strikeOut, &QCheckBox::toggled, this, &FontColourDialog::updateSample);
+    connect(m_underline, &QCheckBox::toggled, this, &FontColourDialog::updateSample);
+    updateSample();
+}
+
+void FontColourDialog::setUpFields() {
     m_family->setObjectName(QStringLiteral("fontfamily"));
     m_form->setObjectName(QStringLiteral("fontform"));
     m_size->setObjectName(QStringLiteral("fontsize"));
@@ -55,7 +77,10 @@ FontColourDialog::FontColourDialog(const FontChoice& initial, QWidget* parent)
     m_sample->setMinimumHeight(60);
     m_sample->setFrameShape(QFrame::StyledPanel);
     m_sample->setAutoFillBackground(true);
+}
 
+// Font, style and size, each beside its label.
+QFormLayout* FontColourDialog::fieldRows() {
     auto* form = new QFormLayout;
     const auto row = [form](const QString& caption, QWidget* field) {
         auto* label = new QLabel(caption);
@@ -68,7 +93,11 @@ FontColourDialog::FontColourDialog(const FontChoice& initial, QWidget* parent)
     m_family->setAccessibleName(tr("字体"));
     m_form->setAccessibleName(tr("字型"));
     m_size->setAccessibleName(tr("大小"));
+    return form;
+}
 
+// Strike-out, underline and the colour button.
+QGroupBox* FontColourDialog::effectsGroup() {
     auto* effects = new QGroupBox(tr("效果"), this);
     auto* effectsLayout = new QHBoxLayout(effects);
     effectsLayout->addWidget(m_strikeOut);
@@ -77,20 +106,20 @@ FontColourDialog::FontColourDialog(const FontChoice& initial, QWidget* parent)
     colourLabel->setBuddy(m_colourButton);
     effectsLayout->addWidget(colourLabel);
     effectsLayout->addWidget(m_colourButton);
+    return effects;
+}
 
+QDialogButtonBox* FontColourDialog::okCancelButtons() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    return buttons;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(effects);
-    layout->addWidget(m_sample);
-    layout->addWidget(buttons);
-
-    // The dialog starts from the box's font and colour.
+// The dialog starts from the box's font and colour.
+void FontColourDialog::showInitial(const FontChoice& initial) {
     m_family->setCurrentFont(initial.font);
     m_form->setCurrentIndex((initial.font.bold() ? 2 : 0) + (initial.font.italic() ? 1 : 0));
     const int size = initial.font.pointSize() > 0 ? initial.font.pointSize() : 10;
@@ -98,14 +127,6 @@ FontColourDialog::FontColourDialog(const FontChoice& initial, QWidget* parent)
     m_strikeOut->setChecked(initial.font.strikeOut());
     m_underline->setChecked(initial.font.underline());
     setColour(initial.colour.isValid() ? initial.colour : QColor(Qt::black));
-
-    connect(m_colourButton, &QPushButton::clicked, this, &FontColourDialog::chooseColour);
-    connect(m_family, &QFontComboBox::currentFontChanged, this, &FontColourDialog::updateSample);
-    connect(m_form, &QComboBox::currentIndexChanged, this, &FontColourDialog::updateSample);
-    connect(m_size, &QComboBox::currentTextChanged, this, &FontColourDialog::updateSample);
-    connect(m_strikeOut, &QCheckBox::toggled, this, &FontColourDialog::updateSample);
-    connect(m_underline, &QCheckBox::toggled, this, &FontColourDialog::updateSample);
-    updateSample();
 }
 
 FontChoice FontColourDialog::choice() const {

@@ -7,7 +7,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
 class QFontComboBox;
+class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 
@@ -22,6 +25,12 @@ public:
     void setColour(const QColor& colour);
 
 private:
+    // The parts of the constructor.
+    void setUpFields();
+    QFormLayout* fieldRows();
+    QGroupBox* effectsGroup();
+    QDialogButtonBox* okCancelButtons();
+    void showInitial(const FontChoice& initial);
     void chooseColour();
     void updateSample();
 

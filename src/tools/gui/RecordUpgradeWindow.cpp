@@ -69,27 +69,9 @@ RecordUpgradeWindow::RecordUpgradeWindow(FileConvert& convert, DialogService& di
     setWindowTitle(tr("旧版本rand文件升级"));
     RecordLook::applyWindowBackground(this);
 
-    auto* versionLabel = new QLabel(tr("文件版本："), this);
-    m_randfilegrade->setObjectName(QStringLiteral("randfilegrade"));
-    m_randfilegrade->addItems({QStringLiteral("V1.4"), QStringLiteral("V1.5")});
-    m_randfilegrade->setCurrentIndex(1);
-    m_randfilegrade->setEditable(false);
-    m_randfilegrade->setAccessibleName(versionLabel->text());
-    versionLabel->setBuddy(m_randfilegrade);
-
-    auto* pathLabel = new QLabel(tr("输出文件夹："), this);
-    m_randpath->setObjectName(QStringLiteral("randpath"));
-    m_randpath->setReadOnly(true);
-    m_randpath->setAccessibleName(pathLabel->text());
-    pathLabel->setBuddy(m_randpath);
-    m_randfpath->setObjectName(QStringLiteral("randfpath"));
-    m_randfpath->setAccessibleName(tr("浏览输出文件夹"));
-
-    m_waitinfo->setObjectName(QStringLiteral("waitinfo"));
-    m_waitinfo->setSizeGripEnabled(false);
-    m_status->setObjectName(QStringLiteral("waitinfotext"));
-    m_status->setAccessibleName(tr("升级状态"));
-    m_waitinfo->addWidget(m_status, 1);
+    QLabel* versionLabel = createVersionRow();
+    QLabel* pathLabel = createFolderRow();
+    setUpStatusBar();
 
     connect(m_randfpath, &QPushButton::clicked, this, [this] {
         if (chooseFolder)
@@ -112,6 +94,43 @@ RecordUpgradeWindow::RecordUpgradeWindow(FileConvert& convert, DialogService& di
         setBusy(false);
     });
 
+    layOutControls(versionLabel, pathLabel);
+    resize(430, 380);
+}
+
+// The version drop-down with its label; the label is laid out by layOutControls.
+QLabel* RecordUpgradeWindow::createVersionRow() {
+    auto* versionLabel = new QLabel(tr("文件版本："), this);
+    m_randfilegrade->setObjectName(QStringLiteral("randfilegrade"));
+    m_randfilegrade->addItems({QStringLiteral("V1.4"), QStringLiteral("V1.5")});
+    m_randfilegrade->setCurrentIndex(1);
+    m_randfilegrade->setEditable(false);
+    m_randfilegrade->setAccessibleName(versionLabel->text());
+    versionLabel->setBuddy(m_randfilegrade);
+    return versionLabel;
+}
+
+// The output folder's read-only field and 浏览, with the field's label.
+QLabel* RecordUpgradeWindow::createFolderRow() {
+    auto* pathLabel = new QLabel(tr("输出文件夹："), this);
+    m_randpath->setObjectName(QStringLiteral("randpath"));
+    m_randpath->setReadOnly(true);
+    m_randpath->setAccessibleName(pathLabel->text());
+    pathLabel->setBuddy(m_randpath);
+    m_randfpath->setObjectName(QStringLiteral("randfpath"));
+    m_randfpath->setAccessibleName(tr("浏览输出文件夹"));
+    return pathLabel;
+}
+
+void RecordUpgradeWindow::setUpStatusBar() {
+    m_waitinfo->setObjectName(QStringLiteral("waitinfo"));
+    m_waitinfo->setSizeGripEnabled(false);
+    m_status->setObjectName(QStringLiteral("waitinfotext"));
+    m_status->setAccessibleName(tr("升级状态"));
+    m_waitinfo->addWidget(m_status, 1);
+}
+
+void RecordUpgradeWindow::layOutControls(QLabel* versionLabel, QLabel* pathLabel) {
     auto* top = new QGridLayout;
     top->addWidget(versionLabel, 0, 0);
     top->addWidget(m_randfilegrade, 0, 1, 1, 2);
@@ -128,7 +147,6 @@ RecordUpgradeWindow::RecordUpgradeWindow(FileConvert& convert, DialogService& di
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
     layout->addWidget(m_waitinfo);
-    resize(430, 380);
 }
 
 QString RecordUpgradeWindow::statusText() const {

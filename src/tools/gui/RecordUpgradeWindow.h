@@ -39,6 +39,11 @@ protected:
 private:
     bool running() const;
     void setBusy(bool busy);
+    // The parts of the constructor.
+    QLabel* createVersionRow();
+    QLabel* createFolderRow();
+    void setUpStatusBar();
+    void layOutControls(QLabel* versionLabel, QLabel* pathLabel);
 
     FileConvert& m_convert;
     DialogService& m_dialogs;

@@ -106,8 +106,26 @@ SettingsDialog::SettingsDialog(DialogService& dialogs, IHelp& help, QWidget* par
     setObjectName(QStringLiteral("TFSoftQuery"));
     setWindowTitle(tr("软件参数设置"));
     RecordLook::applyWindowBackground(this);
+    setUpTimeoutPage();
+    setUpModeGroup();
+    setUpConfigPage();
+    setUpStylePage();
 
-    // The time-out.
+    for (QComboBox* combo : {m_defaultconfig, m_defaultrstyle, m_defaultmstyle})
+        combo->setMinimumWidth(200);
+    setMinimumWidth(340);
+
+    QHBoxLayout* buttons = okCancelRow(m_ok, m_cancel);
+    connect(m_ok, &QPushButton::clicked, this, &SettingsDialog::okClick);
+    connect(m_cancel, &QPushButton::clicked, this, &SettingsDialog::cancelClick);
+    auto* layout = new QVBoxLayout(this);
+    for (QWidget* page : {m_timeoutPage, static_cast<QWidget*>(m_defaultmodeset), m_configPage, m_stylePage})
+        layout->addWidget(page);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+}
+
+void SettingsDialog::setUpTimeoutPage() {
     m_usetimepassing->setObjectName(QStringLiteral("usetimepassing"));
     m_timepassingset->setObjectName(QStringLiteral("timepassingset"));
     m_xtime->setObjectName(QStringLiteral("xtime"));
@@ -128,8 +146,10 @@ SettingsDialog::SettingsDialog(DialogService& dialogs, IHelp& help, QWidget* par
     timeoutLayout->addWidget(m_timepassingset);
     connect(m_usetimepassing, &QCheckBox::toggled, this, &SettingsDialog::timeoutChecked);
     connect(m_xunits, &QComboBox::currentIndexChanged, this, &SettingsDialog::unitChanged);
+}
 
-    // The start-up mode.
+// The start-up mode: one radio button per mode, two to a row.
+void SettingsDialog::setUpModeGroup() {
     m_defaultmodeset->setObjectName(QStringLiteral("defaultmodeset"));
     auto* modeLayout = new QGridLayout(m_defaultmodeset);
     modeLayout->addWidget(new QLabel(tr("请选择默认生成模式："), m_defaultmodeset), 0, 0, 1, 2);
@@ -141,8 +161,9 @@ SettingsDialog::SettingsDialog(DialogService& dialogs, IHelp& help, QWidget* par
         modeLayout->addWidget(button, 1 + i / 2, i % 2);
         m_modes.append(button);
     }
+}
 
-    // The default configuration.
+void SettingsDialog::setUpConfigPage() {
     m_usedefaultconfigset->setObjectName(QStringLiteral("usedefaultconfigset"));
     m_defaultconfigset->setObjectName(QStringLiteral("defaultconfigset"));
     m_defaultconfig->setObjectName(QStringLiteral("defaultconfig"));
@@ -154,8 +175,10 @@ SettingsDialog::SettingsDialog(DialogService& dialogs, IHelp& help, QWidget* par
     configPage->addWidget(m_usedefaultconfigset);
     configPage->addWidget(m_defaultconfigset);
     connect(m_usedefaultconfigset, &QCheckBox::toggled, m_defaultconfigset, &QWidget::setEnabled);
+}
 
-    // The default styles.
+// The default styles of the generation box and of the record box.
+void SettingsDialog::setUpStylePage() {
     m_usedefaultstyleset->setObjectName(QStringLiteral("usedefaultstyleset"));
     m_defaultstyleset->setObjectName(QStringLiteral("defaultstyleset"));
     m_defaultrstyle->setObjectName(QStringLiteral("defaultrstyle"));
@@ -171,19 +194,6 @@ SettingsDialog::SettingsDialog(DialogService& dialogs, IHelp& help, QWidget* par
     stylePage->addWidget(m_usedefaultstyleset);
     stylePage->addWidget(m_defaultstyleset);
     connect(m_usedefaultstyleset, &QCheckBox::toggled, m_defaultstyleset, &QWidget::setEnabled);
-
-    for (QComboBox* combo : {m_defaultconfig, m_defaultrstyle, m_defaultmstyle})
-        combo->setMinimumWidth(200);
-    setMinimumWidth(340);
-
-    QHBoxLayout* buttons = okCancelRow(m_ok, m_cancel);
-    connect(m_ok, &QPushButton::clicked, this, &SettingsDialog::okClick);
-    connect(m_cancel, &QPushButton::clicked, this, &SettingsDialog::cancelClick);
-    auto* layout = new QVBoxLayout(this);
-    for (QWidget* page : {m_timeoutPage, static_cast<QWidget*>(m_defaultmodeset), m_configPage, m_stylePage})
-        layout->addWidget(page);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
 }
 
 QString SettingsDialog::caption(Purpose purpose) {

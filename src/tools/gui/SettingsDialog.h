@@ -53,6 +53,11 @@ private:
     void fillTimeout(const TimePass::Shown& shown);
     void timeoutChecked(bool on);
     void unitChanged();
+    // The parts of the constructor, one per page of the dialog.
+    void setUpTimeoutPage();
+    void setUpModeGroup();
+    void setUpConfigPage();
+    void setUpStylePage();
     bool storeTimeout();
     bool writeSetting(const QString& section, const QString& key, const QString& value);
 
