@@ -167,6 +167,12 @@ EquationForm::Inputs EquationWindow::inputs() const {
     return in;
 }
 
+std::optional<ConfigSnapshot> EquationWindow::readConfig() {
+    ConfigSnapshot snapshot = ConfigSnapshot::fromRequest(readRequest(), inputs().count);
+    snapshot.elementCount = elementCount();
+    return snapshot;
+}
+
 QString EquationWindow::elementCount() const {
     return InputLimit::textOrEmpty(m_elementcount, elementCountPrompt());
 }

@@ -170,6 +170,11 @@ QLineEdit* RangeWindow::countInput() const {
     return m_fwmodetype->currentIndex() == 1 ? m_charrandomcount : m_randomcount;
 }
 
+std::optional<ConfigSnapshot> RangeWindow::readConfig() {
+    const RangeForm::Inputs in = inputs();
+    return ConfigSnapshot::fromRequest(readRequest(), in.characterPage ? in.charCount : in.count);
+}
+
 GenerationRequest RangeWindow::readRequest() {
     return RangeForm::request(inputs(), advancedEntry());
 }
