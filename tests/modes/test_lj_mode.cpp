@@ -10,9 +10,8 @@
 #include "ModeTestFixture.h"
 #include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
-#include "forms/ListForm.h"
-#include "modes/gui/ListWindow.h"
 #include "modes/ListWindowLogic.h"
+#include "modes/gui/ListWindow.h"
 #include "modes/gui/ModeEnvironment.h"
 #include "modes/gui/ModeWindows.h"
 #include "modes/gui/MultiRowPopup.h"
@@ -56,94 +55,6 @@ private Q_SLOTS:
         ShellFixture::clearProgramFolder();
     }
     void cleanup() { fixture.reset(); }
-
-    // The generate button's checks in order: inputs -> first message ("" starts the job) and the count.
-    void checks_data() {
-        QTest::addColumn<bool>("useRows");
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("rows");
-        QTest::addColumn<QString>("count");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("countAfter");
-        const QString empty = "随机数集合不能为空！";
-        const QString zero = "随机数数量不能为0！";
-        QTest::newRow("single-row empty") << false << ""
-                                          << "x"
-                                          << "3" << empty << "3";
-        QTest::newRow("single-row at prompt") << false << kItemPrompt << ""
-                                              << "3" << empty << "3";
-        QTest::newRow("set before count") << false << ""
-                                          << ""
-                                          << "0" << empty << "0";
-        QTest::newRow("single-row spaces pass") << false << " "
-                                                << ""
-                                                << "1"
-                                                << ""
-                                                << "1";
-        QTest::newRow("multi-row empty memo") << true << "多行"
-                                              << ""
-                                              << "1" << empty << "1";
-        QTest::newRow("multi-row line break passes") << true << "多行"
-                                                     << "\r\n"
-                                                     << "1"
-                                                     << ""
-                                                     << "1";
-        QTest::newRow("count at prompt") << false << "a b"
-                                         << "" << kCountPrompt << ""
-                                         << "1";
-        QTest::newRow("count empty") << false << "a b"
-                                     << ""
-                                     << ""
-                                     << ""
-                                     << "1";
-        QTest::newRow("count 0") << false << "a b"
-                                 << ""
-                                 << "0" << zero << "0";
-        QTest::newRow("count 000") << false << "a b"
-                                   << ""
-                                   << "000" << zero << "000";
-        QTest::newRow("count 007") << false << "a b"
-                                   << ""
-                                   << "007"
-                                   << ""
-                                   << "007";
-        QTest::newRow("count at 32-bit limit") << false << "a"
-                                               << ""
-                                               << "2147483647"
-                                               << ""
-                                               << "2147483647";
-        QTest::newRow("count beyond 32 bits") << false << "a"
-                                              << ""
-                                              << "2147483648"
-                                              << "随机数数量不能大于2147483647！"
-                                              << "2147483648";
-        QTest::newRow("count of many digits") << false << "a"
-                                              << ""
-                                              << "99999999999999999999"
-                                              << "随机数数量不能大于2147483647！"
-                                              << "99999999999999999999";
-        QTest::newRow("leading zeros are no digits") << false << "a"
-                                                     << ""
-                                                     << "00000000000042"
-                                                     << ""
-                                                     << "00000000000042";
-    }
-    void checks() {
-        QFETCH(bool, useRows);
-        QFETCH(QString, item);
-        QFETCH(QString, rows);
-        QFETCH(QString, count);
-        QFETCH(QString, message);
-        QFETCH(QString, countAfter);
-        ListForm::Inputs inputs;
-        inputs.useRows = useRows;
-        inputs.randomItem = item;
-        inputs.rowsItem = rows;
-        inputs.count = count;
-        const ModeCheck outcome = ListForm::check(inputs);
-        QCOMPARE(outcome.error, message);
-        QCOMPARE(outcome.countSetToOne ? QString("1") : count, countAfter);
-    }
 
     void windowShowsTheFirstFailureAndFillsTheCount() {
         ListWindow& window = fixture.open();

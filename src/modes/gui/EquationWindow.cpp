@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 
 #include "GridModeWidgets.h"
-#include "widgets/InputLimit.h"
 #include "ModeWidgets.h"
 #include "WorksheetExport.h"
 #include "common/WholeNumber.h"
 #include "engine/equations/EquationSetup.h"
+#include "widgets/InputLimit.h"
 #include "widgets/ModeLook.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "FeasibilityTip.h"
-#include "widgets/InputLimit.h"
 #include "ModeWidgets.h"
 #include "MultiRowPopup.h"
 #include "common/MessageText.h"
@@ -23,6 +22,7 @@
 #include "platform/gui/PlatformServices.h"
 #include "shell/GenerationDriver.h"
 #include "shell/RecordWindow.h"
+#include "widgets/InputLimit.h"
 #include "widgets/ModeLook.h"
 
 namespace {

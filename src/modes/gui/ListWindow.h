@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "modes/ListWindowLogic.h"
 #include "ModeWindow.h"
 #include "forms/ListForm.h"
+#include "modes/ListWindowLogic.h"
 
 class QCheckBox;
 class QLabel;

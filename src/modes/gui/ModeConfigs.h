@@ -3,8 +3,8 @@
 
 #include <QList>
 
-#include "modes/ModeInfo.h"
 #include "documents/ConfigSnapshot.h"
+#include "modes/ModeInfo.h"
 
 class ModeWindow;
 

@@ -6,8 +6,8 @@
 
 #include "ModeEnvironment.h"
 #include "documents/ConfigSnapshot.h"
-#include "modes/ModeInfo.h"
 #include "forms/ModeForm.h"
+#include "modes/ModeInfo.h"
 #include "shell/GenerationDriver.h"
 
 class FeasibilityTip;

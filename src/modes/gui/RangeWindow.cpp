@@ -9,9 +9,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "widgets/InputLimit.h"
 #include "ModeWidgets.h"
 #include "modes/RangeKeys.h"
+#include "widgets/InputLimit.h"
 
 namespace {
 
