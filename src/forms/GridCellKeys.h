@@ -8,9 +8,9 @@
 // grids, the number fields of the windows and dialogs (InputLimit) and the range precision lists. Each
 // rule answers one key typed into the input's text with the caret at `cursor` and `selectionLength`
 // characters selected from there: the character to insert, or a null QChar to discard the key. Enter
-// is '\r', backspace '\b'. "One" point or minus sign is judged on the text that stays beside the key
-// so typing over a selection that holds the only point is allowed. A letter is judged on
-// the whole cell: one held, even selected, leaves only backspace.
+// is '\r', backspace '\b'. "One" point or minus sign is judged on the text that stays beside the key,
+// so typing over a selection that holds the only point is allowed. A letter is judged on the whole
+// cell: one held, even selected, leaves only backspace.
 namespace GridCellKeys {
 
 enum class Rule {
