@@ -35,8 +35,7 @@ class QVBoxLayout;
 //         GenerationRequest readRequest() override { return XxForm::request(inputs(), advancedEntry()); }
 //     plus `XxForm::Inputs inputs() const` (reads the controls) and advancedContext() when it has
 //     a "高级" link. It never shows a check's outcome itself: validate() does that for every window.
-//  4. A row in ModeInfo.cpp; when it starts a job, a zorvane-cli mode (src/cli) filling the same request;
-//     when it has configurations, readConfig()/writeConfig() and its row(s) in ModeConfigs.cpp.
+//  4. A row in ModeInfo.cpp; when it starts a job, a zorvane-cli mode (src/cli) filling the same request.
 class ModeWindow : public QMainWindow, public GenerationClient {
     Q_OBJECT
 public:
