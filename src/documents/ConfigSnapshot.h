@@ -18,5 +18,11 @@ struct ConfigSnapshot {
     // Linear equations: the element count edit as typed.
     QString elementCount;
 
+    // A window's request as a configuration keeps it: no animation and no add-after flag, the mode from
+    // the tag and range page (only that page's values), and the count as the input holds it. The request
+    // has the count rule applied (an empty count draws one value); a configuration keeps the empty count,
+    // and the rule applies again when its values are generated.
+    static ConfigSnapshot fromRequest(GenerationRequest request, const QString& typedCount);
+
     friend bool operator==(const ConfigSnapshot&, const ConfigSnapshot&) = default;
 };

@@ -9,6 +9,7 @@ bool isDigit(QChar key) {
     return key >= u'0' && key <= u'9';
 }
 
+// The text that stays beside the typed key: a selection is replaced by it.
 QString keptText(const QString& text, int cursor, int selectionLength) {
     if (selectionLength <= 0)
         return text;
@@ -21,11 +22,12 @@ QString keptText(const QString& text, int cursor, int selectionLength) {
 QChar filter(Rule rule, const QString& text, int cursor, int selectionLength, QChar key) {
     if (rule == Rule::None)
         return {};
-    if (key == u'\b')
+    if (rule == Rule::Any || key == u'\b')
         return key;
     const QString kept = keptText(text, cursor, selectionLength);
     switch (rule) {
         case Rule::None:
+        case Rule::Any:
             return {};
         case Rule::Letter:
             // A cell that holds its letter takes only backspace, even when the letter is selected (as

@@ -49,4 +49,12 @@ GenerationRequest request(const Inputs& inputs, const AdvancedEntry& advanced) {
     return request;
 }
 
+GenerationRequest configurationRequest(GenerationRequest request) {
+    if (request.randomItem == itemPrompt() || request.useRows)
+        request.randomItem.clear();
+    if (!request.useRows)
+        request.rowsItem.clear();
+    return request;
+}
+
 }  // namespace ListForm

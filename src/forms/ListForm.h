@@ -28,4 +28,8 @@ ModeCheck check(const Inputs& inputs);
 // The job's request (after a passed check), with the list entry of the advanced table.
 GenerationRequest request(const Inputs& inputs, const AdvancedEntry& advanced);
 
+// The request as a configuration keeps it: the set of the form not in use, and the single-row set's
+// prompt (which the request hands over as it stands), as empty texts.
+GenerationRequest configurationRequest(GenerationRequest request);
+
 }  // namespace ListForm

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RangeKeys.h"
 
+#include "forms/GridCellKeys.h"
+
 namespace RangeKeys {
 
 QChar precisionKey(const QString& text, int cursor, int selectionLength, QChar key) {
-    if (key == u'.')
-        return typed(text, cursor, selectionLength, key).count(u'.') > 1 ? QChar() : key;
-    if (key == u'\r' || key == u'\b' || (key >= u'0' && key <= u'9'))
-        return key;
-    return {};
+    return GridCellKeys::filter(GridCellKeys::Rule::Unsigned, text, cursor, selectionLength, key);
 }
 
 QChar oneCharacterKey(const QString& text, int, int, QChar key) {

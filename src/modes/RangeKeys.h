@@ -9,9 +9,9 @@
 // QChar to discard it. Enter is '\r', backspace '\b'.
 namespace RangeKeys {
 
-// `precisiont`: digits, Enter, backspace, and one decimal point; no minus sign. The point is judged on
-// the text as it will be after the key, so typing "." over a selection that holds the only point is
-// allowed, and a selected completion never counts.
+// `precisiont`: GridCellKeys' Unsigned rule: digits, Enter, backspace, and one decimal point; no minus
+// sign. The point is judged on the text as it will be after the key, so typing "." over a selection
+// that holds the only point is allowed, and a selected completion never counts.
 QChar precisionKey(const QString& text, int cursor, int selectionLength, QChar key);
 
 // `smallchar` and `bigchar`: an empty edit takes any key; one holding text takes only backspace, so

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "forms/GridCellKeys.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/HelperCharacter.h"
 #include "platform/gui/IHelp.h"
@@ -14,21 +15,6 @@
 namespace InputLimit {
 
 namespace {
-
-constexpr QChar kEnter = u'\r';
-constexpr QChar kBackspace = u'\b';
-
-bool isDigit(QChar key) {
-    return key >= u'0' && key <= u'9';
-}
-
-// The text that stays beside the typed key: a selection is replaced by it.
-QString keptText(const QString& text, int cursor, int selectionLength) {
-    if (selectionLength <= 0)
-        return text;
-    const int start = qBound(0, cursor, int(text.size()));
-    return text.left(start) + text.mid(start + selectionLength);
-}
 
 // Keys of the two filters, applied to the characters typed into a line edit.
 class NumberFilter final : public QObject {
@@ -87,19 +73,9 @@ bool isNavigationKey(const QKeyEvent* key) {
 }
 
 QChar AllowNumberOnly(const QString& text, int cursor, int selectionLength, QChar Key, int Mode) {
-    const QString kept = keptText(text, cursor, selectionLength);
-    if (Mode == 0) {
-        if (Key == u'-')
-            return kept.contains(u'-') ? QChar() : Key;
-        if (Key == u'.')
-            return kept.contains(u'.') ? QChar() : Key;
-        if (Key == kEnter || Key == kBackspace || isDigit(Key))
-            return Key;
-        return {};
-    }
-    if (Mode == 1)
-        return (Key == kBackspace || isDigit(Key)) ? Key : QChar();
-    return Key;
+    using Rule = GridCellKeys::Rule;
+    const Rule rule = Mode == 0 ? Rule::Signed : Mode == 1 ? Rule::Digits : Rule::Any;
+    return GridCellKeys::filter(rule, text, cursor, selectionLength, Key);
 }
 
 QString AfterNumberKey(const QString& text, QChar Key, int Mode) {

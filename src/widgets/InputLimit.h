@@ -14,8 +14,9 @@ struct IHelp;
 namespace InputLimit {
 
 // The character to insert for `Key` typed into `text` with the caret at `cursor` and `selectionLength`
-// characters selected, or a null QChar to discard the key. Mode 0: signed decimal numbers; mode 1:
-// unsigned integers; any other mode lets everything through. Enter is '\r', backspace '\b'.
+// characters selected, or a null QChar to discard the key: the grid cells' key rules (GridCellKeys),
+// Signed for mode 0 (signed decimal numbers), Digits for mode 1 (unsigned integers), Any (everything
+// through) for other modes. Enter is '\r', backspace '\b'.
 QChar AllowNumberOnly(const QString& text, int cursor, int selectionLength, QChar Key, int Mode);
 
 // The text after mode 0's clean-up of a misplaced minus sign (a minus anywhere but first removes every

@@ -3,11 +3,13 @@
 #include <QTest>
 
 #include "../support/ConfigSamples.h"
+#include "common/Tags.h"
 #include "documents/ConfigMapping.h"
 #include "engine/multidimension/MultiDimensionTypes.h"
 #include "platform/XmlFile.h"
 
 Q_DECLARE_METATYPE(ConfigSnapshot)
+Q_DECLARE_METATYPE(ConfigMode)
 
 namespace {
 
@@ -276,6 +278,50 @@ private Q_SLOTS:
         QCOMPARE(equations->request.equations.unknowns.size(), 3);
         QCOMPARE(equations->request.equations.coefficients.size(), 3);
         QCOMPARE(equations->request.equations.unknowns.first().name, QStringLiteral("x"));
+    }
+
+    // A window's request as a configuration keeps it: the mode from the tag and page, only the range
+    // window's active page, the count as typed, and neither the animation nor the add-after flag.
+    void requestAsStored_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("characterPage");
+        QTest::addColumn<ConfigMode>("mode");
+        QTest::addColumn<bool>("numbersKept");
+        QTest::addColumn<bool>("charactersKept");
+        QTest::newRow("number page") << ModeTag::range() << false << ConfigMode::Range << true << false;
+        QTest::newRow("character page")
+            << ModeTag::range() << true << ConfigMode::Characters << false << true;
+        QTest::newRow("another mode keeps both")
+            << ModeTag::list() << false << ConfigMode::List << true << true;
+        QTest::newRow("equations") << ModeTag::equations() << false << ConfigMode::Equation << true << true;
+    }
+    void requestAsStored() {
+        QFETCH(QString, tag);
+        QFETCH(bool, characterPage);
+        QFETCH(ConfigMode, mode);
+        QFETCH(bool, numbersKept);
+        QFETCH(bool, charactersKept);
+        GenerationRequest request;
+        request.modeTag = tag;
+        request.characterSubMode = characterPage;
+        request.smallValue = "1";
+        request.bigValue = "9";
+        request.precision = "0.5";
+        request.smallChar = "a";
+        request.bigChar = "z";
+        request.count = "1";  // the count rule's value for an empty count
+        request.generationAnimation = true;
+        request.advanced.AddAfterRandom = true;
+        request.advanced.RemoveUse = true;
+        const ConfigSnapshot s = ConfigSnapshot::fromRequest(request, "");
+        QCOMPARE(s.mode, mode);
+        QCOMPARE(s.request.count, QString());
+        QVERIFY(!s.request.generationAnimation);
+        QVERIFY(!s.request.advanced.AddAfterRandom);
+        QVERIFY(s.request.advanced.RemoveUse);
+        QCOMPARE(s.request.smallValue + s.request.bigValue + s.request.precision,
+                 numbersKept ? QString("190.5") : QString());
+        QCOMPARE(s.request.smallChar + s.request.bigChar, charactersKept ? QString("az") : QString());
     }
 };
 

@@ -13,8 +13,8 @@ class TestGridRules : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // One key into a cell of the arithmetic and linear-equation grids: the text, the caret, how many
-    // characters are selected from it, the key, and whether the key is let in.
+    // One key into a cell of the arithmetic and linear-equation grids (or a limited input): the text,
+    // the caret, how many characters are selected from it, the key, and whether the key is let in.
     void cellKeys_data() {
         QTest::addColumn<Rule>("rule");
         QTest::addColumn<QString>("text");
@@ -92,6 +92,10 @@ private Q_SLOTS:
         QTest::newRow("letter: backspace") << Rule::Letter << "a" << 1 << 0 << backspace << true;
         QTest::newRow("letter: backspace in empty cell") << Rule::Letter << "" << 0 << 0 << backspace << true;
         QTest::newRow("letter: Enter") << Rule::Letter << "" << 0 << 0 << enter << false;
+
+        QTest::newRow("any: letter") << Rule::Any << "ab" << 2 << 0 << QChar(u'c') << true;
+        QTest::newRow("any: second minus and point") << Rule::Any << "-1.5" << 4 << 0 << QChar(u'-') << true;
+        QTest::newRow("any: Enter") << Rule::Any << "" << 0 << 0 << enter << true;
     }
     void cellKeys() {
         QFETCH(Rule, rule);

@@ -29,6 +29,10 @@ public:
     // Writes a stored request into the controls: type and form first (they reset the grid), then the
     // stored rows, the count in black and the switch.
     void writeRequest(const GenerationRequest& request);
+    std::optional<ConfigSnapshot> readConfig() override {
+        return ConfigSnapshot::fromRequest(readRequest(), inputs().count);
+    }
+    void writeConfig(const ConfigSnapshot& snapshot) override { writeRequest(snapshot.request); }
 
 protected:
     ModeCheck check() const override { return ArithmeticForm::check(inputs()); }

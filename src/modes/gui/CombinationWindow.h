@@ -27,6 +27,10 @@ public:
     CombinationForm::Inputs inputs() const;
     // Writes a stored request into the controls, in black.
     void writeRequest(const GenerationRequest& request);
+    std::optional<ConfigSnapshot> readConfig() override {
+        return ConfigSnapshot::fromRequest(readRequest(), inputs().count);
+    }
+    void writeConfig(const ConfigSnapshot& snapshot) override { writeRequest(snapshot.request); }
     // setitemcount: applies the group count.
     void setitemcountClick();
 

@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 
 #include "GridModeWidgets.h"
-#include "widgets/InputLimit.h"
 #include "ModeWidgets.h"
 #include "WorksheetExport.h"
 #include "common/WholeNumber.h"
 #include "engine/equations/EquationSetup.h"
+#include "widgets/InputLimit.h"
 #include "widgets/ModeLook.h"
 
 namespace {
@@ -165,6 +165,12 @@ EquationForm::Inputs EquationWindow::inputs() const {
     in.count = InputLimit::textOrEmpty(m_testcount, countPrompt());
     in.newlineRecord = m_randomnewline->isChecked();
     return in;
+}
+
+std::optional<ConfigSnapshot> EquationWindow::readConfig() {
+    ConfigSnapshot snapshot = ConfigSnapshot::fromRequest(readRequest(), inputs().count);
+    snapshot.elementCount = elementCount();
+    return snapshot;
 }
 
 QString EquationWindow::elementCount() const {

@@ -31,6 +31,11 @@ public:
     // Writes a stored request into the controls: the element count as stored, one row per stored term
     // in both grids, the count in black and the switch.
     void writeRequest(const GenerationRequest& request, const QString& elementCount);
+    // With the element count as typed.
+    std::optional<ConfigSnapshot> readConfig() override;
+    void writeConfig(const ConfigSnapshot& snapshot) override {
+        writeRequest(snapshot.request, snapshot.elementCount);
+    }
 
     // `setelementcount`: checks the element count and sets both grids and `eqquery` to it; false (after
     // the warning) when the count is unusable.

@@ -124,6 +124,12 @@ GenerationRequest ListWindow::readRequest() {
     return ListForm::request(inputs(), advancedEntry());
 }
 
+std::optional<ConfigSnapshot> ListWindow::readConfig() {
+    ConfigSnapshot snapshot = ConfigSnapshot::fromRequest(readRequest(), inputs().count);
+    snapshot.request = ListForm::configurationRequest(std::move(snapshot.request));
+    return snapshot;
+}
+
 void ListWindow::writeRequest(const GenerationRequest& request) {
     if (m_userows->isChecked() != request.useRows) {
         m_userows->setChecked(request.useRows);

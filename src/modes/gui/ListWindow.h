@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "modes/ListWindowLogic.h"
 #include "ModeWindow.h"
 #include "forms/ListForm.h"
+#include "modes/ListWindowLogic.h"
 
 class QCheckBox;
 class QLabel;
@@ -30,6 +30,8 @@ public:
     // Fills the controls from a request (a configuration being applied): one line in black, or the
     // rows in the popup with "多行" in blue.
     void writeRequest(const GenerationRequest& request);
+    std::optional<ConfigSnapshot> readConfig() override;
+    void writeConfig(const ConfigSnapshot& snapshot) override { writeRequest(snapshot.request); }
     int advancedContext() const override { return AdvancedContext::List; }
     void leaving() override;
 

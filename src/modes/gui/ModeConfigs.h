@@ -2,24 +2,23 @@
 #pragma once
 
 #include <QList>
-#include <functional>
 
-#include "modes/ModeInfo.h"
 #include "documents/ConfigSnapshot.h"
+#include "modes/ModeInfo.h"
 
 class ModeWindow;
 
-// How each job-driven mode window turns its controls into a configuration and a configuration back
-// into its controls. One row per configuration mode; a mode window joins by adding its row(s) in
-// ModeConfigs.cpp.
+// Which window holds each configuration mode. The windows read and write their own configurations
+// (ModeWindow::readConfig and writeConfig); a mode window joins by overriding both and adding its
+// row(s) in ModeConfigs.cpp. The range window holds two modes, one per page.
 struct ModeConfigBinding {
     ConfigMode mode;
     ModeKind window;
-    // The window's controls (prompts as empty texts) and its advanced entry. The range window reads
-    // its active page, so its two rows share one reader.
-    std::function<ConfigSnapshot(ModeWindow&)> read;
-    // Writes the configuration's values into the controls.
-    std::function<void(ModeWindow&, const ConfigSnapshot&)> write;
+    // The controls of `target`, the row's window, as a configuration (another window reads as an
+    // empty configuration of the row's mode).
+    ConfigSnapshot read(ModeWindow& target) const;
+    // Writes the configuration's values into the controls of `target`.
+    void write(ModeWindow& target, const ConfigSnapshot& snapshot) const;
 };
 
 namespace ModeConfigs {

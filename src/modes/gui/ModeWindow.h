@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 
 #include "ModeEnvironment.h"
+#include "documents/ConfigSnapshot.h"
 #include "forms/ModeForm.h"
 #include "modes/ModeInfo.h"
 #include "services/GenerationDriver.h"
@@ -67,6 +69,12 @@ public:
     // The advanced-parameter context of the window's current page ("高级" link, add-after update);
     // 0 = none.
     virtual int advancedContext() const { return 0; }
+
+    // Configurations: the controls as a configuration keeps them (prompts as empty texts, with the
+    // advanced entry), and a configuration written back into the controls. Windows without
+    // configurations read none and write nothing; ModeConfigs says which window holds which mode.
+    virtual std::optional<ConfigSnapshot> readConfig() { return std::nullopt; }
+    virtual void writeConfig(const ConfigSnapshot&) {}
 
     // Showing and switching (ModeWindows drives these).
     // The window placed directly below this one: the record window unless a subclass has its own.

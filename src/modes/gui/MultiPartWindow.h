@@ -30,6 +30,12 @@ public:
     // Writes a stored request into the controls, in black; without `formatChosen` the current format
     // choice stays.
     void writeRequest(const GenerationRequest& request, bool formatChosen);
+    std::optional<ConfigSnapshot> readConfig() override {
+        return ConfigSnapshot::fromRequest(readRequest(), inputs().count);
+    }
+    void writeConfig(const ConfigSnapshot& snapshot) override {
+        writeRequest(snapshot.request, snapshot.formatChosen);
+    }
     // setws: applies the dimension count.
     void setwsClick();
 

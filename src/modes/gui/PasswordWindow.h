@@ -21,6 +21,10 @@ public:
     PasswordForm::Inputs inputs() const;
     // Fills the controls from a request (a configuration being applied), values in black.
     void writeRequest(const GenerationRequest& request);
+    std::optional<ConfigSnapshot> readConfig() override {
+        return ConfigSnapshot::fromRequest(readRequest(), inputs().count);
+    }
+    void writeConfig(const ConfigSnapshot& snapshot) override { writeRequest(snapshot.request); }
 
 protected:
     ModeCheck check() const override { return PasswordForm::check(inputs()); }

@@ -9,9 +9,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "widgets/InputLimit.h"
 #include "ModeWidgets.h"
 #include "modes/RangeKeys.h"
+#include "widgets/InputLimit.h"
 
 namespace {
 
@@ -168,6 +168,11 @@ void RangeWindow::writeRequest(const GenerationRequest& request) {
 
 QLineEdit* RangeWindow::countInput() const {
     return m_fwmodetype->currentIndex() == 1 ? m_charrandomcount : m_randomcount;
+}
+
+std::optional<ConfigSnapshot> RangeWindow::readConfig() {
+    const RangeForm::Inputs in = inputs();
+    return ConfigSnapshot::fromRequest(readRequest(), in.characterPage ? in.charCount : in.count);
 }
 
 GenerationRequest RangeWindow::readRequest() {

@@ -25,6 +25,9 @@ public:
     // Fills the controls from a request (a configuration being applied): the request's page, every
     // value written in black so that none is taken for a prompt.
     void writeRequest(const GenerationRequest& request);
+    // The active page's values and count.
+    std::optional<ConfigSnapshot> readConfig() override;
+    void writeConfig(const ConfigSnapshot& snapshot) override { writeRequest(snapshot.request); }
 
 protected:
     ModeCheck check() const override { return RangeForm::check(inputs()); }

@@ -55,6 +55,8 @@ private Q_SLOTS:
                                             << "";
         QTest::newRow("zero precision") << RangeInputs{"1", "9", "0.0"} << "精确度不能为0！"
                                         << "";
+        QTest::newRow("whole zero precision") << RangeInputs{"1", "2", "00"} << "精确度不能为0！"
+                                              << "";
         QTest::newRow("not multiple") << RangeInputs{"1", "10", "3"} << "最小值和最大值必须能被精确度整除！"
                                       << "";
         QTest::newRow("decimal not multiple")
@@ -109,6 +111,8 @@ private Q_SLOTS:
         QTest::newRow("empty") << PasswordInputs{"", true} << "密码长度不能为空！"
                                << "";
         QTest::newRow("zero before options") << PasswordInputs{"00"} << "密码长度不能为0！"
+                                             << "";
+        QTest::newRow("zero with an option") << PasswordInputs{"0", true} << "密码长度不能为0！"
                                              << "";
         QTest::newRow("too long") << PasswordInputs{"10001", true} << "密码长度最高不可超过10000！"
                                   << "";
