@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "common/MessageText.h"
-#include "widgets/InputLimit.h"
 #include "platform/gui/DialogService.h"
 #include "processing/NewLineFile.h"
 #include "processing/RecordDispose.h"
+#include "widgets/InputLimit.h"
 #include "widgets/RecordLook.h"
 
 NewLineDialog::NewLineDialog(DialogService& dialogs, IHelp& help, QWidget* parent)
@@ -80,12 +80,10 @@ void NewLineDialog::lineClick() {
         return;
     }
     hide();
-    if (startJob)
-        startJob(RecordDispose::newLineCount(field));
+    Q_EMIT jobRequested(RecordDispose::newLineCount(field));
     m_count = field;
     m_auto = m_lineauto->isChecked();
-    if (settingsChanged)
-        settingsChanged();
+    Q_EMIT settingsChanged();
     const QString error = NewLineFile::write(m_auto, field);
     if (!error.isEmpty())
         m_dialogs.error(parentWidget(), tr("保存出错"),
