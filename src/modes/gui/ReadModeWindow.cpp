@@ -15,11 +15,12 @@ ReadModeWindow::ReadModeWindow(ModeEnvironment& environment, const ModeInfo& inf
     // "开始" runs the window's own start step in place of the generate protocol.
     disconnect(randombotton(), &QPushButton::clicked, this, nullptr);
     connect(randombotton(), &QPushButton::clicked, this, [this] { start(); });
-    m_result->onGenerateKey = [this] {
+    connect(m_result.get(), &ResultWindow::generateKeyPressed, this, [this] {
         if (randombotton()->isEnabled())
             randombotton()->click();
-    };
-    m_result->onClosed = [this] { this->environment().windows.closeProgram(); };
+    });
+    connect(m_result.get(), &ResultWindow::closed, this,
+            [this] { this->environment().windows.closeProgram(); });
 }
 
 ReadModeWindow::~ReadModeWindow() = default;
