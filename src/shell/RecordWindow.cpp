@@ -19,14 +19,10 @@
 #include "DataSortStatCommands.h"
 #include "FloatWindow.h"
 #include "GenerationDriver.h"
-#include "widgets/GenerationEdit.h"
-#include "widgets/InputDialog.h"
 #include "JobMessages.h"
 #include "JobSignalling.h"
 #include "ProcessingDriver.h"
 #include "RecordBoxes.h"
-#include "widgets/RecordEditor.h"
-#include "widgets/RecordLook.h"
 #include "RecordProcessing.h"
 #include "RecordSearchCommands.h"
 #include "RecordTabStrip.h"
@@ -45,6 +41,10 @@
 #include "processing/ProcessingJob.h"
 #include "shell/FormType.h"
 #include "shell/RandomFile.h"
+#include "widgets/GenerationEdit.h"
+#include "widgets/InputDialog.h"
+#include "widgets/RecordEditor.h"
+#include "widgets/RecordLook.h"
 
 namespace {
 // The designed sizes count the window's frame; Qt's sizes do not.
@@ -100,7 +100,6 @@ RecordWindow::~RecordWindow() {
     if (m_help.UseHelper && m_help.ICCE != nullptr)
         m_help.ICCE->unload(QStringLiteral("Peedy"));
     // The tray icon belongs to the services, which outlive this window and its menu.
-    m_services.tray->onClicked = nullptr;
     m_services.tray->setMenu(nullptr);
 }
 
@@ -217,7 +216,7 @@ void RecordWindow::readSettings(const QStringList& arguments) {
         m_floatwin->show();
     if (m_services.tray->isAvailable()) {
         m_services.tray->setMenu(m_trayMenu->menu());
-        m_services.tray->onClicked = [this] { m_trayMenu->restoreApplication(); };
+        connect(m_services.tray.get(), &TrayIcon::clicked, m_trayMenu, &TrayMenu::restoreApplication);
         m_services.tray->show(QStringLiteral("Zorvane"));
     }
 
@@ -367,10 +366,10 @@ void RecordWindow::askNewTab(bool fromNewTab) {
         if (fromNewTab)
             showTabContents(m_tabs.switchTo(position, showingContents()));
         selectTab(position);
+        saveTabNames();
     };
     // Closed without a name: the strip goes back to the tab whose record the boxes show.
     const auto cancelled = [this] { selectTab(m_tabs.current()); };
-    m_input->afterAccept = [this] { saveTabNames(); };
     m_input->ask(tr("新的选项卡的名称"), tr("选项卡的名称可以为任意字符，作为选项卡的标识。"), QString(),
                  accepted, cancelled);
 }
