@@ -17,18 +17,19 @@
 #include "animation/gui/ProcessAnimationDialog.h"
 #include "animation/gui/ProcessAnimationWindow.h"
 #include "animation/gui/SoundAnimationDialog.h"
+#include "documents/ConfigDocument.h"
+#include "documents/StyleDocument.h"
 #include "forms/RangeForm.h"
 #include "platform/IniFile.h"
 #include "platform/gui/CompanionWindow.h"
 #include "platform/gui/FontColourDialog.h"
-#include "shell/FloatWindow.h"
-#include "widgets/InputDialog.h"
-#include "shell/JobMessages.h"
-#include "shell/JobSignalling.h"
 #include "processing/gui/SearchDialog.h"
 #include "processing/gui/SortDialog.h"
 #include "processing/gui/StatisticsDialog.h"
 #include "processing/gui/TextViewer.h"
+#include "shell/FloatWindow.h"
+#include "shell/JobMessages.h"
+#include "shell/JobSignalling.h"
 #include "shell/TrayMenu.h"
 #include "shell/WaitPages.h"
 #include "support/EnglishInterface.h"
@@ -38,6 +39,7 @@
 #include "tools/gui/NewLineTool.h"
 #include "tools/gui/RecordUpgradeWindow.h"
 #include "tools/gui/SettingsDialog.h"
+#include "widgets/InputDialog.h"
 
 namespace {
 using Build = std::function<std::unique_ptr<QWidget>()>;
@@ -91,6 +93,9 @@ class TestEnglishShell : public QObject {
     Q_OBJECT
     ShellFixture fixture;
     std::unique_ptr<FileConvert> fileConvert;
+    // Empty documents for the settings dialog: no configuration or style to choose.
+    ConfigDocument configs;
+    StyleDocument styles;
 
     RecordWindow& record() { return *fixture.window; }
 
@@ -185,8 +190,8 @@ private Q_SLOTS:
                                             std::pair{"settings: mode", Purpose::DefaultMode},
                                             std::pair{"settings: configuration", Purpose::DefaultConfig},
                                             std::pair{"settings: styles", Purpose::DefaultStyle}}) {
-            QTest::newRow(name) << Build([&dialogs, &help, purpose] {
-                auto settings = std::make_unique<SettingsDialog>(dialogs, help);
+            QTest::newRow(name) << Build([this, &dialogs, &help, purpose] {
+                auto settings = std::make_unique<SettingsDialog>(dialogs, help, configs, styles);
                 settings->showFor(purpose);
                 return std::unique_ptr<QWidget>(std::move(settings));
             });
@@ -260,7 +265,7 @@ private Q_SLOTS:
     // The time-out switched to milliseconds through the English unit box is stored as in Chinese.
     void timeoutStoredUnchanged() {
         ShellFixture::writeFile("timepass.dat", "2000 s\r\n");
-        SettingsDialog settings(*fixture.services.dialogs, record().help());
+        SettingsDialog settings(*fixture.services.dialogs, record().help(), configs, styles);
         settings.showFor(SettingsDialog::Purpose::Timeout);
         auto* units = settings.findChild<QComboBox*>("xunits");
         QCOMPARE(units->currentText(), QString("seconds"));

@@ -25,13 +25,13 @@
 #include "modes/gui/RangeWindow.h"
 #include "platform/IniFile.h"
 #include "platform/XmlFile.h"
-#include "widgets/GenerationEdit.h"
 #include "shell/JobSignalling.h"
-#include "widgets/RecordEditor.h"
 #include "support/ConfigSamples.h"
 #include "tools/gui/FolderChooser.h"
 #include "tools/gui/SettingsDialog.h"
 #include "tools/gui/ToolCommands.h"
+#include "widgets/GenerationEdit.h"
+#include "widgets/RecordEditor.h"
 
 namespace {
 
@@ -78,8 +78,10 @@ struct Program {
         styleCommands =
             std::make_unique<StyleCommands>(record.menus().generation, record.menus().record, *styles);
         styleCommands->setMenus();
-        settings = std::make_unique<SettingsDialog>(*shell.services.dialogs, record.help());
-        settings->timeoutChanged = [&record](int ms) { record.signalling().setTimeoutInterval(ms); };
+        settings = std::make_unique<SettingsDialog>(*shell.services.dialogs, record.help(),
+                                                    configs->document(), styles->document());
+        QObject::connect(settings.get(), &SettingsDialog::timeoutChanged, &record,
+                         [&record](int ms) { record.signalling().setTimeoutInterval(ms); });
         chooser = std::make_unique<FolderChooser>();
         tools = std::make_unique<ToolCommands>(*windows, *settings, *chooser, *configs, *styles,
                                                *shell.services.dialogs, record.help());
