@@ -24,15 +24,15 @@
 #include "modes/gui/RangeWindow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/PlatformServices.h"
-#include "shell/DataSortStatCommands.h"
-#include "shell/JobSignalling.h"
-#include "widgets/RecordEditor.h"
-#include "shell/RecordSearchCommands.h"
-#include "shell/RecordWindow.h"
 #include "processing/gui/SearchDialog.h"
 #include "processing/gui/SortDialog.h"
+#include "shell/DataSortStatCommands.h"
+#include "shell/JobSignalling.h"
+#include "shell/RecordSearchCommands.h"
+#include "shell/RecordWindow.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingServices.h"
+#include "widgets/RecordEditor.h"
 
 namespace {
 
@@ -177,7 +177,9 @@ int main(int argc, char* argv[]) {
     ModeEnvironment environment{record, services, advanced, windows, {}};
     RangeWindow range(environment);
     windows.add(&range);
-    record.sortStat().showingModeTag = [&windows] { return windows.current()->modeTag(); };
+    QObject::connect(
+        &windows, &ModeWindows::currentChanged, &record.sortStat(),
+        [&record](ModeWindow* window) { record.sortStat().setShowingModeTag(window->modeTag()); });
     record.show();
     windows.show(&range);
     StallProbe probe;

@@ -32,13 +32,13 @@
 #include "platform/ProgramFolder.h"
 #include "platform/gui/PlatformServices.h"
 #include "platform/gui/ProgramPicture.h"
-#include "shell/DataSortStatCommands.h"
-#include "widgets/RecordEditor.h"
-#include "shell/RecordMenus.h"
-#include "shell/RecordWindow.h"
 #include "processing/gui/StatisticsDialog.h"
 #include "processing/gui/TextViewer.h"
+#include "shell/DataSortStatCommands.h"
+#include "shell/RecordMenus.h"
+#include "shell/RecordWindow.h"
 #include "support/RecordingServices.h"
+#include "widgets/RecordEditor.h"
 
 namespace {
 
@@ -106,9 +106,9 @@ int main(int argc, char* argv[]) {
     ConfigCommands configCommands(windows, configCenter, advanced);
     configCommands.setMenus();
     // The statistics dialog chooses its way by the showing mode window, as in the program.
-    record.sortStat().showingModeTag = [&windows] {
-        return windows.current() ? windows.current()->modeTag() : QString();
-    };
+    QObject::connect(
+        &windows, &ModeWindows::currentChanged, &record.sortStat(),
+        [&record](ModeWindow* window) { record.sortStat().setShowingModeTag(window->modeTag()); });
 
     bool ok = true;
     record.show();

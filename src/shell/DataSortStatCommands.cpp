@@ -7,10 +7,6 @@
 
 #include "ProcessingDriver.h"
 #include "RecordBoxes.h"
-#include "widgets/RecordEditor.h"
-#include "processing/gui/SortDialog.h"
-#include "processing/gui/StatisticsDialog.h"
-#include "processing/gui/TextViewer.h"
 #include "common/MessageText.h"
 #include "common/Tags.h"
 #include "platform/ProgramFolder.h"
@@ -21,6 +17,10 @@
 #include "processing/RecordStat.h"
 #include "processing/RecordText.h"
 #include "processing/StatInfoFile.h"
+#include "processing/gui/SortDialog.h"
+#include "processing/gui/StatisticsDialog.h"
+#include "processing/gui/TextViewer.h"
+#include "widgets/RecordEditor.h"
 
 DataSortStatCommands::DataSortStatCommands(QWidget* window, RecordEditor* record, ProcessingDriver& driver,
                                            DialogService& dialogs, QAction* sort, QAction* stat)
@@ -41,11 +41,11 @@ DataSortStatCommands::DataSortStatCommands(QWidget* window, RecordEditor* record
 DataSortStatCommands::~DataSortStatCommands() = default;
 
 bool DataSortStatCommands::rangeShowing() const {
-    return showingModeTag && showingModeTag() == ModeTag::range();
+    return m_showingModeTag == ModeTag::range();
 }
 
 QString DataSortStatCommands::statSection() const {
-    return StatInfoFile::sectionFor(showingModeTag ? showingModeTag() : QString());
+    return StatInfoFile::sectionFor(m_showingModeTag);
 }
 
 void DataSortStatCommands::showSort() {

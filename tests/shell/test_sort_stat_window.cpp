@@ -10,22 +10,20 @@
 
 #include "ShellFixture.h"
 #include "common/Tags.h"
-#include "shell/DataSortStatCommands.h"
 #include "processing/gui/HistogramView.h"
-#include "shell/JobSignalling.h"
-#include "widgets/RecordEditor.h"
 #include "processing/gui/SortDialog.h"
 #include "processing/gui/StatisticsDialog.h"
 #include "processing/gui/TextViewer.h"
+#include "shell/DataSortStatCommands.h"
+#include "shell/JobSignalling.h"
+#include "widgets/RecordEditor.h"
 
 class TestSortStatWindow : public QObject {
     Q_OBJECT
     ShellFixture fixture;
 
     DataSortStatCommands& commands() { return fixture.window->sortStat(); }
-    void showing(const QString& tag) {
-        commands().showingModeTag = [tag] { return tag; };
-    }
+    void showing(const QString& tag) { commands().setShowingModeTag(tag); }
     bool runAndWait(QPushButton* button) {
         QSignalSpy applied(&commands(), &DataSortStatCommands::applied);
         button->click();

@@ -15,8 +15,8 @@
 
 #include "ModeMenus.h"
 #include "ModeWindow.h"
-#include "modes/PairPlacement.h"
 #include "common/ProductInfo.h"
+#include "modes/PairPlacement.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/DialogService.h"
@@ -149,6 +149,7 @@ ModeWindow* ModeWindows::window(const QString& name) const {
 
 void ModeWindows::show(ModeWindow* window) {
     m_current = window;
+    Q_EMIT currentChanged(window);
     window->showPlaced();
 }
 

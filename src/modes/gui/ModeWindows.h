@@ -82,6 +82,8 @@ Q_SIGNALS:
     // otherwise the item's own name
     // ("configmanaging", "configadding", "inmakinganimate", "passtimesetting", ...).
     void commandRequested(ModeWindow* window, const QString& command, const QString& argument);
+    // `window` became the showing one (start-up, switching).
+    void currentChanged(ModeWindow* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
