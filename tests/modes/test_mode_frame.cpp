@@ -20,6 +20,7 @@
 #include "shell/JobSignalling.h"
 #include "support/RecordingHelperCharacter.h"
 #include "widgets/GridSet.h"
+#include "widgets/ModeLook.h"
 
 namespace {
 
@@ -714,4 +715,3 @@ int main(int argc, char** argv) {
     return QTest::qExec(&frame, argc, argv) | QTest::qExec(&grid, argc, argv);
 }
 #include "test_mode_frame.moc"
-#include "widgets/ModeLook.h"
