@@ -178,7 +178,9 @@ int main(int argc, char* argv[]) {
     ModeWindows windows(environment);
     RangeWindow range(environment);
     windows.add(&range);
-    record.sortStat().showingModeTag = [&windows] { return windows.current()->modeTag(); };
+    QObject::connect(
+        &windows, &ModeWindows::currentChanged, &record.sortStat(),
+        [&record](ModeWindow* window) { record.sortStat().setShowingModeTag(window->modeTag()); });
     record.show();
     windows.show(&range);
     StallProbe probe;

@@ -107,9 +107,9 @@ int main(int argc, char* argv[]) {
     ConfigCommands configCommands(windows, configCenter, advanced);
     configCommands.setMenus();
     // The statistics dialog chooses its way by the showing mode window, as in the program.
-    record.sortStat().showingModeTag = [&windows] {
-        return windows.current() ? windows.current()->modeTag() : QString();
-    };
+    QObject::connect(
+        &windows, &ModeWindows::currentChanged, &record.sortStat(),
+        [&record](ModeWindow* window) { record.sortStat().setShowingModeTag(window->modeTag()); });
 
     bool ok = true;
     record.show();

@@ -22,14 +22,16 @@ QString stopped() {
 
 SoundPlayback::SoundPlayback(MediaPlayer& player, std::function<void(const QString&)> showState,
                              std::function<void(const QString&)> showFailure)
-    : m_player(player), m_showState(std::move(showState)), m_showFailure(std::move(showFailure)) {
-    m_player.onEnded = [this] { ended(); };
-    m_player.onFailed = [this](const QString& reason) { failed(reason); };
-}
+    : m_player(player),
+      m_showState(std::move(showState)),
+      m_showFailure(std::move(showFailure)),
+      m_ended(QObject::connect(&m_player, &MediaPlayer::ended, [this] { ended(); })),
+      m_failed(QObject::connect(&m_player, &MediaPlayer::failed,
+                                [this](const QString& reason) { failed(reason); })) {}
 
 SoundPlayback::~SoundPlayback() {
-    m_player.onEnded = nullptr;
-    m_player.onFailed = nullptr;
+    QObject::disconnect(m_ended);
+    QObject::disconnect(m_failed);
 }
 
 bool SoundPlayback::holdsExistingFile() const {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMetaObject>
 #include <QString>
 #include <functional>
 
@@ -36,6 +37,8 @@ private:
     MediaPlayer& m_player;
     std::function<void(const QString&)> m_showState;
     std::function<void(const QString&)> m_showFailure;
+    QMetaObject::Connection m_ended;
+    QMetaObject::Connection m_failed;
     QString m_path;
     bool m_repeat = false;
 };

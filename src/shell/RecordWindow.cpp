@@ -105,7 +105,6 @@ RecordWindow::~RecordWindow() {
     if (m_help.UseHelper && m_help.ICCE != nullptr)
         m_help.ICCE->unload(QStringLiteral("Peedy"));
     // The tray icon belongs to the services, which outlive this window and its menu.
-    m_services.tray->onClicked = nullptr;
     m_services.tray->setMenu(nullptr);
 }
 
@@ -218,7 +217,7 @@ void RecordWindow::readSettings(const QStringList& arguments) {
         m_floatwin->show();
     if (m_services.tray->isAvailable()) {
         m_services.tray->setMenu(m_trayMenu->menu());
-        m_services.tray->onClicked = [this] { m_trayMenu->restoreApplication(); };
+        connect(m_services.tray.get(), &TrayIcon::clicked, m_trayMenu, &TrayMenu::restoreApplication);
         m_services.tray->show(QStringLiteral("Zorvane"));
     }
 
@@ -364,10 +363,10 @@ void RecordWindow::askNewTab(bool fromNewTab) {
         if (fromNewTab)
             showTabContents(m_tabs.switchTo(position, showingContents()));
         selectTab(position);
+        saveTabNames();
     };
     // Closed without a name: the strip goes back to the tab whose record the boxes show.
     const auto cancelled = [this] { selectTab(m_tabs.current()); };
-    m_input->afterAccept = [this] { saveTabNames(); };
     m_input->ask(tr("新的选项卡的名称"), tr("选项卡的名称可以为任意字符，作为选项卡的标识。"), QString(),
                  accepted, cancelled);
 }

@@ -100,8 +100,6 @@ void InputDialog::okClick() {
     m_information->clear();
     if (m_accept)
         m_accept(text);
-    if (afterAccept)
-        afterAccept();
 }
 
 void InputDialog::closeEvent(QCloseEvent* event) {

@@ -27,8 +27,6 @@ public:
     // `cancelled` runs when it closes without an accepted input.
     void ask(const QString& purpose, const QString& notice, const QString& preset, Accept accept,
              std::function<void()> cancelled = {});
-    // Runs after every accepted input (the record window saves its tab list there).
-    std::function<void()> afterAccept;
 
     QString purpose() const { return m_purpose; }
 

@@ -50,10 +50,10 @@ struct Program {
         center = std::make_unique<StyleCenter>(*shell.services.dialogs, record.input(), record.help(),
                                                record.randomvalue(), record.randrecord());
         openMessage = center->open(StyleFile::path());
-        center->applied = [this, &record](QWidget* box) {
+        QObject::connect(center.get(), &StyleCenter::lookApplied, &record, [this, &record](QWidget* box) {
             ++laidOut;
             record.boxLookChanged(box);
-        };
+        });
         commands = std::make_unique<StyleCommands>(record.menus().generation, record.menus().record, *center);
         commands->setMenus();
     }

@@ -115,7 +115,7 @@ private Q_SLOTS:
         open(false);
         QVERIFY(!tray().visible);
         QCOMPARE(tray().menu, nullptr);
-        QVERIFY(!tray().onClicked);
+        QVERIFY(!tray().listened());
         // The menu still serves the float window.
         trayItem("trayminimizing")->trigger();
         QVERIFY(!record().isVisible());
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QVERIFY(record().floatWindow().isVisible());
         QCOMPARE(tray().balloons.size(), 1);
         QVERIFY(tray().balloons.first().startsWith("Zorvane|"));
-        tray().onClicked();
+        tray().click();
         QVERIFY(record().isVisible());
         QVERIFY(made.front()->isVisible());
         QVERIFY(!record().trayMenu().hiddenToTray());

@@ -10,7 +10,6 @@
 #include "ModeTestFixture.h"
 #include "common/ValueList.h"
 #include "engine/AdvancedParams.h"
-#include "forms/ListForm.h"
 #include "modes/ListWindowLogic.h"
 #include "modes/gui/ListWindow.h"
 #include "modes/gui/ModeEnvironment.h"

@@ -374,6 +374,14 @@ private Q_SLOTS:
     void switchingHidesAndShows() {
         ModeWindow* range = make(ModeKind::Range);
         ModeWindow* list = make(ModeKind::List);
+        // Every change of the showing window is announced, and only those.
+        QSignalSpy changed(windows.get(), &ModeWindows::currentChanged);
+        const auto announced = [&changed] {
+            QList<ModeWindow*> shown;
+            for (const QList<QVariant>& arguments : std::as_const(changed))
+                shown.append(arguments.at(0).value<ModeWindow*>());
+            return shown;
+        };
         windows->show(range);
         range->menus().action("ljmode")->trigger();
         QVERIFY(!range->isVisible());
@@ -387,6 +395,7 @@ private Q_SLOTS:
         list->menus().action("fwmode")->trigger();
         QCOMPARE(windows->current(), range);
         QVERIFY(range->isVisible() && !list->isVisible());
+        QCOMPARE(announced(), (QList<ModeWindow*>{range, list, range}));
     }
 
     // softquery.ini names the first window; one that does not exist (yet) or no tag at all shows the

@@ -142,8 +142,7 @@ private Q_SLOTS:
             QVERIFY(player.calls.isEmpty());
         }
         // Gone with the window: the player's notifications reach nobody.
-        QVERIFY(!player.onEnded);
-        QVERIFY(!player.onFailed);
+        QVERIFY(!player.listened());
     }
 
     void fittedKeepsProportions_data() {

@@ -17,6 +17,8 @@
 #include "animation/gui/ProcessAnimationDialog.h"
 #include "animation/gui/ProcessAnimationWindow.h"
 #include "animation/gui/SoundAnimationDialog.h"
+#include "documents/ConfigDocument.h"
+#include "documents/StyleDocument.h"
 #include "forms/RangeForm.h"
 #include "platform/IniFile.h"
 #include "platform/gui/CompanionWindow.h"
@@ -91,6 +93,9 @@ class TestEnglishShell : public QObject {
     Q_OBJECT
     ShellFixture fixture;
     std::unique_ptr<FileConvert> fileConvert;
+    // Empty documents for the settings dialog: no configuration or style to choose.
+    ConfigDocument configs;
+    StyleDocument styles;
 
     RecordWindow& record() { return *fixture.window; }
 
@@ -185,8 +190,8 @@ private Q_SLOTS:
                                             std::pair{"settings: mode", Purpose::DefaultMode},
                                             std::pair{"settings: configuration", Purpose::DefaultConfig},
                                             std::pair{"settings: styles", Purpose::DefaultStyle}}) {
-            QTest::newRow(name) << Build([&dialogs, &help, purpose] {
-                auto settings = std::make_unique<SettingsDialog>(dialogs, help);
+            QTest::newRow(name) << Build([this, &dialogs, &help, purpose] {
+                auto settings = std::make_unique<SettingsDialog>(dialogs, help, configs, styles);
                 settings->showFor(purpose);
                 return std::unique_ptr<QWidget>(std::move(settings));
             });
@@ -260,7 +265,7 @@ private Q_SLOTS:
     // The time-out switched to milliseconds through the English unit box is stored as in Chinese.
     void timeoutStoredUnchanged() {
         ShellFixture::writeFile("timepass.dat", "2000 s\r\n");
-        SettingsDialog settings(*fixture.services.dialogs, record().help());
+        SettingsDialog settings(*fixture.services.dialogs, record().help(), configs, styles);
         settings.showFor(SettingsDialog::Purpose::Timeout);
         auto* units = settings.findChild<QComboBox*>("xunits");
         QCOMPARE(units->currentText(), QString("seconds"));

@@ -23,9 +23,7 @@ class TestSortStatWindow : public QObject {
     ShellFixture fixture;
 
     DataSortStatCommands& commands() { return fixture.window->sortStat(); }
-    void showing(const QString& tag) {
-        commands().showingModeTag = [tag] { return tag; };
-    }
+    void showing(const QString& tag) { commands().setShowingModeTag(tag); }
     bool runAndWait(QPushButton* button) {
         QSignalSpy applied(&commands(), &DataSortStatCommands::applied);
         button->click();

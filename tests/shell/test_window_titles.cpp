@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "ShellFixture.h"
+#include "documents/ConfigDocument.h"
+#include "documents/StyleDocument.h"
 #include "engine/AdvancedParams.h"
 #include "modes/gui/ModeEnvironment.h"
 #include "modes/gui/ModeWindows.h"
@@ -24,6 +26,8 @@ class TestWindowTitles : public QObject {
     Q_OBJECT
     ShellFixture m_shell;
     AdvancedTable m_advanced;
+    ConfigDocument m_configs;
+    StyleDocument m_styles;
     std::unique_ptr<ModeWindows> m_windows;
     std::unique_ptr<ModeEnvironment> m_environment;
     std::vector<std::unique_ptr<QWidget>> m_owned;
@@ -48,7 +52,8 @@ private Q_SLOTS:
         auto* image = own(std::make_unique<PictureModeWindow>(*m_environment));
         m_windows->add(static_cast<ModeWindow*>(range));
         m_windows->add(static_cast<ModeWindow*>(image));
-        auto* settings = own(std::make_unique<SettingsDialog>(*m_shell.services.dialogs, record.help()));
+        auto* settings = own(
+            std::make_unique<SettingsDialog>(*m_shell.services.dialogs, record.help(), m_configs, m_styles));
         auto* newLine = own(std::make_unique<NewLineTool>());
         auto* box = own(std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("配置文件"),
                                                       QStringLiteral("x"), QMessageBox::Ok));

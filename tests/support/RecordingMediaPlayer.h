@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMetaMethod>
 #include <QString>
 #include <QStringList>
 
@@ -14,12 +15,11 @@ public:
     void pause() override { calls.append(QStringLiteral("pause")); }
     void stop() override { calls.append(QStringLiteral("stop")); }
     void rewind() override { calls.append(QStringLiteral("rewind")); }
-    void finishPlaying() {
-        if (onEnded)
-            onEnded();
-    }
-    void failPlaying(const QString& reason) {
-        if (onFailed)
-            onFailed(reason);
+    void finishPlaying() { Q_EMIT ended(); }
+    void failPlaying(const QString& reason) { Q_EMIT failed(reason); }
+    // Whether anything still listens to the player's notifications.
+    bool listened() const {
+        return isSignalConnected(QMetaMethod::fromSignal(&MediaPlayer::ended)) ||
+               isSignalConnected(QMetaMethod::fromSignal(&MediaPlayer::failed));
     }
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMetaMethod>
 #include <QString>
 #include <QStringList>
 
@@ -25,4 +26,7 @@ public:
         balloons.append(title + u'|' + text);
     }
     void setMenu(QMenu* value) override { menu = value; }
+    void click() { Q_EMIT clicked(); }
+    // Whether anything listens to clicks on the icon.
+    bool listened() const { return isSignalConnected(QMetaMethod::fromSignal(&TrayIcon::clicked)); }
 };

@@ -80,8 +80,10 @@ struct Program {
         styleCommands =
             std::make_unique<StyleCommands>(record.menus().generation, record.menus().record, *styles);
         styleCommands->setMenus();
-        settings = std::make_unique<SettingsDialog>(*shell.services.dialogs, record.help());
-        settings->timeoutChanged = [&record](int ms) { record.signalling().setTimeoutInterval(ms); };
+        settings = std::make_unique<SettingsDialog>(*shell.services.dialogs, record.help(),
+                                                    configs->document(), styles->document());
+        QObject::connect(settings.get(), &SettingsDialog::timeoutChanged, &record,
+                         [&record](int ms) { record.signalling().setTimeoutInterval(ms); });
         chooser = std::make_unique<FolderChooser>();
         tools = std::make_unique<ToolCommands>(*windows, *settings, *chooser, *configs, *styles,
                                                *shell.services.dialogs, record.help());

@@ -15,11 +15,11 @@ AnimationSounds::AnimationSounds(MediaPlayer& player, QObject* parent)
     m_setplaysound->setSingleShot(true);
     m_setplaysound->setInterval(1);
     connect(m_setplaysound, &QTimer::timeout, this, &AnimationSounds::setplaysoundTimer);
-    m_player.onEnded = [this] { playbackEnded(); };
+    connect(&m_player, &MediaPlayer::ended, this, &AnimationSounds::playbackEnded);
 }
 
 AnimationSounds::~AnimationSounds() {
-    m_player.onEnded = nullptr;
+    disconnect(&m_player, nullptr, this, nullptr);
     stop();
 }
 

@@ -136,7 +136,7 @@ void ConfigCenter::replaceDocument(ConfigDocument document) {
     m_document = std::move(document);
     fillGrid();
     m_infobrowser->clear();
-    notifyChanged();
+    Q_EMIT listChanged();
 }
 
 void ConfigCenter::fillGrid() {
@@ -185,7 +185,7 @@ void ConfigCenter::addCurrent(const ConfigSnapshot& snapshot) {
     const int n = m_document.add(snapshot);
     fillGrid();
     selectRow(n);
-    notifyChanged();
+    Q_EMIT listChanged();
     show();
     raise();
     activateWindow();
@@ -196,8 +196,8 @@ void ConfigCenter::applyCurrent() {
     if (n == 0)
         return;  // an empty list: nothing happens, the center stays
     const std::optional<ConfigSnapshot> snapshot = ConfigMapping::fromElement(m_document.config(n));
-    if (snapshot && applier)
-        applier(*snapshot);
+    if (snapshot)
+        Q_EMIT applyRequested(*snapshot);
     hide();
 }
 
@@ -218,7 +218,7 @@ void ConfigCenter::renameCurrent() {
                         return;
                     GridSet::setCellText(m_configitem, n - 1, 1, name);
                     showDetails(n);
-                    notifyChanged();
+                    Q_EMIT listChanged();
                 });
 }
 
@@ -232,14 +232,14 @@ void ConfigCenter::deleteCurrent() {
         m_infobrowser->clear();
     else
         selectRow(std::min(n, m_document.count()));
-    notifyChanged();
+    Q_EMIT listChanged();
 }
 
 void ConfigCenter::clearAll() {
     m_document.clear();
     fillGrid();
     m_infobrowser->clear();
-    notifyChanged();
+    Q_EMIT listChanged();
 }
 
 void ConfigCenter::save() {
@@ -253,11 +253,6 @@ void ConfigCenter::save() {
     hide();
     Helper::gesture(m_help, QStringLiteral("Congratulate"));
     m_dialogs.information(this, tr("保存成功"), tr("配置保存成功！"));
-}
-
-void ConfigCenter::notifyChanged() {
-    if (changed)
-        changed();
 }
 
 // The controls follow the window's size: the list keeps its width, the details take the rest.

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 #include "documents/ConfigDocument.h"
 
@@ -46,10 +45,11 @@ public:
     void clearAll();
     void save();
 
-    // Writes a configuration into its mode window (switching windows, advanced entry). Unset: nothing.
-    std::function<void(const ConfigSnapshot&)> applier;
-    // Runs after every change of the list (the mode windows' menus follow it).
-    std::function<void()> changed;
+Q_SIGNALS:
+    // "应用": the configuration to write into its mode window (switching windows, advanced entry).
+    void applyRequested(const ConfigSnapshot& snapshot);
+    // The list changed (the mode windows' menus follow it).
+    void listChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -57,7 +57,6 @@ protected:
 private:
     void fillGrid();
     void showDetails(int n);
-    void notifyChanged();
     void placeControls();
     // The parts of the constructor: names and looks of the controls, the grid's menu, the connections.
     void setUpControls();

@@ -16,8 +16,8 @@ ConfigCommands::ConfigCommands(ModeWindows& windows, ConfigCenter& center, Advan
                                QObject* parent)
     : QObject(parent), m_windows(windows), m_center(center), m_advanced(advanced) {
     connect(&windows, &ModeWindows::commandRequested, this, &ConfigCommands::command);
-    center.applier = [this](const ConfigSnapshot& snapshot) { apply(snapshot); };
-    center.changed = [this] { setMenus(); };
+    connect(&center, &ConfigCenter::applyRequested, this, &ConfigCommands::apply);
+    connect(&center, &ConfigCenter::listChanged, this, &ConfigCommands::setMenus);
 }
 
 void ConfigCommands::setMenus() {

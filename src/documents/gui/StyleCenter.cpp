@@ -17,8 +17,8 @@
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
 #include "widgets/InputDialog.h"
-#include "widgets/RecordLook.h"
 #include "widgets/ModeLook.h"
+#include "widgets/RecordLook.h"
 
 namespace {
 constexpr int kWidth = 470;
@@ -163,7 +163,7 @@ void StyleCenter::replaceDocument(StyleDocument document) {
     if (isVisible())
         fillList();
     resetDetails();
-    notifyChanged();
+    Q_EMIT listChanged();
 }
 
 QWidget* StyleCenter::box(StyleFrame frame) const {
@@ -187,7 +187,7 @@ void StyleCenter::showFor(StyleFrame frame, bool add) {
         const int n = m_document.add(frame, StyleText::entry(QString(), BoxLook::read(box(frame))));
         m_stylelist->addItem(m_document.entry(frame, n).name);
         selectStyle(n);
-        notifyChanged();
+        Q_EMIT listChanged();
     }
     show();
     raise();
@@ -280,8 +280,7 @@ void StyleCenter::applyCurrent() {
     // The example as it stands, so an edit not yet saved is applied too.
     QWidget* target = box(m_frame);
     BoxLook::apply(target, m_example);
-    if (applied)
-        applied(target);
+    Q_EMIT lookApplied(target);
     hide();
 }
 
@@ -326,7 +325,7 @@ void StyleCenter::renameCurrent() {
                         item->setText(name);
                     // The details go back to their bare captions until a style is chosen again.
                     resetDetails();
-                    notifyChanged();
+                    Q_EMIT listChanged();
                 });
 }
 
@@ -340,14 +339,14 @@ void StyleCenter::deleteCurrent() {
         resetDetails();
     else
         selectStyle(std::min(n, m_stylelist->count()));
-    notifyChanged();
+    Q_EMIT listChanged();
 }
 
 void StyleCenter::clearAll() {
     m_stylelist->clear();
     resetDetails();
     m_document.clear(m_frame);
-    notifyChanged();
+    Q_EMIT listChanged();
 }
 
 void StyleCenter::save() {
@@ -361,11 +360,6 @@ void StyleCenter::save() {
     hide();
     Helper::gesture(m_help, QStringLiteral("Congratulate"));
     m_dialogs.information(this, tr("保存成功"), tr("样式保存成功！"));
-}
-
-void StyleCenter::notifyChanged() {
-    if (changed)
-        changed();
 }
 
 void StyleCenter::hideEvent(QHideEvent* event) {

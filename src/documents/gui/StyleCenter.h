@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 #include "documents/StyleDocument.h"
 #include "documents/StyleText.h"
@@ -59,10 +58,11 @@ public:
     void clearAll();
     void save();
 
-    // Runs after a look was applied to a box (the record window's layout follows the font).
-    std::function<void(QWidget*)> applied;
-    // Runs after every change of a list's names (the boxes' menus follow them).
-    std::function<void()> changed;
+Q_SIGNALS:
+    // A look was applied to `box` (the record window's layout follows the font).
+    void lookApplied(QWidget* box);
+    // A list's names changed (the boxes' menus follow them).
+    void listChanged();
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -75,7 +75,6 @@ private:
     void resetDetails();
     void setExample(const StyleLook& look);
     void setLabels(const QStringList& texts);
-    void notifyChanged();
     void placeControls();
     // The height of the note and of the info group holding it at the group's width.
     int noteHeight(int infoWidth) const;

@@ -16,7 +16,7 @@ StyleCommands::StyleCommands(const BoxMenu& generation, const BoxMenu& record, S
     : QObject(parent), m_generation(generation), m_record(record), m_center(center) {
     wire(generation, StyleFrame::Generation);
     wire(record, StyleFrame::Record);
-    center.changed = [this] { setMenus(); };
+    connect(&center, &StyleCenter::listChanged, this, &StyleCommands::setMenus);
 }
 
 void StyleCommands::wire(const BoxMenu& menu, StyleFrame frame) {

@@ -149,6 +149,7 @@ ModeWindow* ModeWindows::window(const QString& name) const {
 
 void ModeWindows::show(ModeWindow* window) {
     m_current = window;
+    Q_EMIT currentChanged(window);
     window->showPlaced();
 }
 

@@ -76,6 +76,8 @@ Q_SIGNALS:
     // signals of the same names).
     void aboutToGenerate(ModeWindow* window);
     void advancedRequested(int context);
+    // `window` became the showing one (start-up, switching).
+    void currentChanged(ModeWindow* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

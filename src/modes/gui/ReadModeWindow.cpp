@@ -14,11 +14,11 @@ ReadModeWindow::ReadModeWindow(ModeEnvironment& environment, const ModeInfo& inf
     // "开始" runs the window's own start step in place of the generate protocol.
     disconnect(randombotton(), &QPushButton::clicked, this, nullptr);
     connect(randombotton(), &QPushButton::clicked, this, [this] { start(); });
-    m_result->onGenerateKey = [this] {
+    connect(m_result.get(), &ResultWindow::generateKeyPressed, this, [this] {
         if (randombotton()->isEnabled())
             randombotton()->click();
-    };
-    m_result->onClosed = [this] { Q_EMIT this->closeRequested(); };
+    });
+    connect(m_result.get(), &ResultWindow::closed, this, [this] { Q_EMIT this->closeRequested(); });
 }
 
 ReadModeWindow::~ReadModeWindow() = default;

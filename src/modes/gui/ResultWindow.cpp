@@ -4,8 +4,8 @@
 #include <QCloseEvent>
 #include <QShortcut>
 
-#include "widgets/ModeLook.h"
 #include "platform/gui/AccessibleFactory.h"
+#include "widgets/ModeLook.h"
 
 ResultWindow::ResultWindow(const QString& caption, QWidget* parent) : QWidget(parent, Qt::Window) {
     // A window with its caption for a screen reader, not a filler.
@@ -14,14 +14,10 @@ ResultWindow::ResultWindow(const QString& caption, QWidget* parent) : QWidget(pa
     ModeLook::applyBackground(this);
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), this);
     key->setContext(Qt::WindowShortcut);
-    connect(key, &QShortcut::activated, this, [this] {
-        if (onGenerateKey)
-            onGenerateKey();
-    });
+    connect(key, &QShortcut::activated, this, &ResultWindow::generateKeyPressed);
 }
 
 void ResultWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (onClosed)
-        onClosed();
+    Q_EMIT closed();
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 // What the result windows of the file, image and audio modes share: their colour, F1 pressing the
 // mode window's "开始" from whichever control has the focus, and closing ending the program.
@@ -11,10 +10,11 @@ class ResultWindow : public QWidget {
 public:
     explicit ResultWindow(const QString& caption, QWidget* parent = nullptr);
 
+Q_SIGNALS:
     // F1 while this window is active.
-    std::function<void()> onGenerateKey;
+    void generateKeyPressed();
     // The close box or the system menu's close.
-    std::function<void()> onClosed;
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -72,6 +72,5 @@ void WorksheetDialog::showDialog(const QString& title, int columns) {
 void WorksheetDialog::exportClick() {
     const QString title = m_title->text().trimmed();
     hide();
-    if (chosen)
-        chosen(title.isEmpty() ? m_defaultTitle : title, m_columns->value());
+    Q_EMIT chosen(title.isEmpty() ? m_defaultTitle : title, m_columns->value());
 }

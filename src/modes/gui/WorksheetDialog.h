@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 class QLineEdit;
 class QSpinBox;
@@ -13,12 +12,13 @@ class WorksheetDialog final : public QDialog {
 public:
     explicit WorksheetDialog(QWidget* parent = nullptr);
 
-    // Runs with the chosen title (never empty) and columns when the user presses "导出".
-    std::function<void(const QString& title, int columns)> chosen;
-
     // Shows the dialog with these values in its fields.
     void showDialog(const QString& title, int columns);
     void exportClick();
+
+Q_SIGNALS:
+    // The chosen title (never empty) and columns when the user presses "导出".
+    void chosen(const QString& title, int columns);
 
 private:
     QLineEdit* m_title;

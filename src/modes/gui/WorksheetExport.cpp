@@ -29,7 +29,7 @@ WorksheetExport::WorksheetExport(ModeWindow& window, Worksheet::Kind kind)
     connect(m_action, &QAction::triggered, this, &WorksheetExport::exportClick);
 
     m_dialog = new WorksheetDialog(&window);
-    m_dialog->chosen = [this](const QString& title, int columns) { write(title, columns); };
+    connect(m_dialog, &WorksheetDialog::chosen, this, &WorksheetExport::write);
 }
 
 WorksheetExport::~WorksheetExport() = default;

@@ -36,13 +36,13 @@ QtMediaPlayer::QtMediaPlayer()
     m_player->setAudioOutput(m_output.get());
     QObject::connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, m_player.get(),
                      [this](QMediaPlayer::MediaStatus status) {
-                         if (status == QMediaPlayer::EndOfMedia && onEnded)
-                             onEnded();
+                         if (status == QMediaPlayer::EndOfMedia)
+                             Q_EMIT ended();
                      });
     QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, m_player.get(),
                      [this](QMediaPlayer::Error error, const QString&) {
-                         if (error != QMediaPlayer::NoError && onFailed)
-                             onFailed(mediaFailure(error));
+                         if (error != QMediaPlayer::NoError)
+                             Q_EMIT failed(mediaFailure(error));
                      });
 }
 
@@ -79,8 +79,8 @@ QtTrayIcon::QtTrayIcon() {
                             : QApplication::windowIcon());
         QObject::connect(m_icon.get(), &QSystemTrayIcon::activated, m_icon.get(),
                          [this](QSystemTrayIcon::ActivationReason reason) {
-                             if (reason == QSystemTrayIcon::Trigger && onClicked)
-                                 onClicked();
+                             if (reason == QSystemTrayIcon::Trigger)
+                                 Q_EMIT clicked();
                          });
     }
 }

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <functional>
 #include <memory>
 
 class QMenu;
@@ -26,18 +26,20 @@ public:
 };
 
 // Playing one audio file at a time.
-class MediaPlayer {
+class MediaPlayer : public QObject {
+    Q_OBJECT
 public:
-    virtual ~MediaPlayer() = default;
     virtual void open(const QString& file) = 0;
     virtual void play() = 0;
     virtual void pause() = 0;
     virtual void stop() = 0;
     virtual void rewind() = 0;
-    // Called on the UI thread when playback reaches the end.
-    std::function<void()> onEnded;
-    // Called on the UI thread when the opened file cannot be played, with the reason.
-    std::function<void(const QString& reason)> onFailed;
+
+Q_SIGNALS:
+    // On the UI thread: playback reached the end.
+    void ended();
+    // On the UI thread: the opened file cannot be played, for `reason`.
+    void failed(const QString& reason);
 };
 
 class QtMediaPlayer final : public MediaPlayer {
@@ -60,16 +62,18 @@ private:
 inline constexpr char kKeepWhenMinimisedToTray[] = "keepWhenMinimisedToTray";
 
 // The tray icon, where the desktop has a tray.
-class TrayIcon {
+class TrayIcon : public QObject {
+    Q_OBJECT
 public:
-    virtual ~TrayIcon() = default;
     virtual bool isAvailable() const = 0;
     virtual void show(const QString& hint) = 0;
     virtual void hide() = 0;
     virtual void showBalloon(const QString& title, const QString& text) = 0;
     virtual void setMenu(QMenu* menu) = 0;
-    // Called when the icon is clicked.
-    std::function<void()> onClicked;
+
+Q_SIGNALS:
+    // The icon was clicked.
+    void clicked();
 };
 
 // The tray icon `softicon` with the program's window icon.

@@ -41,11 +41,11 @@ DataSortStatCommands::DataSortStatCommands(QWidget* window, RecordEditor* record
 DataSortStatCommands::~DataSortStatCommands() = default;
 
 bool DataSortStatCommands::rangeShowing() const {
-    return showingModeTag && showingModeTag() == ModeTag::range();
+    return m_showingModeTag == ModeTag::range();
 }
 
 QString DataSortStatCommands::statSection() const {
-    return StatInfoFile::sectionFor(showingModeTag ? showingModeTag() : QString());
+    return StatInfoFile::sectionFor(m_showingModeTag);
 }
 
 void DataSortStatCommands::showSort() {

@@ -23,9 +23,9 @@ public:
                          DialogService& dialogs, QAction* sort, QAction* stat);
     ~DataSortStatCommands() override;
 
-    // The mode tag of the showing mode window ("fwmode", "ljmode", "dwmode", or another); set by the
-    // program that builds the mode windows. Empty when unset.
-    std::function<QString()> showingModeTag;
+    // The mode tag of the showing mode window ("fwmode", "ljmode", "dwmode", or another), which picks
+    // the sort preset and the statistics section; the program keeps it up to date. Empty at first.
+    void setShowingModeTag(const QString& tag) { m_showingModeTag = tag; }
 
     SortDialog& sortDialog() { return *m_sort; }
     StatisticsDialog& statDialog() { return *m_stat; }
@@ -55,4 +55,5 @@ private:
     SortDialog* m_sort;
     StatisticsDialog* m_stat;
     TextViewer* m_reader;
+    QString m_showingModeTag;
 };

@@ -105,6 +105,5 @@ void FilterDialog::filterClick() {
         return;
     }
     hide();
-    if (startJob)
-        startJob({kind(), condition, removing()});
+    Q_EMIT jobRequested({kind(), condition, removing()});
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 #include "processing/DataCondition.h"
 
@@ -27,14 +26,15 @@ public:
         QString condition;
         bool remove;
     };
-    // Starts the "filter" or "delfilter" job.
-    std::function<void(const Request&)> startJob;
-
     // Selects the tab "筛选" (remove false) or "筛除" and shows the dialog.
     void showFor(bool remove);
     bool removing() const;
     DataCondition::FilterKind kind() const;
     void filterClick();
+
+Q_SIGNALS:
+    // Starts the "filter" or "delfilter" job.
+    void jobRequested(const FilterDialog::Request& request);
 
 private:
     void tabChanged();

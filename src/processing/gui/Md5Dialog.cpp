@@ -73,6 +73,5 @@ void Md5Dialog::showDialog() {
 
 void Md5Dialog::convertClick() {
     hide();
-    if (startJob)
-        startJob(options());
+    Q_EMIT jobRequested(options());
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 #include "processing/RecordRewrite.h"
 
@@ -14,12 +13,13 @@ class Md5Dialog final : public QDialog {
 public:
     explicit Md5Dialog(QWidget* parent = nullptr);
 
-    // Starts the "converttomd5" job.
-    std::function<void(RecordRewrite::Md5Options)> startJob;
-
     RecordRewrite::Md5Options options() const;
     void showDialog();
     void convertClick();
+
+Q_SIGNALS:
+    // Starts the "converttomd5" job.
+    void jobRequested(RecordDispose::Md5Options options);
 
 private:
     QRadioButton* m_md5num16;

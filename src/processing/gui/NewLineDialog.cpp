@@ -80,12 +80,10 @@ void NewLineDialog::lineClick() {
         return;
     }
     hide();
-    if (startJob)
-        startJob(RecordRewrite::newLineCount(field));
+    Q_EMIT jobRequested(RecordRewrite::newLineCount(field));
     m_count = field;
     m_auto = m_lineauto->isChecked();
-    if (settingsChanged)
-        settingsChanged();
+    Q_EMIT settingsChanged();
     const QString error = NewLineFile::write(m_auto, field);
     if (!error.isEmpty())
         m_dialogs.error(parentWidget(), tr("保存出错"),

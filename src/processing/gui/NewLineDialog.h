@@ -3,7 +3,6 @@
 
 #include <QDialog>
 #include <cstdint>
-#include <functional>
 
 class DialogService;
 class QCheckBox;
@@ -18,11 +17,6 @@ class NewLineDialog final : public QDialog {
 public:
     NewLineDialog(DialogService& dialogs, IHelp& help, QWidget* parent = nullptr);
 
-    // Starts the "addnewline" job with the confirmed count.
-    std::function<void(std::uint64_t count)> startJob;
-    // The program's values changed (after a confirmed "换行").
-    std::function<void()> settingsChanged;
-
     bool autoNewline() const { return m_auto; }
     std::uint64_t savedCount() const;
 
@@ -32,6 +26,12 @@ public:
 
     QLineEdit* linerecord() const { return m_linerecord; }
     QCheckBox* lineauto() const { return m_lineauto; }
+
+Q_SIGNALS:
+    // Starts the "addnewline" job with the confirmed count.
+    void jobRequested(std::uint64_t count);
+    // The program's values changed (after a confirmed "换行").
+    void settingsChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -23,15 +23,17 @@ RecordProcessing::RecordProcessing(QWidget* owner, RecordEditor* record, Generat
       m_filter(new FilterDialog(dialogs, help, owner)) {
     // The driver goes with this object, before the signalling it uses.
     m_driver->setParent(this);
-    m_newLine->startJob = [this](std::uint64_t count) { m_driver->addNewline(count); };
-    m_newLine->settingsChanged = [this] { applyNewLineSettings(); };
-    m_md5->startJob = [this](RecordRewrite::Md5Options options) { m_driver->convertToMd5(options); };
-    m_replace->startJob = [this](const ReplaceDialog::Request& request) {
+    connect(m_newLine, &NewLineDialog::jobRequested, m_driver,
+            [this](std::uint64_t count) { m_driver->addNewline(count); });
+    connect(m_newLine, &NewLineDialog::settingsChanged, this, &RecordProcessing::applyNewLineSettings);
+    connect(m_md5, &Md5Dialog::jobRequested, m_driver,
+            [this](RecordRewrite::Md5Options options) { m_driver->convertToMd5(options); });
+    connect(m_replace, &ReplaceDialog::jobRequested, m_driver, [this](const ReplaceDialog::Request& request) {
         m_driver->replace(request.form, request.condition, request.replacement, request.all);
-    };
-    m_filter->startJob = [this](const FilterDialog::Request& request) {
+    });
+    connect(m_filter, &FilterDialog::jobRequested, m_driver, [this](const FilterDialog::Request& request) {
         m_driver->filter(request.kind, request.condition, request.remove);
-    };
+    });
 
     // The automatic batch newline: the placement asks for it while the generation job still runs, so
     // it starts once that job has ended.

@@ -104,6 +104,5 @@ void ReplaceDialog::replaceClick(bool all) {
         return;
     }
     hide();
-    if (startJob)
-        startJob({form(), condition, m_replaceto->text(), all});
+    Q_EMIT jobRequested({form(), condition, m_replaceto->text(), all});
 }

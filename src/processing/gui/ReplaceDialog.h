@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 #include "processing/DataCondition.h"
 
@@ -24,13 +23,14 @@ public:
         QString replacement;
         bool all;
     };
-    // Starts the "replaceone" or "replaceall" job.
-    std::function<void(const Request&)> startJob;
-
     DataCondition::ReplaceForm form() const;
     void showDialog();
     // "替换一处" (all false) and "替换全部".
     void replaceClick(bool all);
+
+Q_SIGNALS:
+    // Starts the "replaceone" or "replaceall" job.
+    void jobRequested(const ReplaceDialog::Request& request);
 
 private:
     void chooseForm();

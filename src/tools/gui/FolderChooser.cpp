@@ -12,8 +12,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "widgets/RecordLook.h"
 #include "tools/FolderRoots.h"
+#include "widgets/RecordLook.h"
 
 FolderChooser::FolderChooser(QWidget* parent)
     : QDialog(parent),
@@ -116,8 +116,8 @@ QString FolderChooser::selectedFolder() const {
 void FolderChooser::okClick() {
     const QString folder = selectedFolder();
     hide();
-    if (chosen && !folder.isEmpty())
-        chosen(m_purpose, folder);
+    if (!folder.isEmpty())
+        Q_EMIT chosen(m_purpose, folder);
 }
 
 void FolderChooser::cancelClick() {

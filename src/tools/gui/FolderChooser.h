@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 class QComboBox;
 class QFileSystemModel;
@@ -31,7 +30,10 @@ public:
     // OK hides the chooser and hands the purpose and folder on; Cancel hides it.
     void okClick();
     void cancelClick();
-    std::function<void(const QString& purpose, const QString& folder)> chosen;
+
+Q_SIGNALS:
+    // OK with a folder: the purpose the chooser was shown for and the folder.
+    void chosen(const QString& purpose, const QString& folder);
 
 private:
     QString m_purpose;

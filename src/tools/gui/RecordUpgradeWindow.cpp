@@ -15,12 +15,12 @@
 
 #include "FileConvert.h"
 #include "modes/gui/FileListPanel.h"
-#include "widgets/InputLimit.h"
-#include "widgets/ModeLook.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
-#include "widgets/RecordLook.h"
 #include "tools/UpgradeChecks.h"
+#include "widgets/InputLimit.h"
+#include "widgets/ModeLook.h"
+#include "widgets/RecordLook.h"
 
 namespace {
 // Translated where it is shown: a text made at start-up would precede the interface's translation.
@@ -73,10 +73,7 @@ RecordUpgradeWindow::RecordUpgradeWindow(FileConvert& convert, DialogService& di
     QLabel* pathLabel = createFolderRow();
     setUpStatusBar();
 
-    connect(m_randfpath, &QPushButton::clicked, this, [this] {
-        if (chooseFolder)
-            chooseFolder();
-    });
+    connect(m_randfpath, &QPushButton::clicked, this, &RecordUpgradeWindow::folderRequested);
     connect(m_goupgrade, &QPushButton::clicked, this, &RecordUpgradeWindow::upgradeClick);
     connect(m_cancel, &QPushButton::clicked, this, &RecordUpgradeWindow::cancelClick);
     connect(&m_convert, &FileConvert::status, this,

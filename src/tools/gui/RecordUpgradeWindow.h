@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 class DialogService;
 class FileConvert;
@@ -21,8 +20,7 @@ class RecordUpgradeWindow final : public QDialog {
 public:
     RecordUpgradeWindow(FileConvert& convert, DialogService& dialogs, IHelp& help, QWidget* parent = nullptr);
 
-    // "浏览" asks for the folder chooser with the purpose "randsavepath"; its OK comes back here.
-    std::function<void()> chooseFolder;
+    // The folder chooser's OK for the purpose "randsavepath" (asked for by folderRequested()).
     void setOutputFolder(const QString& folder);
 
     void upgradeClick();
@@ -31,6 +29,10 @@ public:
 
     FileListPanel* fileList() const { return m_list; }
     QString statusText() const;
+
+Q_SIGNALS:
+    // "浏览": asks for the folder chooser with the purpose "randsavepath".
+    void folderRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

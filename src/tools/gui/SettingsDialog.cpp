@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include "common/Tags.h"
+#include "documents/ConfigDocument.h"
+#include "documents/StyleDocument.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SafeFile.h"
@@ -80,10 +82,13 @@ QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog(DialogService& dialogs, IHelp& help, QWidget* parent)
+SettingsDialog::SettingsDialog(DialogService& dialogs, IHelp& help, const ConfigDocument& configs,
+                               const StyleDocument& styles, QWidget* parent)
     : QDialog(parent),
       m_dialogs(dialogs),
       m_help(help),
+      m_configs(configs),
+      m_styles(styles),
       m_stored(readTimepass()),
       m_timeoutPage(new QWidget(this)),
       m_usetimepassing(new QCheckBox(tr("设置超时时间"), m_timeoutPage)),
@@ -287,8 +292,7 @@ void SettingsDialog::showDefaultMode() {
 }
 
 void SettingsDialog::showDefaultConfig() {
-    fillChoices(m_defaultconfig, configNames ? configNames() : QStringList(),
-                softquery().readString(u"config", u"default", QString()));
+    fillChoices(m_defaultconfig, m_configs.names(), softquery().readString(u"config", u"default", QString()));
     const bool chosen = m_defaultconfig->currentIndex() >= 0;
     m_usedefaultconfigset->setChecked(chosen);
     m_defaultconfigset->setEnabled(chosen);
@@ -296,9 +300,9 @@ void SettingsDialog::showDefaultConfig() {
 
 void SettingsDialog::showDefaultStyle() {
     const IniFile settings = softquery();
-    fillChoices(m_defaultrstyle, styleNames ? styleNames(StyleFrame::Generation) : QStringList(),
+    fillChoices(m_defaultrstyle, m_styles.names(StyleFrame::Generation),
                 settings.readString(u"style", u"rdefault", QString()));
-    fillChoices(m_defaultmstyle, styleNames ? styleNames(StyleFrame::Record) : QStringList(),
+    fillChoices(m_defaultmstyle, m_styles.names(StyleFrame::Record),
                 settings.readString(u"style", u"mdefault", QString()));
     const bool chosen = m_defaultrstyle->currentIndex() >= 0 || m_defaultmstyle->currentIndex() >= 0;
     m_usedefaultstyleset->setChecked(chosen);
@@ -329,8 +333,7 @@ bool SettingsDialog::storeTimeout() {
     }
     m_stored = setting;
     m_unit = setting.unit;
-    if (timeoutChanged)
-        timeoutChanged(setting.milliseconds);
+    Q_EMIT timeoutChanged(setting.milliseconds);
     return true;
 }
 

@@ -2,11 +2,9 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
-
-#include "documents/StyleEntry.h"
 #include "tools/TimePass.h"
 
+class ConfigDocument;
 class DialogService;
 class QCheckBox;
 class QComboBox;
@@ -15,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class StyleDocument;
 struct IHelp;
 
 // The settings dialog: the job time-out (timepass.dat), the mode window shown at start-up, the default
@@ -24,7 +23,10 @@ class SettingsDialog final : public QDialog {
 public:
     enum class Purpose { Timeout, DefaultMode, DefaultConfig, DefaultStyle };
 
-    SettingsDialog(DialogService& dialogs, IHelp& help, QWidget* parent = nullptr);
+    // The default configuration and styles are chosen from `configs` and `styles`, the documents in
+    // memory (unsaved entries included); both outlive the dialog.
+    SettingsDialog(DialogService& dialogs, IHelp& help, const ConfigDocument& configs,
+                   const StyleDocument& styles, QWidget* parent = nullptr);
 
     // The caption of a purpose: "超时设置", "设置默认生成模式", "设置默认配置", "设置默认样式".
     static QString caption(Purpose purpose);
@@ -39,11 +41,9 @@ public:
     // The time-out as stored (read from timepass.dat when the dialog is made).
     TimePass::Setting timeout() const { return m_stored; }
 
-    // The names of the configurations and of a box's styles, in list order (unsaved ones included).
-    std::function<QStringList()> configNames;
-    std::function<QStringList(StyleFrame)> styleNames;
-    // The new time-out in milliseconds, set on OK (the record window's timer takes it at once).
-    std::function<void(int)> timeoutChanged;
+Q_SIGNALS:
+    // The new time-out in milliseconds, stored on OK (the record window's timer takes it at once).
+    void timeoutChanged(int milliseconds);
 
 private:
     void showTimeout();
@@ -63,6 +63,8 @@ private:
 
     DialogService& m_dialogs;
     IHelp& m_help;
+    const ConfigDocument& m_configs;
+    const StyleDocument& m_styles;
     Purpose m_purpose = Purpose::Timeout;
     TimePass::Setting m_stored;
     QString m_unit;  // the unit the edit shows: "s", "ms" or empty

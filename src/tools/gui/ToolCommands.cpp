@@ -34,16 +34,14 @@ ToolCommands::ToolCommands(ModeWindows& windows, SettingsDialog& settings, Folde
             [this](ModeWindow* window, const QString& command, const QString&) {
                 this->command(window, command);
             });
-    chooser.chosen = [this](const QString& purpose, const QString& folder) {
+    connect(&chooser, &FolderChooser::chosen, this, [this](const QString& purpose, const QString& folder) {
         if (purpose == u"config")
             backup(Kind::Config, folder);
         else if (purpose == u"style")
             backup(Kind::Style, folder);
         else if (purpose == u"randsavepath")
             Q_EMIT randPathChosen(folder);
-    };
-    settings.configNames = [this] { return m_configCenter.document().names(); };
-    settings.styleNames = [this](StyleFrame frame) { return m_styleCenter.document().names(frame); };
+    });
 }
 
 QWidget* ToolCommands::parentWindow() const {
