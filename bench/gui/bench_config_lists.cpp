@@ -105,7 +105,7 @@ int main(int argc, char* argv[]) {
     RecordWindow record(services, {});
 
     if (args.at(0) == u"center" && args.size() == 2) {
-        ConfigCenter center(*services.dialogs, record.input(), record.help());
+        ConfigCenter center(*services.dialogs, record.nameDialog(), record.help());
         const Figures f = measure([&] {
             center.open(args.at(1));
             center.show();
@@ -118,7 +118,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (args.at(0) == u"styles" && args.size() == 2) {
-        StyleCenter center(*services.dialogs, record.input(), record.help(), record.randomvalue(),
+        StyleCenter center(*services.dialogs, record.nameDialog(), record.help(), record.randomvalue(),
                            record.randrecord());
         center.open(args.at(1));
         const Figures f = measure([&] { center.showFor(StyleFrame::Generation, false); });
@@ -137,9 +137,9 @@ int main(int argc, char* argv[]) {
     RangeWindow rangeWindow(environment);
     ListWindow listWindow(environment);
     PartDetailDialog detailDialog(*services.dialogs, record.help(), listWindow.query());
-    MultiPartWindow multiWindow(environment, detailDialog, record.input());
+    MultiPartWindow multiWindow(environment, detailDialog, record.nameDialog());
     PasswordWindow passwordWindow(environment);
-    CombinationWindow combinationWindow(environment, detailDialog, record.input());
+    CombinationWindow combinationWindow(environment, detailDialog, record.nameDialog());
     ArithmeticWindow arithmeticWindow(environment);
     EquationWindow equationWindow(environment);
     PictureModeWindow imageWindow(environment);
@@ -155,11 +155,11 @@ int main(int argc, char* argv[]) {
     StyleCenter* styleCenter = nullptr;
     StyleCommands* styleCommands = nullptr;
     const Figures f = measure([&] {
-        configCenter = new ConfigCenter(*services.dialogs, record.input(), record.help());
+        configCenter = new ConfigCenter(*services.dialogs, record.nameDialog(), record.help());
         configCenter->open(args.at(1));
         configCommands = new ConfigCommands(windows, *configCenter, advanced);
-        styleCenter = new StyleCenter(*services.dialogs, record.input(), record.help(), record.randomvalue(),
-                                      record.randrecord());
+        styleCenter = new StyleCenter(*services.dialogs, record.nameDialog(), record.help(),
+                                      record.randomvalue(), record.randrecord());
         styleCenter->open(args.at(2));
         styleCommands = new StyleCommands(record.menus().generation, record.menus().record, *styleCenter);
         record.show();

@@ -77,11 +77,11 @@ int main(int argc, char* argv[]) {
     RangeWindow rangeWindow(environment);
     ListWindow listWindow(environment);
     PartDetailDialog detailDialog(*services.dialogs, record.help(), listWindow.query());
-    CombinationWindow combinationWindow(environment, detailDialog, record.input());
+    CombinationWindow combinationWindow(environment, detailDialog, record.nameDialog());
     windows.add(&rangeWindow);
     windows.add(&listWindow);
     windows.add(&combinationWindow);
-    ConfigCenter configCenter(*services.dialogs, record.input(), record.help());
+    ConfigCenter configCenter(*services.dialogs, record.nameDialog(), record.help());
     configCenter.open(ConfigFile::path());
 
     bool ok = true;

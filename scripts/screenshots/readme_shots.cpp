@@ -95,14 +95,14 @@ int main(int argc, char* argv[]) {
     RangeWindow rangeWindow(environment);
     ListWindow listWindow(environment);
     PartDetailDialog detailDialog(*services.dialogs, record.help(), listWindow.query());
-    MultiPartWindow multiWindow(environment, detailDialog, record.input());
+    MultiPartWindow multiWindow(environment, detailDialog, record.nameDialog());
     PasswordWindow passwordWindow(environment);
-    CombinationWindow combinationWindow(environment, detailDialog, record.input());
+    CombinationWindow combinationWindow(environment, detailDialog, record.nameDialog());
     ArithmeticWindow arithmeticWindow(environment);
     for (ModeWindow* window : std::initializer_list<ModeWindow*>{
              &rangeWindow, &listWindow, &passwordWindow, &multiWindow, &combinationWindow, &arithmeticWindow})
         windows.add(window);
-    ConfigCenter configCenter(*services.dialogs, record.input(), record.help());
+    ConfigCenter configCenter(*services.dialogs, record.nameDialog(), record.help());
     configCenter.open(ConfigFile::path());
     ConfigCommands configCommands(windows, configCenter, advanced);
     configCommands.setMenus();

@@ -25,9 +25,9 @@ SoundPlayback::SoundPlayback(MediaPlayer& player, std::function<void(const QStri
     : m_player(player),
       m_showState(std::move(showState)),
       m_showFailure(std::move(showFailure)),
-      m_ended(QObject::connect(&m_player, &MediaPlayer::ended, [this] { ended(); })),
+      m_ended(QObject::connect(&m_player, &MediaPlayer::ended, [this] { soundEnded(); })),
       m_failed(QObject::connect(&m_player, &MediaPlayer::failed,
-                                [this](const QString& reason) { failed(reason); })) {}
+                                [this](const QString& reason) { soundFailed(reason); })) {}
 
 SoundPlayback::~SoundPlayback() {
     QObject::disconnect(m_ended);
@@ -46,21 +46,21 @@ void SoundPlayback::start(const QString& path, bool repeat) {
     m_player.play();
 }
 
-void SoundPlayback::play() {
+void SoundPlayback::playPressed() {
     if (!holdsExistingFile())
         return;
     m_player.play();
     m_showState(playing());
 }
 
-void SoundPlayback::pause() {
+void SoundPlayback::pausePressed() {
     if (!holdsExistingFile())
         return;
     m_player.pause();
     m_showState(paused());
 }
 
-void SoundPlayback::stop() {
+void SoundPlayback::stopPressed() {
     if (!holdsExistingFile())
         return;
     m_player.stop();
@@ -72,7 +72,7 @@ void SoundPlayback::leave() {
         m_player.stop();
 }
 
-void SoundPlayback::ended() {
+void SoundPlayback::soundEnded() {
     if (!m_repeat) {
         m_showState(stopped());
         return;
@@ -81,7 +81,7 @@ void SoundPlayback::ended() {
     m_player.play();
 }
 
-void SoundPlayback::failed(const QString& reason) {
+void SoundPlayback::soundFailed(const QString& reason) {
     // A file the player cannot play: it is not tried again, repeat or not.
     m_player.stop();
     m_showState(stopped());

@@ -21,9 +21,9 @@ public:
 
     // Opens `path` and plays it; at its end it starts over when `repeat` is set.
     void start(const QString& path, bool repeat);
-    void play();
-    void pause();
-    void stop();
+    void playPressed();
+    void pausePressed();
+    void stopPressed();
     // Leaving the audio window: the player stops when it holds a file that exists.
     void leave();
 
@@ -31,8 +31,8 @@ public:
     bool holdsExistingFile() const;
 
 private:
-    void ended();
-    void failed(const QString& reason);
+    void soundEnded();
+    void soundFailed(const QString& reason);
 
     MediaPlayer& m_player;
     std::function<void(const QString&)> m_showState;

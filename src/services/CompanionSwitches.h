@@ -16,6 +16,6 @@ public:
     virtual bool floatShown() const = 0;
     // Flip a setting and check `items` to match; the result is the setting now in force. A setting that
     // cannot be saved stays as it was and the failure is reported.
-    virtual bool HelperShowSet(const QList<QAction*>& items) = 0;
-    virtual bool FloatShowSet(const QList<QAction*>& items) = 0;
+    virtual bool toggleHelper(const QList<QAction*>& items) = 0;
+    virtual bool toggleFloatWindow(const QList<QAction*>& items) = 0;
 };

@@ -37,7 +37,7 @@ QString aboutText(const QString& qtVersion, const QString& sodiumVersion) {
     return lines.join(u'\r');
 }
 
-void Help(QWidget* XHandle, DialogService& dialogs, ShellOpener& shell) {
+void openHelp(QWidget* XHandle, DialogService& dialogs, ShellOpener& shell) {
     const QString path = helpFilePath();
     const QFileInfo file(path);
     if (!file.isFile()) {
@@ -53,7 +53,7 @@ void Help(QWidget* XHandle, DialogService& dialogs, ShellOpener& shell) {
                 .arg(path));
 }
 
-void About(QWidget* XHandle, DialogService& dialogs) {
+void showAbout(QWidget* XHandle, DialogService& dialogs) {
     dialogs.information(
         XHandle, QCoreApplication::translate("SoftInfo", "关于本软件"),
         aboutText(QString::fromLatin1(qVersion()), QString::fromLatin1(sodium_version_string())));

@@ -18,7 +18,7 @@ QString helpMissingText(const QString& path);
 QString aboutText(const QString& qtVersion, const QString& sodiumVersion);
 
 // Opens the manual with the desktop's default program, or says that it is missing or cannot be opened.
-void Help(QWidget* XHandle, DialogService& dialogs, ShellOpener& shell);
+void openHelp(QWidget* XHandle, DialogService& dialogs, ShellOpener& shell);
 // The about box with the versions of the libraries running now.
-void About(QWidget* XHandle, DialogService& dialogs);
+void showAbout(QWidget* XHandle, DialogService& dialogs);
 }  // namespace SoftInfo

@@ -33,13 +33,13 @@ bool apply(bool value, const QList<QAction*>& items, QStringView key, IHelp& hel
 }
 }  // namespace
 
-WPage SetWaitPageAsMaking(WPage WaitPage, const WPMenu& WaitPageMenu, IHelp& HelpI, QString* failure) {
+WPage toggleGenerationWaitPage(WPage WaitPage, const WPMenu& WaitPageMenu, IHelp& HelpI, QString* failure) {
     if (apply(!WaitPage.Making, WaitPageMenu.Making, u"making", HelpI, failure))
         WaitPage.Making = !WaitPage.Making;
     return WaitPage;
 }
 
-WPage SetWaitPageAsDealing(WPage WaitPage, const WPMenu& WaitPageMenu, IHelp& HelpI, QString* failure) {
+WPage toggleProcessingWaitPage(WPage WaitPage, const WPMenu& WaitPageMenu, IHelp& HelpI, QString* failure) {
     if (apply(!WaitPage.Dealing, WaitPageMenu.Dealing, u"Dealing", HelpI, failure))
         WaitPage.Dealing = !WaitPage.Dealing;
     return WaitPage;

@@ -19,8 +19,8 @@ namespace SoftInfo {
 // Flip one switch, write recordoption.ini, check all ten items of it and let the helper announce it.
 // The caller keeps the returned switches. When the file cannot be written the switch stays as it was
 // (items included) and `failure` gets the message naming the file.
-WPage SetWaitPageAsMaking(WPage WaitPage, const WPMenu& WaitPageMenu, IHelp& HelpI,
-                          QString* failure = nullptr);
-WPage SetWaitPageAsDealing(WPage WaitPage, const WPMenu& WaitPageMenu, IHelp& HelpI,
-                           QString* failure = nullptr);
+WPage toggleGenerationWaitPage(WPage WaitPage, const WPMenu& WaitPageMenu, IHelp& HelpI,
+                               QString* failure = nullptr);
+WPage toggleProcessingWaitPage(WPage WaitPage, const WPMenu& WaitPageMenu, IHelp& HelpI,
+                               QString* failure = nullptr);
 }  // namespace SoftInfo

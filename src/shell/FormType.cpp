@@ -21,15 +21,15 @@ bool fontCommand(QWidget* box, DialogService& dialogs, QWidget* parent) {
 }
 }  // namespace
 
-bool STypeSet(QWidget* ObjectX, DialogService& FontSetter, QWidget* parent) {
+bool chooseGenerationFont(QWidget* ObjectX, DialogService& FontSetter, QWidget* parent) {
     return fontCommand(ObjectX, FontSetter, parent);
 }
 
-bool RTypeSet(QWidget* ObjectX, DialogService& FontSetter, QWidget* parent) {
+bool chooseRecordFont(QWidget* ObjectX, DialogService& FontSetter, QWidget* parent) {
     return fontCommand(ObjectX, FontSetter, parent);
 }
 
-BoxLayout SRLocation(bool RandomValueShow, bool RandRecordShow, int windowHeight) {
+BoxLayout boxLayout(bool RandomValueShow, bool RandRecordShow, int windowHeight) {
     BoxLayout layout;
     if (RandomValueShow && RandRecordShow) {
         layout.generationBox = BoxPlace{37, std::nullopt};

@@ -19,7 +19,7 @@ struct BoxLayout {
     std::optional<BoxPlace> recordBox;
 };
 
-BoxLayout SRLocation(bool RandomValueShow, bool RandRecordShow, int windowHeight);
+BoxLayout boxLayout(bool RandomValueShow, bool RandRecordShow, int windowHeight);
 
 // Sizes that follow the window's size: tab strip, box widths, the stop-automatic image's left.
 struct StripLayout {
@@ -33,10 +33,10 @@ StripLayout stripLayout(int windowWidth, int windowHeight);
 // keeps 20 pixels more of the window's height.
 StripLayout generationFontLayout(int windowWidth, int windowHeight);
 
-// The font commands of the generation box (STypeSet) and the record box (RTypeSet): the font dialog
-// starts from the box's font and text colour; only when the user confirms are the family, size, style
-// flags and colour copied back to the box. True when the box changed.
-bool STypeSet(QWidget* ObjectX, DialogService& FontSetter, QWidget* parent);
-bool RTypeSet(QWidget* ObjectX, DialogService& FontSetter, QWidget* parent);
+// The font commands of the generation box (chooseGenerationFont) and the record box (chooseRecordFont): the
+// font dialog starts from the box's font and text colour; only when the user confirms are the family, size,
+// style flags and colour copied back to the box. True when the box changed.
+bool chooseGenerationFont(QWidget* ObjectX, DialogService& FontSetter, QWidget* parent);
+bool chooseRecordFont(QWidget* ObjectX, DialogService& FontSetter, QWidget* parent);
 
 }  // namespace FormType

@@ -41,6 +41,7 @@
 #include "services/JobSignalling.h"
 #include "shell/FormType.h"
 #include "shell/RandomFile.h"
+#include "widgets/FirstShowWatch.h"
 #include "widgets/GenerationEdit.h"
 #include "widgets/InputDialog.h"
 #include "widgets/RecordEditor.h"
@@ -165,6 +166,10 @@ void RecordWindow::createTimers() {
     m_setonload->setInterval(1);
     m_setonload->setSingleShot(true);
     connect(m_setonload, &QTimer::timeout, this, &RecordWindow::startupDeferred);
+    // The first show starts the deferred step.
+    auto* firstShow = new FirstShowWatch(this);
+    connect(firstShow, &FirstShowWatch::firstShown, this, &RecordWindow::firstShown);
+    connect(firstShow, &FirstShowWatch::firstShown, m_setonload, qOverload<>(&QTimer::start));
     // What start-up had to leave out is said once the window shows.
     connect(m_setonload, &QTimer::timeout, this, [this] {
         if (!m_startupNotice.isEmpty()) {
@@ -267,7 +272,7 @@ void RecordWindow::relayout(bool generationFont) {
     m_randrecord->resize(std::max(strip.boxWidth, 20), m_randrecord->height());
     m_stopautorand->move(strip.stopLeft - kFrameWidth / 2, kTabTop + 2);
 
-    const FormType::BoxLayout boxes = FormType::SRLocation(m_showGeneration, m_showRecord, windowHeight);
+    const FormType::BoxLayout boxes = FormType::boxLayout(m_showGeneration, m_showRecord, windowHeight);
     if (boxes.generationBox) {
         m_randomvalue->move(kTabLeft + kBoxLeft, kTabTop + boxes.generationBox->top);
         if (boxes.generationBox->height)
@@ -283,15 +288,6 @@ void RecordWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (!isMinimized())
         relayout();
-}
-
-void RecordWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (m_firstShown)
-        return;
-    m_firstShown = true;
-    Q_EMIT firstShown();
-    m_setonload->start();
 }
 
 void RecordWindow::closeEvent(QCloseEvent* event) {
@@ -523,8 +519,8 @@ void RecordWindow::connectMenus() {
 
 void RecordWindow::boxFont(QWidget* box) {
     // The text colour travels with the font, as the style of a box does.
-    const bool changed = box == m_randomvalue ? FormType::STypeSet(box, *m_services.dialogs, this)
-                                              : FormType::RTypeSet(box, *m_services.dialogs, this);
+    const bool changed = box == m_randomvalue ? FormType::chooseGenerationFont(box, *m_services.dialogs, this)
+                                              : FormType::chooseRecordFont(box, *m_services.dialogs, this);
     if (changed)
         boxLookChanged(box);
 }
@@ -673,7 +669,7 @@ QWidget* messageParent(QWidget* fallback) {
 }
 }  // namespace
 
-bool RecordWindow::HelperShowSet(const QList<QAction*>& items) {
+bool RecordWindow::toggleHelper(const QList<QAction*>& items) {
     const bool use = !ini(u"helper.ini").readBool(u"main", u"use", false);
     QWidget* parent = messageParent(this);
     if (!saveUse(u"helper.ini", use, *m_services.dialogs, parent)) {
@@ -689,7 +685,7 @@ bool RecordWindow::HelperShowSet(const QList<QAction*>& items) {
     return use;
 }
 
-bool RecordWindow::FloatShowSet(const QList<QAction*>& items) {
+bool RecordWindow::toggleFloatWindow(const QList<QAction*>& items) {
     const bool use = !ini(u"floatwindow.ini").readBool(u"main", u"use", false);
     QWidget* parent = messageParent(this);
     if (!saveUse(u"floatwindow.ini", use, *m_services.dialogs, parent)) {

@@ -61,7 +61,7 @@ public:
     bool attaching() const;
     JobSignalling& signalling() { return *m_signalling; }
     GenerationDriver& generation() { return *m_generation; }
-    InputDialog& input() { return *m_input; }
+    InputDialog& nameDialog() { return *m_input; }
     RecordSearchCommands& search() { return *m_search; }
     DataSortStatCommands& sortStat() { return *m_sortStat; }
     RecordProcessing& processing() { return *m_processing; }
@@ -90,8 +90,8 @@ public:
     // CompanionSwitches: helper.ini and floatwindow.ini `use`.
     bool helperSetting() const override { return m_helperSetting; }
     bool floatShown() const override { return m_floatWindow; }
-    bool HelperShowSet(const QList<QAction*>& items) override;
-    bool FloatShowSet(const QList<QAction*>& items) override;
+    bool toggleHelper(const QList<QAction*>& items) override;
+    bool toggleFloatWindow(const QList<QAction*>& items) override;
 
 Q_SIGNALS:
     void closed();
@@ -101,7 +101,6 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -146,7 +145,6 @@ private:
     QString m_startupNotice;  // shown by the deferred start-up step
     bool m_showGeneration = true;
     bool m_showRecord = true;
-    bool m_firstShown = false;
     bool m_floatWindow = false;
     bool m_helperSetting = false;
     TrayMenu* m_trayMenu = nullptr;

@@ -25,9 +25,9 @@ TrayMenu::TrayMenu(RecordWindow& record, PlatformServices& services, QObject* pa
             &TrayMenu::minimiseToTray);
     m_menu->addSeparator();
     connect(addItem(QStringLiteral("trayabout"), tr("关于(&A)")), &QAction::triggered, this,
-            [this] { SoftInfo::About(&m_record, *m_services.dialogs); });
+            [this] { SoftInfo::showAbout(&m_record, *m_services.dialogs); });
     connect(addItem(QStringLiteral("trayhelping"), tr("使用帮助(&H)")), &QAction::triggered, this,
-            [this] { SoftInfo::Help(&m_record, *m_services.dialogs, *m_services.shell); });
+            [this] { SoftInfo::openHelp(&m_record, *m_services.dialogs, *m_services.shell); });
     m_menu->addSeparator();
     const QList<std::tuple<QString, QString, QString>> web = {
         {QStringLiteral("traymicroblog"), tr("官方微博(&M)"), ProductInfo::microblogAddress()},

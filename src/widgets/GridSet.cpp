@@ -22,7 +22,7 @@ bool isEmpty(const QTableWidget* grid) {
     return grid->rowCount() == 0 || (grid->rowCount() == 1 && cellText(grid, 0, 0).isEmpty());
 }
 
-void ReMumber(QTableWidget* XObject) {
+void renumber(QTableWidget* XObject) {
     for (int row = 0; row < XObject->rowCount(); ++row)
         setCellText(XObject, row, 0, QString::number(row + 1));
 }
@@ -35,29 +35,29 @@ void emptyRow(QTableWidget* grid, int row) {
 }
 }  // namespace
 
-void DelRow(int VRow, QTableWidget* XObject) {
+void deleteRow(int VRow, QTableWidget* XObject) {
     const int rows = XObject->rowCount();
     if (rows > 1 && VRow >= 1 && VRow <= rows) {
         XObject->removeRow(VRow - 1);
-        ReMumber(XObject);
+        renumber(XObject);
     } else if (rows == 1 && !cellText(XObject, 0, 1).isEmpty()) {
         emptyRow(XObject, 0);
     }
 }
 
-void Clear(QTableWidget* ConfigObject) {
+void clearRows(QTableWidget* ConfigObject) {
     for (int row = 0; row < ConfigObject->rowCount(); ++row)
         emptyRow(ConfigObject, row);
     ConfigObject->setRowCount(1);
 }
 
-void DialogAddFile(const std::function<QStringList()>& OpenTool, QTableWidget* OpenObject) {
+void addChosenFiles(const std::function<QStringList()>& OpenTool, QTableWidget* OpenObject) {
     const QStringList files = OpenTool ? OpenTool() : QStringList();
     if (files.isEmpty())
         return;
     int row = 0;
     if (isEmpty(OpenObject)) {
-        Clear(OpenObject);
+        clearRows(OpenObject);
         OpenObject->setRowCount(int(files.size()));
     } else {
         row = OpenObject->rowCount();
@@ -68,7 +68,7 @@ void DialogAddFile(const std::function<QStringList()>& OpenTool, QTableWidget* O
         setCellText(OpenObject, row, 2, file);
         ++row;
     }
-    ReMumber(OpenObject);
+    renumber(OpenObject);
 }
 
 }  // namespace GridSet

@@ -13,14 +13,14 @@ namespace GridSet {
 // True when the grid has one data row whose number cell is empty.
 bool isEmpty(const QTableWidget* grid);
 // Writes "1", "2", … into column 0.
-void ReMumber(QTableWidget* XObject);
+void renumber(QTableWidget* XObject);
 // Removes data row `VRow` (1-based) of several; empties the only row when it holds a file name.
-void DelRow(int VRow, QTableWidget* XObject);
+void deleteRow(int VRow, QTableWidget* XObject);
 // Empties every cell and leaves one blank data row.
-void Clear(QTableWidget* ConfigObject);
+void clearRows(QTableWidget* ConfigObject);
 // Runs the multi-select open dialog `OpenTool` (the chosen files in its order; none = cancelled) and
 // adds one row per file: its name in column 1, its full path in column 2.
-void DialogAddFile(const std::function<QStringList()>& OpenTool, QTableWidget* OpenObject);
+void addChosenFiles(const std::function<QStringList()>& OpenTool, QTableWidget* OpenObject);
 
 // A cell's text; empty for a cell that has no item.
 QString cellText(const QTableWidget* grid, int row, int column);

@@ -33,9 +33,9 @@ protected:
         const QChar typed = key->text().at(0);
         const int cursor = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
         const int selection = edit->hasSelectedText() ? int(edit->selectedText().size()) : 0;
-        const QChar allowed = AllowNumberOnly(edit->text(), cursor, selection, typed, m_mode);
+        const QChar allowed = allowedNumberKey(edit->text(), cursor, selection, typed, m_mode);
         if (allowed.isNull()) {
-            const QString cleaned = AfterNumberKey(edit->text(), typed, m_mode);
+            const QString cleaned = textAfterNumberKey(edit->text(), typed, m_mode);
             if (cleaned != edit->text())
                 edit->setText(cleaned);
             return true;
@@ -55,9 +55,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* edit = static_cast<QLineEdit*>(watched);
         if (event->type() == QEvent::FocusIn)
-            EnterCheck(edit, m_prompt);
+            clearPrompt(edit, m_prompt);
         else if (event->type() == QEvent::FocusOut)
-            ExitCheck(edit, m_prompt);
+            restorePrompt(edit, m_prompt);
         return false;
     }
 
@@ -72,13 +72,13 @@ bool isNavigationKey(const QKeyEvent* key) {
     return code == Qt::Key_Tab || code == Qt::Key_Backtab || code == Qt::Key_Escape;
 }
 
-QChar AllowNumberOnly(const QString& text, int cursor, int selectionLength, QChar Key, int Mode) {
+QChar allowedNumberKey(const QString& text, int cursor, int selectionLength, QChar Key, int Mode) {
     using Rule = GridCellKeys::Rule;
     const Rule rule = Mode == 0 ? Rule::Signed : Mode == 1 ? Rule::Digits : Rule::Any;
     return GridCellKeys::filter(rule, text, cursor, selectionLength, Key);
 }
 
-QString AfterNumberKey(const QString& text, QChar Key, int Mode) {
+QString textAfterNumberKey(const QString& text, QChar Key, int Mode) {
     // A second minus sign tidies a misplaced one away: only a leading minus makes a number.
     if (Mode == 0 && Key == u'-' && text.contains(u'-') && text.lastIndexOf(u'-') > 0) {
         QString cleaned = text;
@@ -98,14 +98,14 @@ void setPromptColour(QLineEdit* edit, bool prompt) {
     edit->setPalette(palette);
 }
 
-void EnterCheck(QLineEdit* Sender, const QString& Checkcontent) {
+void clearPrompt(QLineEdit* Sender, const QString& Checkcontent) {
     if (Sender->text() == Checkcontent) {
         Sender->clear();
         setPromptColour(Sender, false);
     }
 }
 
-void ExitCheck(QLineEdit* Sender, const QString& Checkcontent) {
+void restorePrompt(QLineEdit* Sender, const QString& Checkcontent) {
     if (Sender->text().isEmpty()) {
         Sender->setText(Checkcontent);
         setPromptColour(Sender, true);
@@ -130,7 +130,7 @@ QString textOrEmpty(const QLineEdit* edit, const QString& prompt) {
     return isEmptyOrPrompt(edit, prompt) ? QString() : edit->text();
 }
 
-void Alert(IHelp& HelpI, DialogService& dialogs, const QString& Info, QWidget* owner) {
+void alert(IHelp& HelpI, DialogService& dialogs, const QString& Info, QWidget* owner) {
     Helper::gesture(HelpI, QStringLiteral("Alert"));
     dialogs.warning(owner, QCoreApplication::translate("InputLimit", "警告"), Info);
 }

@@ -17,24 +17,24 @@ namespace InputLimit {
 // characters selected, or a null QChar to discard the key: the grid cells' key rules (GridCellKeys),
 // Signed for mode 0 (signed decimal numbers), Digits for mode 1 (unsigned integers), Any (everything
 // through) for other modes. Enter is '\r', backspace '\b'.
-QChar AllowNumberOnly(const QString& text, int cursor, int selectionLength, QChar Key, int Mode);
+QChar allowedNumberKey(const QString& text, int cursor, int selectionLength, QChar Key, int Mode);
 
 // The text after mode 0's clean-up of a misplaced minus sign (a minus anywhere but first removes every
 // minus sign); the text itself otherwise.
-QString AfterNumberKey(const QString& text, QChar Key, int Mode);
+QString textAfterNumberKey(const QString& text, QChar Key, int Mode);
 
 // Keys that move the focus or close a dialog (Tab, Shift+Tab, Esc): every key filter lets them through,
 // whatever the input holds, so that no input traps the keyboard.
 bool isNavigationKey(const QKeyEvent* key);
 
-// Applies AllowNumberOnly (and its clean-up) to every key typed into `edit`.
+// Applies allowedNumberKey (and its clean-up) to every key typed into `edit`.
 void installNumberFilter(QLineEdit* edit, int Mode);
 
 // The prompt behaviour: focus in empties an edit showing `prompt` and turns it black; focus out with
 // an empty text puts the prompt back in grey. Shows the prompt now when the edit is empty.
 void installPrompt(QLineEdit* edit, const QString& prompt);
-void EnterCheck(QLineEdit* Sender, const QString& Checkcontent);
-void ExitCheck(QLineEdit* Sender, const QString& Checkcontent);
+void clearPrompt(QLineEdit* Sender, const QString& Checkcontent);
+void restorePrompt(QLineEdit* Sender, const QString& Checkcontent);
 // The prompt text's grey and the input's black.
 void setPromptColour(QLineEdit* edit, bool prompt);
 
@@ -44,6 +44,6 @@ bool isEmptyOrPrompt(const QLineEdit* edit, const QString& prompt);
 QString textOrEmpty(const QLineEdit* edit, const QString& prompt);
 
 // The warning of every validation: the helper's "Alert" gesture, then the warning box "警告".
-void Alert(IHelp& HelpI, DialogService& dialogs, const QString& Info, QWidget* owner);
+void alert(IHelp& HelpI, DialogService& dialogs, const QString& Info, QWidget* owner);
 
 }  // namespace InputLimit

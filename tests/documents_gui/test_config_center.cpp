@@ -74,8 +74,8 @@ struct Program {
         windows->add(password.get());
         popup = std::make_unique<MultiRowPopup>();
         query = std::make_unique<PartDetailDialog>(*shell.services.dialogs, record.help(), *popup);
-        dimensions = std::make_unique<MultiPartWindow>(*environment, *query, record.input());
-        combination = std::make_unique<CombinationWindow>(*environment, *query, record.input());
+        dimensions = std::make_unique<MultiPartWindow>(*environment, *query, record.nameDialog());
+        combination = std::make_unique<CombinationWindow>(*environment, *query, record.nameDialog());
         arithmetic = std::make_unique<ArithmeticWindow>(*environment);
         equations = std::make_unique<EquationWindow>(*environment);
         windows->add(dimensions.get());
@@ -83,7 +83,7 @@ struct Program {
         windows->add(arithmetic.get());
         windows->add(equations.get());
         windows->show(range.get());
-        center = std::make_unique<ConfigCenter>(*shell.services.dialogs, record.input(), record.help());
+        center = std::make_unique<ConfigCenter>(*shell.services.dialogs, record.nameDialog(), record.help());
         openMessage = center->open(ConfigFile::path());
         commands = std::make_unique<ConfigCommands>(*windows, *center, advanced);
         commands->setMenus();
@@ -159,7 +159,7 @@ enum Case {
     RangeNumbers,
     RangeCharacters,
     ListLine,
-    ListRows,
+    ListInRows,
     Password,
     MultiDimension,
     Combination,
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QTest::newRow("range numbers") << RangeNumbers << "数值范围模式" << 1;
         QTest::newRow("range characters") << RangeCharacters << "字符范围模式" << 4;
         QTest::newRow("list on one line") << ListLine << "列举模式" << 2;
-        QTest::newRow("list in rows") << ListRows << "列举模式" << 2;
+        QTest::newRow("list in rows") << ListInRows << "列举模式" << 2;
         QTest::newRow("password") << Password << "密码模式" << 5;
         QTest::newRow("multi-dimension, custom format") << MultiDimension << "多维模式" << 3;
         QTest::newRow("combination") << Combination << "组合模式" << 6;
@@ -223,11 +223,11 @@ private Q_SLOTS:
                     check(window, "randomrepeat", false);
                     break;
                 case ListLine:
-                case ListRows:
+                case ListInRows:
                     program.windows->switchTo("ljmode");
                     window = program.list.get();
                     kind = ModeKind::List;
-                    if (which == ListRows) {
+                    if (which == ListInRows) {
                         check(window, "userows", true);
                         program.list->query().rowsitem()->setPlainText("第一行 a\n第二行\n€");
                     } else {
@@ -321,7 +321,7 @@ private Q_SLOTS:
         // The arithmetic and equation windows have no advanced entry.
         QCOMPARE(after.request.advanced, context != 0 ? advanced : AdvancedEntry());
         QVERIFY(after == before);
-        if (which == ListRows) {
+        if (which == ListInRows) {
             auto* item = program.find<QLineEdit>(target, "randomitem");
             QCOMPARE(item->text(), QStringLiteral("多行"));
             QCOMPARE(item->palette().color(QPalette::Text), QColor(Qt::blue));
@@ -397,7 +397,7 @@ private Q_SLOTS:
 
         program.center->selectRow(2);
         program.center->findChild<QAction*>("configrename")->trigger();
-        InputDialog& input = program.shell.window->input();
+        InputDialog& input = program.shell.window->nameDialog();
         QVERIFY(input.isVisible());
         QCOMPARE(input.findChild<QLineEdit*>("information")->text(), QStringLiteral("配置2"));
         input.findChild<QLineEdit*>("information")->setText("a_b");

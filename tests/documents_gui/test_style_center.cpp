@@ -47,7 +47,7 @@ struct Program {
         if (!styles.isEmpty())
             ShellFixture::writeFile("style.xml", styles);
         RecordWindow& record = shell.open();
-        center = std::make_unique<StyleCenter>(*shell.services.dialogs, record.input(), record.help(),
+        center = std::make_unique<StyleCenter>(*shell.services.dialogs, record.nameDialog(), record.help(),
                                                record.randomvalue(), record.randrecord());
         openMessage = center->open(StyleFile::path());
         QObject::connect(center.get(), &StyleCenter::lookApplied, &record, [this, &record](QWidget* box) {
@@ -286,7 +286,7 @@ private Q_SLOTS:
         program.record().menus().generation.manageStyle->trigger();
         program.center->selectStyle(1);
         program.center->renameCurrent();
-        InputDialog& input = program.record().input();
+        InputDialog& input = program.record().nameDialog();
         QCOMPARE(input.findChild<QLineEdit*>("information")->text(), QString("夜间"));
         input.findChild<QLineEdit*>("information")->setText("a_b");
         input.okClick();

@@ -48,9 +48,9 @@ struct AllModeWindows {
         query = std::make_unique<PartDetailDialog>(*shell.services.dialogs, record.help(), *popup);
         modes.push_back(std::make_unique<RangeWindow>(*environment));
         modes.push_back(std::make_unique<ListWindow>(*environment));
-        modes.push_back(std::make_unique<MultiPartWindow>(*environment, *query, record.input()));
+        modes.push_back(std::make_unique<MultiPartWindow>(*environment, *query, record.nameDialog()));
         modes.push_back(std::make_unique<PasswordWindow>(*environment));
-        modes.push_back(std::make_unique<CombinationWindow>(*environment, *query, record.input()));
+        modes.push_back(std::make_unique<CombinationWindow>(*environment, *query, record.nameDialog()));
         modes.push_back(std::make_unique<PictureModeWindow>(*environment));
         modes.push_back(std::make_unique<SoundModeWindow>(*environment));
         modes.push_back(std::make_unique<FileModeWindow>(*environment));

@@ -48,8 +48,8 @@ struct DwFixture {
                          [this](int context) { advancedShown.append(context); });
         popup = std::make_unique<MultiRowPopup>();
         query = std::make_unique<PartDetailDialog>(*shell.services.dialogs, record.help(), *popup);
-        dw = std::make_unique<MultiPartWindow>(*environment, *query, record.input());
-        cp = std::make_unique<CombinationWindow>(*environment, *query, record.input());
+        dw = std::make_unique<MultiPartWindow>(*environment, *query, record.nameDialog());
+        cp = std::make_unique<CombinationWindow>(*environment, *query, record.nameDialog());
         windows->add(dw.get());
         windows->add(cp.get());
         ModeWindow& shown = combination ? static_cast<ModeWindow&>(*cp) : *dw;

@@ -428,7 +428,7 @@ private Q_SLOTS:
         fixture.open(combination);
         fixture.model().setRows({{"固定值", "old", ""}});
         fixture.select(0, 2);
-        InputDialog& input = fixture.record().input();
+        InputDialog& input = fixture.record().nameDialog();
         QVERIFY(input.isVisible());
         QCOMPARE(input.purpose(), purpose);
         QCOMPARE(input.windowTitle(), "请输入" + purpose);

@@ -75,7 +75,7 @@ private Q_SLOTS:
         QFETCH(QString, after);
         QFETCH(bool, accepted);
         const QChar typed = key.at(0);
-        QCOMPARE(!InputLimit::AllowNumberOnly(before, caret, 0, typed, mode).isNull(), accepted);
+        QCOMPARE(!InputLimit::allowedNumberKey(before, caret, 0, typed, mode).isNull(), accepted);
 
         QLineEdit edit(before);
         InputLimit::installNumberFilter(&edit, mode);
@@ -91,8 +91,8 @@ private Q_SLOTS:
 
     // A selected decimal point is replaced by the typed one, so the text keeps a single point.
     void selectionReplacedByKey() {
-        QCOMPARE(InputLimit::AllowNumberOnly("1.5", 1, 1, u'.', 0), QChar(u'.'));
-        QCOMPARE(InputLimit::AllowNumberOnly("-5", 0, 1, u'-', 0), QChar(u'-'));
+        QCOMPARE(InputLimit::allowedNumberKey("1.5", 1, 1, u'.', 0), QChar(u'.'));
+        QCOMPARE(InputLimit::allowedNumberKey("-5", 0, 1, u'-', 0), QChar(u'-'));
     }
 
     void promptComesAndGoes() {

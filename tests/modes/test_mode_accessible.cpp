@@ -197,7 +197,7 @@ private Q_SLOTS:
     // description a screen reader saw a "filler" come up, no window, when their items were pressed.
     void toolWindowsAreWindows() {
         RecordWindow& record = *program->shell.window;
-        ConfigCenter center(program->dialogs(), record.input(), record.help());
+        ConfigCenter center(program->dialogs(), record.nameDialog(), record.help());
         NewLineTool newlines;
         for (QWidget* window : {static_cast<QWidget*>(&center), static_cast<QWidget*>(&newlines)}) {
             QAccessibleInterface* face = accessible(window);

@@ -32,8 +32,8 @@ struct FlippingCompanions final : CompanionSwitches {
     bool helper = false;
     bool helperSetting() const override { return helper; }
     bool floatShown() const override { return false; }
-    bool HelperShowSet(const QList<QAction*>&) override { return helper = !helper; }
-    bool FloatShowSet(const QList<QAction*>&) override { return false; }
+    bool toggleHelper(const QList<QAction*>&) override { return helper = !helper; }
+    bool toggleFloatWindow(const QList<QAction*>&) override { return false; }
 };
 
 // A mode window with a few controls of each kind; its check fails with a message when told to.
@@ -666,7 +666,7 @@ class TestGridSet : public QObject {
         grid.setRowCount(int(names.size()));
         for (int row = 0; row < names.size(); ++row)
             GridSet::setCellText(&grid, row, 1, names[row]);
-        GridSet::ReMumber(&grid);
+        GridSet::renumber(&grid);
     }
 
 private Q_SLOTS:
@@ -691,7 +691,7 @@ private Q_SLOTS:
         QFETCH(QStringList, namesAfter);
         QTableWidget grid(0, 3);
         fill(grid, names);
-        GridSet::DelRow(row, &grid);
+        GridSet::deleteRow(row, &grid);
         QCOMPARE(column(grid, 0), numbers);
         QCOMPARE(column(grid, 1), namesAfter);
     }
@@ -699,7 +699,7 @@ private Q_SLOTS:
     void clearLeavesOneBlankRow() {
         QTableWidget grid(0, 3);
         fill(grid, {"a", "b"});
-        GridSet::Clear(&grid);
+        GridSet::clearRows(&grid);
         QCOMPARE(grid.rowCount(), 1);
         QVERIFY(GridSet::isEmpty(&grid));
         QCOMPARE(GridSet::cellText(&grid, 0, 1), QString());
@@ -707,17 +707,17 @@ private Q_SLOTS:
 
     void addFiles() {
         QTableWidget grid(1, 3);
-        GridSet::DialogAddFile([] { return QStringList(); }, &grid);
+        GridSet::addChosenFiles([] { return QStringList(); }, &grid);
         QCOMPARE(grid.rowCount(), 1);
         QVERIFY(GridSet::isEmpty(&grid));
 
         const QStringList three = {"/d/a.txt", "/d/b.png", "/e/a.txt"};
-        GridSet::DialogAddFile([&] { return three; }, &grid);
+        GridSet::addChosenFiles([&] { return three; }, &grid);
         QCOMPARE(column(grid, 0), QStringList({"1", "2", "3"}));
         QCOMPARE(column(grid, 1), QStringList({"a.txt", "b.png", "a.txt"}));
         QCOMPARE(column(grid, 2), three);
 
-        GridSet::DialogAddFile([] { return QStringList{"/d/a.txt"}; }, &grid);
+        GridSet::addChosenFiles([] { return QStringList{"/d/a.txt"}; }, &grid);
         QCOMPARE(column(grid, 0), QStringList({"1", "2", "3", "4"}));
         QCOMPARE(GridSet::cellText(&grid, 3, 2), QString("/d/a.txt"));
     }

@@ -99,9 +99,9 @@ private Q_SLOTS:
                 player, [&](const QString& state) { states.append(state); },
                 [&](const QString& text) { failures.append(text); });
             // Nothing held yet: the buttons do nothing.
-            playback.play();
-            playback.pause();
-            playback.stop();
+            playback.playPressed();
+            playback.pausePressed();
+            playback.stopPressed();
             playback.leave();
             QVERIFY(player.calls.isEmpty());
             QVERIFY(states.isEmpty());
@@ -112,9 +112,9 @@ private Q_SLOTS:
             player.finishPlaying();
             QCOMPARE(player.calls.mid(2), (QStringList{"rewind", "play"}));
             QCOMPARE(states, QStringList{"正在播放"});
-            playback.pause();
-            playback.play();
-            playback.stop();
+            playback.pausePressed();
+            playback.playPressed();
+            playback.stopPressed();
             QCOMPARE(states, (QStringList{"正在播放", "暂停播放", "正在播放", "停止播放"}));
             QCOMPARE(player.calls.mid(4), (QStringList{"pause", "play", "stop"}));
 
@@ -137,7 +137,7 @@ private Q_SLOTS:
             // The file went away: the buttons do nothing, leaving does not stop.
             QVERIFY(QFile::remove(sound));
             player.calls.clear();
-            playback.play();
+            playback.playPressed();
             playback.leave();
             QVERIFY(player.calls.isEmpty());
         }

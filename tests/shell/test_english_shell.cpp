@@ -213,7 +213,7 @@ private Q_SLOTS:
     void tabNameDialog() {
         fixture.dialogs().shown.clear();
         record().menus().addTab->trigger();
-        InputDialog& input = record().input();
+        InputDialog& input = record().nameDialog();
         QVERIFY(input.isVisible());
         VERIFY_ENGLISH(&input);
         QCOMPARE(input.windowTitle(), QString("Enter the name of the new tab"));
@@ -255,7 +255,7 @@ private Q_SLOTS:
     // the Chinese interface stores it.
     void tabNamesStoredUnchanged() {
         record().menus().addTab->trigger();
-        InputDialog& input = record().input();
+        InputDialog& input = record().nameDialog();
         input.findChild<QLineEdit*>("information")->setText("Second");
         QTest::mouseClick(input.findChild<QPushButton*>("ok"), Qt::LeftButton);
         QCOMPARE(record().randomtab()->tabText(1), QString("Second"));

@@ -234,10 +234,10 @@ private Q_SLOTS:
             items.Making.last()->setCheckable(true);
             items.Dealing.last()->setCheckable(true);
         }
-        WPage switches = SoftInfo::SetWaitPageAsMaking({}, items, window.help());
+        WPage switches = SoftInfo::toggleGenerationWaitPage({}, items, window.help());
         QVERIFY(switches.Making && !switches.Dealing);
         QVERIFY(items.Making.last()->isChecked() && !items.Dealing.first()->isChecked());
-        switches = SoftInfo::SetWaitPageAsDealing(switches, items, window.help());
+        switches = SoftInfo::toggleProcessingWaitPage(switches, items, window.help());
         const IniFile ini(ProgramFolder::filePath(u"recordoption.ini"));
         QVERIFY(ini.readBool(u"waitpage", u"making", false));
         QVERIFY(ini.readBool(u"waitpage", u"dealing", false));
@@ -247,7 +247,7 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(ProgramFolder::filePath(u"recordoption.ini")));
         QVERIFY(QDir().mkdir(ProgramFolder::filePath(u"recordoption.ini")));
         QString failure;
-        const WPage kept = SoftInfo::SetWaitPageAsMaking(switches, items, window.help(), &failure);
+        const WPage kept = SoftInfo::toggleGenerationWaitPage(switches, items, window.help(), &failure);
         QVERIFY(kept.Making);
         QVERIFY(items.Making.first()->isChecked());
         QVERIFY2(failure.contains("recordoption.ini"), qPrintable(failure));

@@ -57,7 +57,7 @@ class TestRecordWindow : public QObject {
 
     // Types `name` into the input dialog and confirms it.
     void enterName(RecordWindow& window, const QString& name) {
-        InputDialog& input = window.input();
+        InputDialog& input = window.nameDialog();
         QVERIFY(input.isVisible());
         input.findChild<QLineEdit*>("information")->setText(name);
         QTest::mouseClick(input.findChild<QPushButton*>("ok"), Qt::LeftButton);
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QFETCH(int, generationHeight);
         QFETCH(int, recordTop);
         QFETCH(int, recordHeight);
-        const FormType::BoxLayout layout = FormType::SRLocation(generation, record, 300);
+        const FormType::BoxLayout layout = FormType::boxLayout(generation, record, 300);
         QCOMPARE(layout.generationBox ? layout.generationBox->top : -1, generationTop);
         QCOMPARE(layout.generationBox ? layout.generationBox->height.value_or(-1) : -1, generationHeight);
         QCOMPARE(layout.recordBox ? layout.recordBox->top : -1, recordTop);
@@ -346,21 +346,21 @@ private Q_SLOTS:
         QCOMPARE(tabCaptions(window), (QStringList{"默认", "A", "B_1", "新建"}));
         QCOMPARE(group(), QString("默认 A B_1"));
         QCOMPARE(window.randomtab()->currentIndex(), 0);
-        QVERIFY(!window.input().isVisible());
+        QVERIFY(!window.nameDialog().isVisible());
     }
 
     void emptyTabNameRefused() {
         RecordWindow& window = fixture.open();
         window.menus().addTab->trigger();
-        QCOMPARE(window.input().windowTitle(), QString("请输入新的选项卡的名称"));
-        QCOMPARE(window.input().findChild<QGroupBox*>("InfoGroup")->title(),
+        QCOMPARE(window.nameDialog().windowTitle(), QString("请输入新的选项卡的名称"));
+        QCOMPARE(window.nameDialog().findChild<QGroupBox*>("InfoGroup")->title(),
                  QString("在这里输入新的选项卡的名称"));
-        QCOMPARE(window.input().findChild<QLabel*>("notice")->text(),
+        QCOMPARE(window.nameDialog().findChild<QLabel*>("notice")->text(),
                  QString("选项卡的名称可以为任意字符，作为选项卡的标识。"));
         enterName(window, "");
         QCOMPARE(fixture.dialogs().messages(), QStringList{"警告|新的选项卡的名称不能为空！"});
-        QVERIFY(window.input().isVisible());
-        window.input().close();
+        QVERIFY(window.nameDialog().isVisible());
+        window.nameDialog().close();
         QCOMPARE(tabCaptions(window), (QStringList{"默认", "新建"}));
     }
 
@@ -368,9 +368,9 @@ private Q_SLOTS:
         RecordWindow& window = fixture.open();
         typeIntoBoxes(window, "7  ", "3  ");
         window.randomtab()->setCurrentIndex(1);  // "新建"
-        QVERIFY(window.input().isVisible());
+        QVERIFY(window.nameDialog().isVisible());
         // Closed without a name: nothing added, the strip goes back, the boxes keep their record.
-        window.input().close();
+        window.nameDialog().close();
         QCOMPARE(tabCaptions(window), (QStringList{"默认", "新建"}));
         QCOMPARE(window.randomtab()->currentIndex(), 0);
         QCOMPARE(window.recordText(), QString("3  "));

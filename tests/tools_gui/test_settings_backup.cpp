@@ -72,9 +72,9 @@ struct Program {
         range = std::make_unique<RangeWindow>(*environment);
         windows->add(range.get());
         windows->show(range.get());
-        configs = std::make_unique<ConfigCenter>(*shell.services.dialogs, record.input(), record.help());
+        configs = std::make_unique<ConfigCenter>(*shell.services.dialogs, record.nameDialog(), record.help());
         configs->open(ConfigFile::path());
-        styles = std::make_unique<StyleCenter>(*shell.services.dialogs, record.input(), record.help(),
+        styles = std::make_unique<StyleCenter>(*shell.services.dialogs, record.nameDialog(), record.help(),
                                                record.randomvalue(), record.randrecord());
         styles->open(StyleFile::path());
         styleCommands =

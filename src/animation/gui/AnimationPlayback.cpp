@@ -76,7 +76,7 @@ bool AnimationPlayback::autoRunning() const {
     return m_driver.autoGenerationRunning;
 }
 
-void AnimationPlayback::AnimateCheck(ModeWindow& window) {
+void AnimationPlayback::beforeGeneration(ModeWindow& window) {
     if (m_inProgress)
         return;
     m_window = &window;

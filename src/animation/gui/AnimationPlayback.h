@@ -24,7 +24,7 @@ struct IHelp;
 struct MakingAnimation;
 
 // The generation-process animation and automatic generation around the generate command: the check
-// that starts them (AnimateCheck), their timers `animatetime` and `autorandtime`, the animation
+// that starts them (beforeGeneration), their timers `animatetime` and `autorandtime`, the animation
 // window, the count-down window, the stop image of the record window and the sounds.
 class AnimationPlayback final : public QObject {
     Q_OBJECT
@@ -36,7 +36,7 @@ public:
     // Run by the generate command of the range, list, multi-dimension, password and combination windows
     // before their job starts: may turn the request into an animated or automatic series. Does nothing
     // while a series is in progress.
-    void AnimateCheck(ModeWindow& window);
+    void beforeGeneration(ModeWindow& window);
 
     bool inProgress() const { return m_inProgress; }
     bool processRunning() const;

@@ -33,7 +33,7 @@ Animations::Animations(RecordView& record, GenerationDriver& generation, ModeWin
                                            record.randrecord(), record.recordBoxShown(), std::move(rng));
     m_playback = std::make_unique<AnimationPlayback>(record, generation, windows, *m_sounds);
     connect(&windows, &ModeWindows::aboutToGenerate, m_playback.get(),
-            [this](ModeWindow* window) { m_playback->AnimateCheck(*window); });
+            [this](ModeWindow* window) { m_playback->beforeGeneration(*window); });
     connect(&windows, &ModeWindows::commandRequested, this, &Animations::command);
 }
 

@@ -18,9 +18,9 @@
 #include "AnimateWidgets.h"
 #include "animation/AnimateFile.h"
 #include "forms/IntervalUnits.h"
-#include "widgets/GridSet.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
+#include "widgets/GridSet.h"
 #include "widgets/RecordLook.h"
 
 namespace {
@@ -188,7 +188,7 @@ void ColourAnimationDialog::load(const ColourAnimationSettings& settings) {
     (settings.Form == 2 ? m_colorform2 : m_colorform1)->setChecked(true);
 
     const QSignalBlocker block(m_colorlist);
-    GridSet::Clear(m_colorlist);
+    GridSet::clearRows(m_colorlist);
     m_colorlist->setRowCount(std::max<int>(1, int(settings.ColorList.size())));
     for (int row = 0; row < settings.ColorList.size(); ++row) {
         const AnimateRgb& colour = settings.ColorList.at(row);
@@ -197,7 +197,7 @@ void ColourAnimationDialog::load(const ColourAnimationSettings& settings) {
         GridSet::setCellText(m_colorlist, row, 3, QString::number(colour.blue));
     }
     if (!settings.ColorList.isEmpty())
-        GridSet::ReMumber(m_colorlist);
+        GridSet::renumber(m_colorlist);
     m_colorlist->clearSelection();
     m_colorlist->setCurrentCell(-1, -1);
     updateEnabled();
@@ -269,7 +269,7 @@ void ColourAnimationDialog::addColour() {
         row = std::max(0, selectedRow());
         m_colorlist->insertRow(row);
     }
-    GridSet::ReMumber(m_colorlist);
+    GridSet::renumber(m_colorlist);
     m_colorlist->selectRow(row);
     updateEnabled();
 }
@@ -280,17 +280,17 @@ void ColourAnimationDialog::deleteColour() {
         return;
     if (m_colorlist->rowCount() == 1) {
         // The only row goes, colour or not: the grid is then empty.
-        GridSet::Clear(m_colorlist);
+        GridSet::clearRows(m_colorlist);
     } else {
         m_colorlist->removeRow(row);
-        GridSet::ReMumber(m_colorlist);
+        GridSet::renumber(m_colorlist);
     }
     rowSelected();
     updateEnabled();
 }
 
 void ColourAnimationDialog::clearColours() {
-    GridSet::Clear(m_colorlist);
+    GridSet::clearRows(m_colorlist);
     rowSelected();
     updateEnabled();
 }

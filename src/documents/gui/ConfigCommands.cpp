@@ -24,7 +24,7 @@ void ConfigCommands::setMenus() {
     const QStringList names = m_center.document().names();
     for (const ModeInfo& info : ModeInfos::all()) {
         if (ModeWindow* window = m_windows.window(info.kind))
-            ConfigSet::SetMenu(window->menus(), names);
+            ConfigSet::fillMenu(window->menus(), names);
     }
 }
 

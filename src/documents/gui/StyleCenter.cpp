@@ -172,7 +172,7 @@ QWidget* StyleCenter::box(StyleFrame frame) const {
 
 void StyleCenter::fillList() {
     m_stylelist->clear();
-    StyleSet::GetItem(StyleText::frameCaption(m_frame), m_stylelist, m_document);
+    StyleSet::fillList(StyleText::frameCaption(m_frame), m_stylelist, m_document);
 }
 
 void StyleCenter::showFor(StyleFrame frame, bool add) {

@@ -32,9 +32,9 @@ void StyleCommands::wire(const BoxMenu& menu, StyleFrame frame) {
 }
 
 void StyleCommands::setMenus() {
-    StyleSet::SetMenu(m_generation.style, m_center.document().names(StyleFrame::Generation),
-                      m_generation.manageStyle);
-    StyleSet::SetMenu(m_record.style, m_center.document().names(StyleFrame::Record), m_record.manageStyle);
+    StyleSet::fillMenu(m_generation.style, m_center.document().names(StyleFrame::Generation),
+                       m_generation.manageStyle);
+    StyleSet::fillMenu(m_record.style, m_center.document().names(StyleFrame::Record), m_record.manageStyle);
 }
 
 void StyleCommands::applyDefaults(const IniFile& softquery) {

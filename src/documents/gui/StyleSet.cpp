@@ -11,14 +11,14 @@
 
 namespace StyleSet {
 
-void GetItem(const QString& StyleFrame, QListWidget* stylelist, const StyleDocument& XStyleNode) {
+void fillList(const QString& StyleFrame, QListWidget* stylelist, const StyleDocument& XStyleNode) {
     const std::optional<::StyleFrame> frame = StyleText::frameFromCaption(StyleFrame);
     if (!frame)
         return;
     stylelist->addItems(XStyleNode.names(*frame));
 }
 
-void SetMenu(QMenu* MenuObject, const QStringList& names, QAction* before) {
+void fillMenu(QMenu* MenuObject, const QStringList& names, QAction* before) {
     for (QAction* action : MenuObject->actions()) {
         if (action->objectName() == u"styleentry" || action->objectName() == u"stylegroup" ||
             action->objectName() == u"styleentries")

@@ -15,12 +15,12 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "widgets/InputLimit.h"
-#include "modes/ModeHighKeys.h"
-#include "widgets/ModeLook.h"
 #include "ModeWindow.h"
 #include "engine/AdvancedParams.h"
+#include "modes/ModeHighKeys.h"
 #include "platform/gui/PlatformServices.h"
+#include "widgets/InputLimit.h"
+#include "widgets/ModeLook.h"
 
 namespace {
 
@@ -236,7 +236,7 @@ void AdvancedDialog::render(const HighForm& form) {
 }
 
 void AdvancedDialog::alert(const QString& text) {
-    InputLimit::Alert(m_help, *m_services.dialogs, text, this);
+    InputLimit::alert(m_help, *m_services.dialogs, text, this);
 }
 
 void AdvancedDialog::okClick() {

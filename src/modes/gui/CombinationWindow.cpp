@@ -8,11 +8,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "widgets/InputLimit.h"
+#include "PartDetailDialog.h"
 #include "PartGridPanel.h"
 #include "PartGridView.h"
 #include "engine/AdvancedParams.h"
 #include "forms/PartGridModel.h"
+#include "widgets/InputLimit.h"
 
 namespace {
 QString countPrompt() {
@@ -23,7 +24,9 @@ QString countPrompt() {
 CombinationWindow::CombinationWindow(ModeEnvironment& environment, PartDetailDialog& query,
                                      InputDialog& input, QWidget* parent)
     : ModeWindow(environment, ModeInfos::of(ModeKind::Combination), parent) {
-    m_grid = new PartGridPanel(QStringLiteral("组"), QStringLiteral("iteminfo"), this, query, input);
+    m_grid = new PartGridPanel(QStringLiteral("组"), QStringLiteral("iteminfo"), this, input);
+    query.addTarget(m_grid);
+    connect(m_grid, &PartGridPanel::detailRequested, &query, &PartDetailDialog::openFor);
     setContent(createContent());
     resize(520, 430);
 }

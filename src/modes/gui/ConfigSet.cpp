@@ -9,7 +9,7 @@
 
 namespace ConfigSet {
 
-void SetMenu(ModeMenus& menus, const QStringList& names) {
+void fillMenu(ModeMenus& menus, const QStringList& names) {
     QMenu* menu = menus.menu(QStringLiteral("xconfig"));
     QAction* start = menus.configStart();
     QAction* end = menus.configEnd();

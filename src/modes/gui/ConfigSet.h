@@ -10,6 +10,6 @@ namespace ConfigSet {
 
 // Replaces the entries between the menu's first and second separator by one entry per configuration
 // ("name_n", or "未命名n_n" for an empty name), in document order.
-void SetMenu(ModeMenus& menus, const QStringList& names);
+void fillMenu(ModeMenus& menus, const QStringList& names);
 
 }  // namespace ConfigSet

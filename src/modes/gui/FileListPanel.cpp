@@ -8,9 +8,9 @@
 #include <QShortcut>
 #include <QTableWidget>
 
+#include "ModeWindow.h"
 #include "widgets/GridSet.h"
 #include "widgets/ModeLook.h"
-#include "ModeWindow.h"
 
 namespace {
 
@@ -106,18 +106,18 @@ QStringList FileListPanel::paths() const {
 }
 
 void FileListPanel::addFiles() {
-    GridSet::DialogAddFile([this] { return m_dialogs.openFileNames(window(), m_dialog); }, m_grid);
+    GridSet::addChosenFiles([this] { return m_dialogs.openFileNames(window(), m_dialog); }, m_grid);
     fixCells(m_grid);
 }
 
 void FileListPanel::deleteCurrent() {
     const int current = m_grid->currentRow();
     // Without a current row the first one is meant, as in a grid whose cursor never moved.
-    GridSet::DelRow(current < 0 ? 1 : current + 1, m_grid);
+    GridSet::deleteRow(current < 0 ? 1 : current + 1, m_grid);
     fixCells(m_grid);
 }
 
 void FileListPanel::clear() {
-    GridSet::Clear(m_grid);
+    GridSet::clearRows(m_grid);
     fixCells(m_grid);
 }

@@ -117,7 +117,7 @@ void ModeWindow::openAdvanced() {
 }
 
 void ModeWindow::alert(const QString& info) {
-    InputLimit::Alert(m_environment.help, *m_environment.services.dialogs, info, this);
+    InputLimit::alert(m_environment.help, *m_environment.services.dialogs, info, this);
 }
 
 bool ModeWindow::validate() {

@@ -53,7 +53,7 @@ public:
     // draw no values (files, pictures, sounds).
     FeasibilityTip* feasibilityTip() const { return m_feasibility; }
 
-    // InputLimit::Alert with the program's helper and dialogs, owned by this window.
+    // InputLimit::alert with the program's helper and dialogs, owned by this window.
     void alert(const QString& info);
     // Runs check() and reports its outcome, the same for every window: a count the count rule found
     // empty shows "1", the first failure is shown with alert(). False when a check failed.

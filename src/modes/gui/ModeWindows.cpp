@@ -60,9 +60,9 @@ ModeWindows::ModeWindows(ModeEnvironment& environment, QObject* parent)
     connect(this, &ModeWindows::commandRequested, this,
             [this](ModeWindow* window, const QString& command, const QString&) {
                 if (command == u"help" && m_services.dialogs && m_services.shell)
-                    SoftInfo::Help(window, *m_services.dialogs, *m_services.shell);
+                    SoftInfo::openHelp(window, *m_services.dialogs, *m_services.shell);
                 else if (command == u"about" && m_services.dialogs)
-                    SoftInfo::About(window, *m_services.dialogs);
+                    SoftInfo::showAbout(window, *m_services.dialogs);
             });
     // F1 in the record window, from whichever of its controls, presses the showing window's button.
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &m_record);
@@ -209,8 +209,8 @@ QList<QAction*> ModeWindows::items(const QString& name) const {
 void ModeWindows::toggleMaking() {
     JobSignalling& signalling = m_environment.signalling;
     QString failure;
-    signalling.waitPages =
-        SoftInfo::SetWaitPageAsMaking(signalling.waitPages, waitPageMenu(), m_environment.help, &failure);
+    signalling.waitPages = SoftInfo::toggleGenerationWaitPage(signalling.waitPages, waitPageMenu(),
+                                                              m_environment.help, &failure);
     syncChecks();
     reportSettingFailure(failure);
 }
@@ -218,8 +218,8 @@ void ModeWindows::toggleMaking() {
 void ModeWindows::toggleDealing() {
     JobSignalling& signalling = m_environment.signalling;
     QString failure;
-    signalling.waitPages =
-        SoftInfo::SetWaitPageAsDealing(signalling.waitPages, waitPageMenu(), m_environment.help, &failure);
+    signalling.waitPages = SoftInfo::toggleProcessingWaitPage(signalling.waitPages, waitPageMenu(),
+                                                              m_environment.help, &failure);
     syncChecks();
     reportSettingFailure(failure);
 }
@@ -262,11 +262,11 @@ void ModeWindows::wire(ModeWindow* window) {
     connect(menus.action(QStringLiteral("showwaitpageasdealing")), &QAction::triggered, this,
             &ModeWindows::toggleDealing);
     connect(menus.action(QStringLiteral("showinghelper")), &QAction::triggered, this, [this] {
-        m_helperShown = m_environment.companions.HelperShowSet(items(QStringLiteral("showinghelper")));
+        m_helperShown = m_environment.companions.toggleHelper(items(QStringLiteral("showinghelper")));
         syncChecks();
     });
     connect(menus.action(QStringLiteral("showingfloat")), &QAction::triggered, this, [this] {
-        m_floatShown = m_environment.companions.FloatShowSet(items(QStringLiteral("showingfloat")));
+        m_floatShown = m_environment.companions.toggleFloatWindow(items(QStringLiteral("showingfloat")));
         syncChecks();
     });
 

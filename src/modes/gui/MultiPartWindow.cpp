@@ -12,12 +12,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "widgets/InputLimit.h"
 #include "PartCountRow.h"
+#include "PartDetailDialog.h"
 #include "PartGridPanel.h"
 #include "PartGridView.h"
 #include "engine/AdvancedParams.h"
 #include "forms/PartGridModel.h"
+#include "widgets/InputLimit.h"
 
 namespace {
 
@@ -41,7 +42,9 @@ QLineEdit* templateEdit(QWidget* parent, const QString& name, const QString& tex
 MultiPartWindow::MultiPartWindow(ModeEnvironment& environment, PartDetailDialog& query, InputDialog& input,
                                  QWidget* parent)
     : ModeWindow(environment, ModeInfos::of(ModeKind::MultiDimension), parent) {
-    m_grid = new PartGridPanel(QStringLiteral("维"), QStringLiteral("maininfo"), this, query, input);
+    m_grid = new PartGridPanel(QStringLiteral("维"), QStringLiteral("maininfo"), this, input);
+    query.addTarget(m_grid);
+    connect(m_grid, &PartGridPanel::detailRequested, &query, &PartDetailDialog::openFor);
     setContent(createContent());
 }
 

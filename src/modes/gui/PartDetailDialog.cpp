@@ -16,18 +16,18 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "widgets/InputLimit.h"
-#include "modes/ListWindowLogic.h"
-#include "widgets/ModeLook.h"
 #include "ModeWidgets.h"
 #include "ModeWindow.h"
 #include "MultiRowPopup.h"
-#include "modes/RangeKeys.h"
 #include "common/MessageText.h"
 #include "forms/ListForm.h"
 #include "forms/PartDetailForm.h"
+#include "modes/ListWindowLogic.h"
+#include "modes/RangeKeys.h"
 #include "platform/TextCodec.h"
 #include "platform/gui/DialogService.h"
+#include "widgets/InputLimit.h"
+#include "widgets/ModeLook.h"
 
 namespace {
 
@@ -344,7 +344,7 @@ bool PartDetailDialog::openFor(const QString& type, const QString& detail) {
 
 bool PartDetailDialog::finish(const QString& message, const QString& detail) {
     if (!message.isEmpty()) {
-        InputLimit::Alert(m_help, m_dialogs, message, this);
+        InputLimit::alert(m_help, m_dialogs, message, this);
         return false;
     }
     if (PartDetailTarget* grid = target())
@@ -363,7 +363,7 @@ void PartDetailDialog::fwokClick() {
     m_smallvalue->clear();
     InputLimit::setPromptColour(m_smallvalue, false);
     m_bigvalue->clear();
-    InputLimit::ExitCheck(m_bigvalue, bigValuePrompt());
+    InputLimit::restorePrompt(m_bigvalue, bigValuePrompt());
     setComboText(m_precisiont, precisionPrompt(), true);
     m_smallvalue->setFocus();
     hide();

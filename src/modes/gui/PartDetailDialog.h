@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QList>
 
+#include "PartDetailTarget.h"
+
 class DialogService;
 class QCheckBox;
 class QComboBox;
@@ -14,19 +16,6 @@ class QPushButton;
 class QRadioButton;
 class MultiRowPopup;
 struct IHelp;
-
-// A grid whose detail cells the dialog writes: the multi-dimension window's maininfo or the combination
-// window's iteminfo.
-class PartDetailTarget {
-public:
-    virtual ~PartDetailTarget() = default;
-    // Whether the window is the one showing; the dialog writes into the first showing target.
-    virtual bool detailTargetShowing() const = 0;
-    // "维" or "组": the word of the group captions ("当前维", "当前组").
-    virtual QString detailUnit() const = 0;
-    // Writes a detail text into the detail cell of the grid's current row.
-    virtual void writeDetail(const QString& detail) = 0;
-};
 
 // The detail dialog of the multi-dimension and combination grids: four groups, one per drawn type,
 // exactly one of them visible. It does not block its owner: each OK writes into the current row of the
@@ -49,8 +38,6 @@ public:
     void pwokClick();
     void idokClick();
     void importItems();
-
-    MultiRowPopup& popup() const { return m_popup; }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -5,17 +5,15 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "widgets/InputLimit.h"
 #include "PartGridView.h"
 #include "forms/PartGridModel.h"
 #include "widgets/InputDialog.h"
+#include "widgets/InputLimit.h"
 
-PartGridPanel::PartGridPanel(const QString& unit, const QString& gridName, QWidget* owner,
-                             PartDetailDialog& query, InputDialog& input)
+PartGridPanel::PartGridPanel(const QString& unit, const QString& gridName, QWidget* owner, InputDialog& input)
     : QObject(owner),
       m_unit(unit),
       m_owner(owner),
-      m_query(query),
       m_input(input),
       m_model(new PartGridModel(unit, this)),
       m_view(new PartGridView(m_model, owner)) {
@@ -29,7 +27,6 @@ PartGridPanel::PartGridPanel(const QString& unit, const QString& gridName, QWidg
         if (first.column() == PartGridModel::TypeColumn)
             m_model->applyRepeatRule();
     });
-    query.addTarget(this);
 }
 
 PartGridPanel::~PartGridPanel() = default;
@@ -52,7 +49,7 @@ void PartGridPanel::openDetail(int row) {
                     [this](const QString& text) { m_model->setDetail(m_view->currentIndex().row(), text); });
         return;
     }
-    m_query.openFor(type, detail);
+    Q_EMIT detailRequested(type, detail);
 }
 
 bool PartGridPanel::detailTargetShowing() const {

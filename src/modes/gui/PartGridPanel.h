@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 
-#include "PartDetailDialog.h"
+#include "PartDetailTarget.h"
 #include "engine/multidimension/MultiDimensionTypes.h"
 
 class PartGridModel;
@@ -21,8 +21,7 @@ class PartGridPanel final : public QObject, public PartDetailTarget {
     Q_OBJECT
 public:
     // `unit` is "维" or "组"; `owner` is the window, showing or not; `gridName` the grid's objectName.
-    PartGridPanel(const QString& unit, const QString& gridName, QWidget* owner, PartDetailDialog& query,
-                  InputDialog& input);
+    PartGridPanel(const QString& unit, const QString& gridName, QWidget* owner, InputDialog& input);
     ~PartGridPanel() override;
 
     PartGridModel& model() const { return *m_model; }
@@ -39,12 +38,15 @@ public:
     QString detailUnit() const override { return m_unit; }
     void writeDetail(const QString& detail) override;
 
+Q_SIGNALS:
+    // A detail cell of a type with details was chosen: the detail dialog opens for it.
+    void detailRequested(const QString& type, const QString& detail);
+
 private:
     void openDetail(int row);
 
     QString m_unit;
     QWidget* m_owner;
-    PartDetailDialog& m_query;
     InputDialog& m_input;
     PartGridModel* m_model;
     PartGridView* m_view;

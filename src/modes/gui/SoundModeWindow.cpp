@@ -10,9 +10,9 @@
 
 #include "FileListPanel.h"
 #include "ModeWidgets.h"
-#include "modes/SoundPlayback.h"
 #include "SoundResultWindow.h"
 #include "common/RandomSource.h"
+#include "modes/SoundPlayback.h"
 #include "platform/gui/PlatformServices.h"
 
 namespace {
@@ -37,9 +37,9 @@ SoundModeWindow::SoundModeWindow(ModeEnvironment& environment, QWidget* parent)
         [this, &shown](const QString& text) {
             this->environment().services.dialogs->warning(&shown, tr("音频模式"), text);
         });
-    connect(shown.playerplay(), &QPushButton::clicked, this, [this] { m_playback->play(); });
-    connect(shown.playerpause(), &QPushButton::clicked, this, [this] { m_playback->pause(); });
-    connect(shown.playerstop(), &QPushButton::clicked, this, [this] { m_playback->stop(); });
+    connect(shown.playerplay(), &QPushButton::clicked, this, [this] { m_playback->playPressed(); });
+    connect(shown.playerpause(), &QPushButton::clicked, this, [this] { m_playback->pausePressed(); });
+    connect(shown.playerstop(), &QPushButton::clicked, this, [this] { m_playback->stopPressed(); });
 }
 
 SoundModeWindow::~SoundModeWindow() = default;

@@ -17,7 +17,7 @@ void ConditionField::setChoice(const DataCondition::Choice& choice) {
     InputLimit::setPromptColour(m_edit, true);
     // A field that has the focus shows no prompt: the user types at once.
     if (m_edit->hasFocus())
-        InputLimit::EnterCheck(m_edit, m_prompt);
+        InputLimit::clearPrompt(m_edit, m_prompt);
 }
 
 QString ConditionField::text() const {
@@ -29,10 +29,10 @@ bool ConditionField::eventFilter(QObject* watched, QEvent* event) {
         return false;
     switch (event->type()) {
         case QEvent::FocusIn:
-            InputLimit::EnterCheck(m_edit, m_prompt);
+            InputLimit::clearPrompt(m_edit, m_prompt);
             break;
         case QEvent::FocusOut:
-            InputLimit::ExitCheck(m_edit, m_prompt);
+            InputLimit::restorePrompt(m_edit, m_prompt);
             break;
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);

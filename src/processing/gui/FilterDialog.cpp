@@ -101,7 +101,7 @@ void FilterDialog::filterClick() {
     const QString condition = m_condition->text();
     const QString alert = DataCondition::filterInputAlert(condition);
     if (!alert.isEmpty()) {
-        InputLimit::Alert(m_help, m_dialogs, alert, this);
+        InputLimit::alert(m_help, m_dialogs, alert, this);
         return;
     }
     hide();

@@ -19,7 +19,7 @@ public:
 
 Q_SIGNALS:
     // Starts the "converttomd5" job.
-    void jobRequested(RecordDispose::Md5Options options);
+    void jobRequested(RecordRewrite::Md5Options options);
 
 private:
     QRadioButton* m_md5num16;

@@ -76,7 +76,7 @@ void NewLineDialog::lineClick() {
     const QString field = m_linerecord->text();
     const QString alert = RecordRewrite::newLineCountAlert(field);
     if (!alert.isEmpty()) {
-        InputLimit::Alert(m_help, m_dialogs, alert, this);
+        InputLimit::alert(m_help, m_dialogs, alert, this);
         return;
     }
     hide();

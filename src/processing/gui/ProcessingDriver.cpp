@@ -46,7 +46,7 @@ bool ProcessingDriver::start(const QString& jobTag, const QString& operationTag,
                 if (outcome.text)
                     place(*outcome.text);
                 else if (!outcome.alert.isEmpty())
-                    InputLimit::Alert(m_help, m_dialogs, outcome.alert, m_owner);
+                    InputLimit::alert(m_help, m_dialogs, outcome.alert, m_owner);
                 m_signalling.endProcessing();
             };
         });

@@ -34,7 +34,7 @@ RecordSearchCommands::~RecordSearchCommands() = default;
 
 void RecordSearchCommands::find() {
     if (InputLimit::isEmptyOrPrompt(m_dialog->searchinginfo(), SearchDialog::prompt())) {
-        InputLimit::Alert(m_help, m_dialogs, tr("查找的随机数不能为空！"), m_dialog);
+        InputLimit::alert(m_help, m_dialogs, tr("查找的随机数不能为空！"), m_dialog);
         return;
     }
     Helper::gesture(m_help, QStringLiteral("Reading"));

@@ -100,7 +100,7 @@ void ReplaceDialog::replaceClick(bool all) {
     const QString condition = m_condition->text();
     const QString alert = DataCondition::replaceInputAlert(condition);
     if (!alert.isEmpty()) {
-        InputLimit::Alert(m_help, m_dialogs, alert, this);
+        InputLimit::alert(m_help, m_dialogs, alert, this);
         return;
     }
     hide();

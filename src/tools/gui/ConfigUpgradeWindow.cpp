@@ -13,13 +13,13 @@
 
 #include "FileConvert.h"
 #include "documents/ConfigFile.h"
-#include "widgets/InputLimit.h"
-#include "widgets/ModeLook.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
-#include "widgets/RecordLook.h"
 #include "tools/UpgradeChecks.h"
+#include "widgets/InputLimit.h"
+#include "widgets/ModeLook.h"
+#include "widgets/RecordLook.h"
 
 ConfigUpgradeWindow::ConfigUpgradeWindow(FileConvert& convert, DialogService& dialogs, IHelp& help,
                                          QWidget* parent)
@@ -118,7 +118,7 @@ void ConfigUpgradeWindow::upgradeClick() {
     const QString path = m_configpath->text();
     const QString alert = UpgradeChecks::configAlert(version, path, QFileInfo::exists(path));
     if (!alert.isEmpty()) {
-        InputLimit::Alert(m_help, m_dialogs, alert, this);
+        InputLimit::alert(m_help, m_dialogs, alert, this);
         return;
     }
     const QString config = ConfigFile::path();

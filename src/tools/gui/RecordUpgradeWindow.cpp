@@ -171,7 +171,7 @@ void RecordUpgradeWindow::setBusy(bool busy) {
 void RecordUpgradeWindow::upgradeClick() {
     const QString alert = UpgradeChecks::randAlert(m_list->isEmpty(), m_randpath->text());
     if (!alert.isEmpty()) {
-        InputLimit::Alert(m_help, m_dialogs, alert, this);
+        InputLimit::alert(m_help, m_dialogs, alert, this);
         return;
     }
     FileConvertTask::RandRequest request;
