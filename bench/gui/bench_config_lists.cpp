@@ -34,11 +34,11 @@
 #include "modes/gui/PictureModeWindow.h"
 #include "modes/gui/RangeWindow.h"
 #include "modes/gui/SoundModeWindow.h"
+#include "processing/gui/RecordEditor.h"
 #include "shell/RecordMenus.h"
 #include "shell/RecordWindow.h"
 #include "support/RecordingServices.h"
 #include "widgets/GenerationEdit.h"
-#include "widgets/RecordEditor.h"
 
 namespace {
 

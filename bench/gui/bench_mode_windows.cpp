@@ -20,13 +20,13 @@
 #include "modes/gui/ModeEnvironment.h"
 #include "modes/gui/ModeWindows.h"
 #include "platform/gui/PlatformServices.h"
+#include "processing/gui/RecordEditor.h"
 #include "services/GenerationDriver.h"
 #include "services/JobSignalling.h"
 #include "shell/RecordWindow.h"
 #include "shell/StartupWiring.h"
 #include "support/RecordingServices.h"
 #include "widgets/GridSet.h"
-#include "widgets/RecordEditor.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "widgets/RecordEditor.h"
+#include "processing/gui/RecordEditor.h"
 #include "tools/gui/NewLineTool.h"
 
 namespace {

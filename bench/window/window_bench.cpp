@@ -25,6 +25,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/gui/PlatformServices.h"
 #include "processing/gui/DataSortStatCommands.h"
+#include "processing/gui/RecordEditor.h"
 #include "processing/gui/RecordSearchCommands.h"
 #include "processing/gui/SearchDialog.h"
 #include "processing/gui/SortDialog.h"
@@ -33,7 +34,6 @@
 #include "shell/StartupWiring.h"
 #include "support/RecordingDialogs.h"
 #include "support/RecordingServices.h"
-#include "widgets/RecordEditor.h"
 
 namespace {
 

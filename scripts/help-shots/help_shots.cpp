@@ -25,11 +25,11 @@
 #include "modes/gui/RangeWindow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/PlatformServices.h"
+#include "processing/gui/RecordEditor.h"
 #include "shell/RecordWindow.h"
 #include "shell/StartupWiring.h"
 #include "support/RecordingServices.h"
 #include "tools/gui/NewLineTool.h"
-#include "widgets/RecordEditor.h"
 
 namespace {
 

@@ -33,13 +33,13 @@
 #include "platform/gui/PlatformServices.h"
 #include "platform/gui/ProgramPicture.h"
 #include "processing/gui/DataSortStatCommands.h"
+#include "processing/gui/RecordEditor.h"
 #include "processing/gui/StatisticsDialog.h"
 #include "processing/gui/TextViewer.h"
 #include "shell/RecordMenus.h"
 #include "shell/RecordWindow.h"
 #include "shell/StartupWiring.h"
 #include "support/RecordingServices.h"
-#include "widgets/RecordEditor.h"
 
 namespace {
 

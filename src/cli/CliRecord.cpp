@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "StdinBuffer.h"
-#include "charts/HistogramPainter.h"
 #include "common/MessageText.h"
 #include "platform/BoundedFile.h"
 #include "platform/FileErrorText.h"
@@ -20,6 +19,7 @@
 #include "processing/RecordSort.h"
 #include "processing/RecordStat.h"
 #include "processing/RecordText.h"
+#include "processing/chart/HistogramPainter.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <QCoreApplication>
 
-#include "documents/ConfigModes.h"
 #include "engine/multidimension/MultiDimensionTypes.h"
+#include "forms/ConfigModes.h"
 
 namespace ConfigDetails {
 

@@ -5,7 +5,7 @@
 #include <QDomElement>
 #include <QStringList>
 
-#include "ConfigSnapshot.h"
+#include "forms/ConfigSnapshot.h"
 
 // The configuration document in memory: `Configs` under the document element, one `Config` per
 // configuration in list order. Configurations are numbered from 1. Changes stay in memory until the

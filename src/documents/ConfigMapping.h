@@ -5,7 +5,7 @@
 #include <QDomElement>
 #include <optional>
 
-#include "ConfigSnapshot.h"
+#include "forms/ConfigSnapshot.h"
 
 // A configuration in the document and back: the `Config` element with `BaseInfo`, `RanCount`,
 // `RecordInfo` and, for the modes with an advanced-parameter context, `HighInfo`.

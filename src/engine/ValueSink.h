@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <string_view>
@@ -13,7 +14,5 @@ public:
     virtual ~ValueSink() = default;
     virtual void write(QStringView piece) = 0;
     // The same for a piece of ASCII bytes; a sink that writes bytes takes them as they are.
-    virtual void writeAscii(std::string_view piece) {
-        write(QString::fromLatin1(piece.data(), static_cast<qsizetype>(piece.size())));
-    }
+    virtual void writeAscii(std::string_view piece) { write(QString::fromLatin1(QByteArrayView(piece))); }
 };

@@ -34,6 +34,7 @@
 #include "processing/gui/DataSortStatCommands.h"
 #include "processing/gui/ProcessingDriver.h"
 #include "processing/gui/RecordBoxes.h"
+#include "processing/gui/RecordEditor.h"
 #include "processing/gui/RecordProcessing.h"
 #include "processing/gui/RecordSearchCommands.h"
 #include "services/GenerationDriver.h"
@@ -44,7 +45,6 @@
 #include "widgets/FirstShowWatch.h"
 #include "widgets/GenerationEdit.h"
 #include "widgets/InputDialog.h"
-#include "widgets/RecordEditor.h"
 #include "widgets/RecordLook.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 
-#include "documents/ConfigMenu.h"
+#include "forms/ConfigMenu.h"
 
 namespace EntryMenus {
 

@@ -19,12 +19,12 @@
 #include "animation/gui/ProcessAnimationWindow.h"
 #include "common/ValueList.h"
 #include "modes/gui/RangeWindow.h"
+#include "processing/gui/RecordEditor.h"
 #include "services/GenerationDriver.h"
 #include "services/JobSignalling.h"
 #include "support/RecordingMediaPlayer.h"
 #include "support/ScriptedRandom.h"
 #include "widgets/GenerationEdit.h"
-#include "widgets/RecordEditor.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "../support/CliRunner.h"
-#include "charts/HistogramPainter.h"
+#include "processing/chart/HistogramPainter.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "documents/ConfigFile.h"
 #include "documents/ConfigList.h"
 #include "documents/ConfigMapping.h"
-#include "documents/ConfigMenu.h"
 #include "documents/DefaultConfig.h"
+#include "forms/ConfigMenu.h"
 #include "platform/XmlFile.h"
 
 Q_DECLARE_METATYPE(std::optional<int>)

@@ -13,9 +13,9 @@
 #include "documents/gui/StyleCenter.h"
 #include "documents/gui/StyleCommands.h"
 #include "platform/IniFile.h"
+#include "processing/gui/RecordEditor.h"
 #include "widgets/GenerationEdit.h"
 #include "widgets/InputDialog.h"
-#include "widgets/RecordEditor.h"
 
 namespace {
 

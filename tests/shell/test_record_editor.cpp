@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "widgets/RecordEditor.h"
+#include "processing/gui/RecordEditor.h"
 
 namespace {
 // An editor in a window of its own, shown and focused.

@@ -5,8 +5,8 @@
 
 #include "ShellFixture.h"
 #include "platform/BoundedFile.h"
+#include "processing/gui/RecordEditor.h"
 #include "shell/RandomFile.h"
-#include "widgets/RecordEditor.h"
 #include "support/TestFiles.h"
 
 #include <sys/stat.h>

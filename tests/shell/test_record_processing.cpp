@@ -17,12 +17,12 @@
 #include "processing/gui/Md5Dialog.h"
 #include "processing/gui/NewLineDialog.h"
 #include "processing/gui/ProcessingDriver.h"
+#include "processing/gui/RecordEditor.h"
 #include "processing/gui/RecordProcessing.h"
 #include "processing/gui/ReplaceDialog.h"
 #include "services/GenerationDriver.h"
 #include "services/JobSignalling.h"
 #include "services/WaitPages.h"
-#include "widgets/RecordEditor.h"
 
 namespace {
 template <typename T>

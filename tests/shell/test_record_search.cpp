@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "ShellFixture.h"
+#include "processing/gui/RecordEditor.h"
 #include "processing/gui/RecordSearchCommands.h"
 #include "processing/gui/SearchDialog.h"
-#include "widgets/RecordEditor.h"
 
 class TestRecordSearch : public QObject {
     Q_OBJECT

@@ -18,12 +18,12 @@
 #include "ShellFixture.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
+#include "processing/gui/RecordEditor.h"
 #include "services/JobSignalling.h"
 #include "shell/FormType.h"
 #include "shell/RecordTabModel.h"
 #include "support/RecordingTrayIcon.h"
 #include "widgets/InputDialog.h"
-#include "widgets/RecordEditor.h"
 
 namespace {
 QStringList tabCaptions(const RecordWindow& window) {

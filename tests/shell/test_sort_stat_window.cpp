@@ -12,11 +12,11 @@
 #include "common/Tags.h"
 #include "processing/gui/DataSortStatCommands.h"
 #include "processing/gui/HistogramView.h"
+#include "processing/gui/RecordEditor.h"
 #include "processing/gui/SortDialog.h"
 #include "processing/gui/StatisticsDialog.h"
 #include "processing/gui/TextViewer.h"
 #include "services/JobSignalling.h"
-#include "widgets/RecordEditor.h"
 
 class TestSortStatWindow : public QObject {
     Q_OBJECT

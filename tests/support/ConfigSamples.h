@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/Tags.h"
-#include "documents/ConfigSnapshot.h"
+#include "forms/ConfigSnapshot.h"
 
 // One filled-in configuration of each mode, as the windows would hand them over.
 namespace ConfigSamples {

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "platform/ProgramFolder.h"
-#include "widgets/RecordEditor.h"
+#include "processing/gui/RecordEditor.h"
 #include "tools/gui/NewLineTool.h"
 
 namespace {

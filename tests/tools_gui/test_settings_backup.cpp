@@ -25,6 +25,7 @@
 #include "modes/gui/RangeWindow.h"
 #include "platform/IniFile.h"
 #include "platform/XmlFile.h"
+#include "processing/gui/RecordEditor.h"
 #include "services/JobSignalling.h"
 #include "shell/StartupWiring.h"
 #include "support/ConfigSamples.h"
@@ -32,7 +33,6 @@
 #include "tools/gui/SettingsDialog.h"
 #include "tools/gui/ToolCommands.h"
 #include "widgets/GenerationEdit.h"
-#include "widgets/RecordEditor.h"
 
 namespace {
 

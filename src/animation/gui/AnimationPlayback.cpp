@@ -20,11 +20,11 @@
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
 #include "platform/gui/PlatformServices.h"
+#include "processing/gui/RecordEditor.h"
 #include "services/GenerationDriver.h"
 #include "services/JobSignalling.h"
 #include "services/RecordView.h"
 #include "widgets/GenerationEdit.h"
-#include "widgets/RecordEditor.h"
 
 using Kind = MakingAnimation::Kind;
 using Event = AnimationSounds::Event;

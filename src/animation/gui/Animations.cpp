@@ -14,9 +14,9 @@
 #include "modes/gui/ModeWindow.h"
 #include "modes/gui/ModeWindows.h"
 #include "platform/gui/PlatformServices.h"
+#include "processing/gui/RecordEditor.h"
 #include "services/RecordView.h"
 #include "widgets/GenerationEdit.h"
-#include "widgets/RecordEditor.h"
 
 Animations::Animations(RecordView& record, GenerationDriver& generation, ModeWindows& windows,
                        std::unique_ptr<RandomSource> rng, QObject* parent)

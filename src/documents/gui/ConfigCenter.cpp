@@ -14,7 +14,7 @@
 #include "documents/ConfigDetails.h"
 #include "documents/ConfigFile.h"
 #include "documents/ConfigMapping.h"
-#include "documents/ConfigModes.h"
+#include "forms/ConfigModes.h"
 #include "modes/gui/ModeWindow.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"

@@ -2,9 +2,9 @@
 #include "ConfigCommands.h"
 
 #include "ConfigCenter.h"
-#include "documents/ConfigMenu.h"
 #include "documents/DefaultConfig.h"
 #include "engine/AdvancedParams.h"
+#include "forms/ConfigMenu.h"
 #include "modes/gui/ConfigSet.h"
 #include "modes/gui/ModeConfigs.h"
 #include "modes/gui/ModeMenus.h"

@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-#include "documents/ConfigSnapshot.h"
+#include "forms/ConfigSnapshot.h"
 
 class AdvancedTable;
 class IniFile;

@@ -6,8 +6,8 @@
 
 #include "StyleCenter.h"
 #include "StyleSet.h"
-#include "documents/ConfigMenu.h"
 #include "documents/DefaultConfig.h"
+#include "forms/ConfigMenu.h"
 #include "platform/IniFile.h"
 #include "widgets/BoxMenu.h"
 

@@ -3,7 +3,7 @@
 
 #include <QList>
 
-#include "documents/ConfigSnapshot.h"
+#include "forms/ConfigSnapshot.h"
 #include "modes/ModeInfo.h"
 
 class ModeWindow;

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "ModeEnvironment.h"
-#include "documents/ConfigSnapshot.h"
+#include "forms/ConfigSnapshot.h"
 #include "forms/ModeForm.h"
 #include "modes/ModeInfo.h"
 #include "services/GenerationDriver.h"

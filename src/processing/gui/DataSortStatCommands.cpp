@@ -7,6 +7,7 @@
 
 #include "ProcessingDriver.h"
 #include "RecordBoxes.h"
+#include "RecordEditor.h"
 #include "common/MessageText.h"
 #include "common/Tags.h"
 #include "platform/ProgramFolder.h"
@@ -20,7 +21,6 @@
 #include "processing/gui/SortDialog.h"
 #include "processing/gui/StatisticsDialog.h"
 #include "processing/gui/TextViewer.h"
-#include "widgets/RecordEditor.h"
 
 DataSortStatCommands::DataSortStatCommands(QWidget* window, RecordEditor* record, ProcessingDriver& driver,
                                            DialogService& dialogs, QAction* sort, QAction* stat)

@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-#include "charts/HistogramPainter.h"
+#include "processing/chart/HistogramPainter.h"
 
 HistogramView::HistogramView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("histogram"));

@@ -2,11 +2,11 @@
 #include "ProcessingDriver.h"
 
 #include "RecordBoxes.h"
+#include "RecordEditor.h"
 #include "common/Tags.h"
 #include "processing/DataOperations.h"
 #include "services/JobSignalling.h"
 #include "widgets/InputLimit.h"
-#include "widgets/RecordEditor.h"
 
 ProcessingDriver::ProcessingDriver(RecordEditor* record, JobSignalling& signalling, DialogService& dialogs,
                                    IHelp& help, QWidget* owner)

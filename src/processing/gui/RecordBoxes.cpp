@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordBoxes.h"
 
+#include "RecordEditor.h"
 #include "widgets/GenerationEdit.h"
-#include "widgets/RecordEditor.h"
 
 bool boxIsShowing(const QWidget* box) {
     return box->isVisibleTo(box->window()) && box->window()->isVisible();

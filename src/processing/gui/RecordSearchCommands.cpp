@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "RecordBoxes.h"
+#include "RecordEditor.h"
 #include "platform/gui/DialogService.h"
 #include "platform/gui/HelperCharacter.h"
 #include "platform/gui/IHelp.h"
@@ -14,7 +15,6 @@
 #include "processing/RecordText.h"
 #include "processing/gui/SearchDialog.h"
 #include "widgets/InputLimit.h"
-#include "widgets/RecordEditor.h"
 
 RecordSearchCommands::RecordSearchCommands(QWidget* window, RecordEditor* record, DialogService& dialogs,
                                            IHelp& help, QAction* search, QAction* searchNext)

@@ -9,10 +9,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "widgets/ModeLook.h"
-#include "widgets/RecordEditor.h"
-#include "widgets/RecordLook.h"
+#include "processing/gui/RecordEditor.h"
 #include "tools/NewLineJoin.h"
+#include "widgets/ModeLook.h"
+#include "widgets/RecordLook.h"
 
 namespace {
 
