@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureDecoder.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
+
+#include "common/MessageText.h"
+#include "platform/BoundedFile.h"
 
 namespace PictureDecoder {
 
@@ -48,7 +52,14 @@ DecodedPicture decode(const QString& path, const QSize& bound) {
         return {{},
                 failure(path, QCoreApplication::translate("PictureDecoder",
                                                           "Windows 图元文件（EMF/WMF）不受支持。"))};
-    QImageReader reader(path);
+    // Read bounded first: a pipe or a device named like a picture must not hold the loader forever.
+    BoundedFile::Result file = BoundedFile::read(path);
+    if (!file.ok)
+        return {{}, failure(path, MessageText::sentence(file.error, MessageText::Mark::FullStop))};
+    QBuffer buffer(&file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // The suffix is the first guess of the format, as for a file; the content decides otherwise.
+    QImageReader reader(&buffer, QFileInfo(path).suffix().toLatin1());
     // A picture's own rotation mark (photographs) is honoured.
     reader.setAutoTransform(true);
     const QSize full = reader.size();

@@ -41,6 +41,7 @@ bool SoundPlayback::holdsExistingFile() const {
 void SoundPlayback::start(const QString& path, bool repeat) {
     m_path = path;
     m_repeat = repeat;
+    m_failureShown = false;
     m_showState(playing());
     m_player.open(path);
     m_player.play();
@@ -49,6 +50,7 @@ void SoundPlayback::start(const QString& path, bool repeat) {
 void SoundPlayback::playPressed() {
     if (!holdsExistingFile())
         return;
+    m_failureShown = false;
     m_player.play();
     m_showState(playing());
 }
@@ -83,6 +85,9 @@ void SoundPlayback::soundEnded() {
 
 void SoundPlayback::soundFailed(const QString& reason) {
     // A file the player cannot play: it is not tried again, repeat or not.
+    if (m_failureShown)
+        return;
+    m_failureShown = true;
     m_player.stop();
     m_showState(stopped());
     QString text = QCoreApplication::translate("SoundPlayback", "无法播放音频文件“%1”！")

@@ -41,4 +41,7 @@ private:
     QMetaObject::Connection m_failed;
     QString m_path;
     bool m_repeat = false;
+    // The player reports one failure more than once (opening, then playing); the user hears of it once
+    // per start or button press.
+    bool m_failureShown = false;
 };

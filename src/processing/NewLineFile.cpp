@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NewLineFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "RecordRewrite.h"
@@ -32,13 +30,9 @@ QString text(bool autoNewline, const QString& count) {
 
 NewLineSettings read() {
     const QString path = ProgramFolder::filePath(kFileName);
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > 1024)
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return parse(TextCodec::decode(file.readAll()).text);
+    // Bounded: a pipe, a device or an oversized file gives the defaults.
+    const TextCodec::FileText file = TextCodec::readFile(path, 1024);
+    return file.ok ? parse(file.text) : NewLineSettings{};
 }
 
 QString write(bool autoNewline, const QString& count) {

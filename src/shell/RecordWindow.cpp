@@ -42,6 +42,7 @@
 #include "services/JobSignalling.h"
 #include "shell/FormType.h"
 #include "shell/RandomFile.h"
+#include "tools/TimePass.h"
 #include "widgets/FirstShowWatch.h"
 #include "widgets/GenerationEdit.h"
 #include "widgets/InputDialog.h"
@@ -61,11 +62,6 @@ IniFile ini(QStringView name) {
     return IniFile(ProgramFolder::filePath(name));
 }
 
-// A few characters at most; a pipe, a device or an oversized file is not read (the default applies).
-QString readTimepass() {
-    const TextCodec::FileText file = TextCodec::readFile(ProgramFolder::filePath(u"timepass.dat"), 4096);
-    return file.ok ? file.text : QString();
-}
 }  // namespace
 
 RecordWindow::RecordWindow(PlatformServices& services, const QStringList& arguments)
@@ -184,7 +180,8 @@ bool RecordWindow::attaching() const {
 }
 
 void RecordWindow::readSettings(const QStringList& arguments) {
-    m_signalling->setTimeoutInterval(JobMessages::timeoutInterval(readTimepass()));
+    m_signalling->setTimeoutInterval(
+        JobMessages::timeoutInterval(TimePass::readFile(ProgramFolder::filePath(u"timepass.dat"))));
 
     // A settings file that cannot be read leaves its values at their defaults; the user is told which file
     // and why once the window shows.
@@ -351,7 +348,7 @@ void RecordWindow::askNewTab(bool fromNewTab) {
     const auto accepted = [this, fromNewTab](const QString& name) {
         m_tabs.add(name);
         m_switchingTabs = true;
-        m_randomtab->insertTab(m_randomtab->count() - 1, name);
+        m_randomtab->insertTab(m_randomtab->count() - 1, TabSet::shownName(name));
         m_switchingTabs = false;
         // Chosen through "新建", the new tab is the one the user goes to: it shows its own (empty)
         // record, so what is typed next never lands in the tab left behind.

@@ -19,7 +19,15 @@ QString tooManyTabsMessage(qsizetype count) {
 }
 
 QString shownName(const QString& name) {
-    return name == firstTabCaption() ? QCoreApplication::translate("TabSet", "默认") : name;
+    if (name == firstTabCaption())
+        return QCoreApplication::translate("TabSet", "默认");
+    if (name.size() <= kShownNameLength)
+        return name;
+    qsizetype cut = kShownNameLength;
+    // Never half a surrogate pair.
+    if (name.at(cut - 1).isHighSurrogate())
+        --cut;
+    return name.left(cut) + u'…';
 }
 
 QString newTabText() {

@@ -14,8 +14,13 @@ inline QString firstTabCaption() {
     return QStringLiteral("默认");
 }
 
+// The longest tab caption shown whole. Laying out a caption costs time with its length: one name of a few
+// megabytes in recordoption.ini kept the program from starting for seconds.
+inline constexpr qsizetype kShownNameLength = 64;
+
 // What the tab strip shows for a tab name: the first tab's stored default name is shown in the interface's
-// language; the names the user chose, and the stored names themselves, stay as they are.
+// language; a name over kShownNameLength characters shows its start and "…". The names the user chose,
+// and the stored names themselves, stay as they are (and are saved whole).
 QString shownName(const QString& name);
 // What the tab strip shows for the last, "新建" position.
 QString newTabText();

@@ -5,8 +5,14 @@
 #include <limits>
 
 #include "forms/IntervalUnits.h"
+#include "platform/TextCodec.h"
 
 namespace TimePass {
+
+QString readFile(const QString& path) {
+    const TextCodec::FileText file = TextCodec::readFile(path, 4096);
+    return file.ok ? file.text : QString();
+}
 
 Setting parse(const QString& text) {
     const QString first = text.section(u'\n', 0, 0).trimmed();

@@ -22,6 +22,10 @@ struct Setting {
 Setting parse(const QString& text);
 QString line(const Setting& setting);
 
+// The file's text, read bounded: a pipe, a device, a folder or a file over a few kilobytes reads as
+// nothing (no time-out), so that a damaged program folder can neither block nor flood the start.
+QString readFile(const QString& path);
+
 // What the dialog shows for a stored setting: the check box, the edit's number, the unit box ("秒" or
 // "毫秒") and the unit now shown ("s", "ms", or empty for none).
 struct Shown {

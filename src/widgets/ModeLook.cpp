@@ -8,13 +8,26 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "platform/BoundedFile.h"
 #include "platform/ProgramFolder.h"
 
 namespace ModeLook {
 
 namespace {
 constexpr int kBannerHeight = 48;
+// The program's own pictures are small; anything bigger is no picture of ours.
+constexpr qint64 kPictureLimit = qint64{16} * 1024 * 1024;
+
+// A picture of the program folder, read bounded: a pipe, a device or a huge file named like one of our
+// pictures leaves a null picture instead of blocking or flooding the start.
+QPixmap folderPicture(QStringView relative) {
+    const BoundedFile::Result file = BoundedFile::read(ProgramFolder::filePath(relative), kPictureLimit);
+    QPixmap picture;
+    if (file.ok)
+        picture.loadFromData(file.bytes);
+    return picture;
 }
+}  // namespace
 
 void applyBackground(QWidget* widget) {
     QPalette palette = widget->palette();
@@ -26,7 +39,7 @@ void applyBackground(QWidget* widget) {
 QLabel* banner(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("banner"));
-    const QPixmap picture(ProgramFolder::filePath(u"images/banner.png"));
+    const QPixmap picture = folderPicture(u"images/banner.png");
     if (!picture.isNull())
         label->setPixmap(picture);
     // The picture is wider than any mode window: it is cut at the window's right edge and never
@@ -38,7 +51,7 @@ QLabel* banner(QWidget* parent) {
 }
 
 QPixmap buttonImage(const QString& file) {
-    return QPixmap(ProgramFolder::filePath(QString(QStringLiteral("images/imgbutton/") + file)));
+    return folderPicture(QString(QStringLiteral("images/imgbutton/") + file));
 }
 
 QPushButton* imageButton(QWidget* parent, const QString& name, const QString& caption, const QString& image) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/stat.h>
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
@@ -86,6 +87,16 @@ private Q_SLOTS:
             QVERIFY(shown.error.endsWith(reason));
     }
 
+    // A pipe named like a picture is refused at once instead of holding the loader until a writer comes.
+    void pipeNamedLikeAPicture() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("photo.png");
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        const DecodedPicture shown = PictureDecoder::decode(path, QSize(100, 100));
+        QVERIFY(!shown.ok());
+        QVERIFY2(shown.error.startsWith("无法显示图片“photo.png”："), qPrintable(shown.error));
+    }
+
     // The player's buttons, the repeat at the end and a file the player cannot play.
     void soundPlayback() {
         QTemporaryDir dir;
@@ -129,7 +140,10 @@ private Q_SLOTS:
             player.calls.clear();
             states.clear();
             playback.start(sound, true);
+            // The player reports the failure when opening and again when playing: one message.
             player.failPlaying("音频格式不受支持");
+            player.failPlaying("音频格式不受支持");
+            player.failPlaying("播放出错");
             QCOMPARE(player.calls, (QStringList{"open:" + sound, "play", "stop"}));
             QCOMPARE(states, (QStringList{"正在播放", "停止播放"}));
             QCOMPARE(failures, QStringList{"无法播放音频文件“bell.wav”！\r原因：音频格式不受支持。"});

@@ -441,6 +441,22 @@ private Q_SLOTS:
         QCOMPARE(TabSet::namesFromGroup(group), names);
     }
 
+    // A stored name of megabytes shows its start only and is saved back whole.
+    void longTabNameShownShortSavedWhole() {
+        const QString longName = QString(70, u'名') + QString(4'000'000, u'x');
+        ShellFixture::writeFile("recordoption.ini",
+                                ("[main]\ngroup=默认 " + longName + " 第三 第四\n").toUtf8());
+        RecordWindow& window = fixture.open();
+        QCOMPARE(tabCaptions(window),
+                 (QStringList{"默认", QString(64, u'名') + u'…', "第三", "第四", "新建"}));
+        window.randomtab()->setCurrentIndex(3);
+        window.menus().deleteTab->trigger();
+        QCOMPARE(group(), "默认 " + longName + " 第三");
+        // An emoji cut in the middle is dropped whole.
+        QCOMPARE(TabSet::shownName(QString(63, u'a') + QString::fromUtf8("😀") + "b"),
+                 QString(63, u'a') + u'…');
+    }
+
     void inputChecks_data() {
         QTest::addColumn<QString>("purpose");
         QTest::addColumn<QString>("text");

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,10 +54,7 @@ QString timepassPath() {
 }
 
 TimePass::Setting readTimepass() {
-    QFile file(timepassPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return TimePass::parse(TextCodec::decode(file.read(4096)).text);
+    return TimePass::parse(TimePass::readFile(timepassPath()));
 }
 
 // Items "name_n" for every name; `stored` becomes the current one when it is there.
