@@ -415,6 +415,11 @@ private Q_SLOTS:
             << "stylerestoring" << QByteArray("<XMLPackage><Configs Count=\"0\"/></XMLPackage>");
         QTest::newRow("style file as configuration backup") << "configrestoring" << kStyles;
         QTest::newRow("cut-off style backup") << "stylerestoring" << kStyles.left(120);
+        // Refused in one linear pass, without freezing the window or copying it in.
+        QTest::newRow("configuration backup nested 100,000 levels")
+            << "configrestoring"
+            << "<XMLPackage><Configs Count=\"0\">" + QByteArray("<a>").repeated(100'000) +
+                   QByteArray("</a>").repeated(100'000) + "</Configs></XMLPackage>";
     }
     void brokenRestoreReplacesNothing() {
         QFETCH(QString, item);
