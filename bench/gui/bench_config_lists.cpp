@@ -8,6 +8,7 @@
 // Prints figures; asserts nothing about time. Peak memory comes from /usr/bin/time -v around the run.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QTableWidget>
@@ -16,26 +17,12 @@
 #include <cstdio>
 
 #include "documents/gui/ConfigCenter.h"
-#include "documents/gui/ConfigCommands.h"
 #include "documents/gui/StyleCenter.h"
-#include "documents/gui/StyleCommands.h"
-#include "engine/AdvancedParams.h"
-#include "modes/gui/ArithmeticWindow.h"
-#include "modes/gui/CombinationWindow.h"
-#include "modes/gui/EquationWindow.h"
-#include "modes/gui/FileModeWindow.h"
-#include "modes/gui/ListWindow.h"
-#include "modes/gui/ModeEnvironment.h"
 #include "modes/gui/ModeMenus.h"
-#include "modes/gui/ModeWindows.h"
-#include "modes/gui/MultiPartWindow.h"
-#include "modes/gui/PartDetailDialog.h"
-#include "modes/gui/PasswordWindow.h"
-#include "modes/gui/PictureModeWindow.h"
 #include "modes/gui/RangeWindow.h"
-#include "modes/gui/SoundModeWindow.h"
+#include "platform/ProgramFolder.h"
 #include "processing/gui/RecordEditor.h"
-#include "shell/RecordMenus.h"
+#include "shell/DesktopProgram.h"
 #include "shell/RecordWindow.h"
 #include "support/RecordingServices.h"
 #include "widgets/GenerationEdit.h"
@@ -102,9 +89,8 @@ int main(int argc, char* argv[]) {
     if (args.isEmpty())
         return usage();
     PlatformServices services = recordingServices();
-    RecordWindow record(services, {});
-
     if (args.at(0) == u"center" && args.size() == 2) {
+        RecordWindow record(services, {});
         ConfigCenter center(*services.dialogs, record.nameDialog(), record.help());
         const Figures f = measure([&] {
             center.open(args.at(1));
@@ -118,6 +104,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (args.at(0) == u"styles" && args.size() == 2) {
+        RecordWindow record(services, {});
         StyleCenter center(*services.dialogs, record.nameDialog(), record.help(), record.randomvalue(),
                            record.randrecord());
         center.open(args.at(1));
@@ -130,48 +117,30 @@ int main(int argc, char* argv[]) {
     if (args.at(0) != u"startup" || args.size() != 3)
         return usage();
 
-    // As main.cpp builds the program, with the two documents given.
-    AdvancedTable advanced;
-    ModeWindows windows(record, services);
-    ModeEnvironment environment{record, services, advanced, windows, {}};
-    RangeWindow rangeWindow(environment);
-    ListWindow listWindow(environment);
-    PartDetailDialog detailDialog(*services.dialogs, record.help(), listWindow.query());
-    MultiPartWindow multiWindow(environment, detailDialog, record.nameDialog());
-    PasswordWindow passwordWindow(environment);
-    CombinationWindow combinationWindow(environment, detailDialog, record.nameDialog());
-    ArithmeticWindow arithmeticWindow(environment);
-    EquationWindow equationWindow(environment);
-    PictureModeWindow imageWindow(environment);
-    SoundModeWindow audioWindow(environment);
-    FileModeWindow fileWindow(environment);
-    for (ModeWindow* window : std::initializer_list<ModeWindow*>{
-             &rangeWindow, &listWindow, &passwordWindow, &multiWindow, &combinationWindow, &arithmeticWindow,
-             &equationWindow, &imageWindow, &audioWindow, &fileWindow})
-        windows.add(window);
-
-    ConfigCenter* configCenter = nullptr;
-    ConfigCommands* configCommands = nullptr;
-    StyleCenter* styleCenter = nullptr;
-    StyleCommands* styleCommands = nullptr;
+    // The whole program as it starts, over the two documents given as its config.xml and style.xml.
+    QFile::copy(args.at(1), ProgramFolder::filePath(u"config.xml"));
+    QFile::copy(args.at(2), ProgramFolder::filePath(u"style.xml"));
+    std::unique_ptr<DesktopProgram> program;
     const Figures f = measure([&] {
-        configCenter = new ConfigCenter(*services.dialogs, record.nameDialog(), record.help());
-        configCenter->open(args.at(1));
-        configCommands = new ConfigCommands(windows, *configCenter, advanced);
-        styleCenter = new StyleCenter(*services.dialogs, record.nameDialog(), record.help(),
-                                      record.randomvalue(), record.randrecord());
-        styleCenter->open(args.at(2));
-        styleCommands = new StyleCommands(record.menus().generation, record.menus().record, *styleCenter);
-        record.show();
-        windows.showDefault();
-        styleCommands->setMenus();
-        configCommands->setMenus();
+        program = std::make_unique<DesktopProgram>(services, QStringList{});
+        program->start({.ok = true, .copied = {}, .errors = {}});
     });
-    std::printf("start-up: %d configurations, %d + %d styles, ready in %.3f s, longest stall %.1f ms\n",
-                configCenter->document().count(), styleCenter->document().count(StyleFrame::Generation),
-                styleCenter->document().count(StyleFrame::Record), f.seconds, f.longestStallMs);
+    auto* configItems = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* grid = widget->findChild<QTableWidget*>(QStringLiteral("configitem")))
+                return grid;
+        return static_cast<QTableWidget*>(nullptr);
+    }();
+    auto* rangeWindow = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<RangeWindow*>(widget))
+                return window;
+        return static_cast<RangeWindow*>(nullptr);
+    }();
+    std::printf("start-up: %d configurations listed, ready in %.3f s, longest stall %.1f ms\n",
+                configItems != nullptr ? configItems->rowCount() : -1, f.seconds, f.longestStallMs);
     // The last configuration entry, as a user would reach it in the range window's menu.
-    QMenu* menu = rangeWindow.menus().menu(QStringLiteral("xconfig"));
+    QMenu* menu = rangeWindow->menus().menu(QStringLiteral("xconfig"));
     QMenu* last = nullptr;
     QString lastCaption;
     for (QAction* action : menu->actions()) {
@@ -187,9 +156,5 @@ int main(int argc, char* argv[]) {
                     open.seconds, open.longestStallMs);
     }
     std::printf("last configuration entry: %s\n", qPrintable(lastCaption));
-    delete styleCommands;
-    delete styleCenter;
-    delete configCommands;
-    delete configCenter;
     return 0;
 }
