@@ -17,7 +17,9 @@
 //   is named by its new place ("配置4"), or the next free number;
 // - an entry this instance removed goes, unless the other instance changed it;
 // - an entry this instance renamed or changed replaces the other's (a change of both sides to one
-//   entry keeps this instance's), and comes back when the other instance removed it;
+//   entry keeps this instance's), and comes back when the other instance removed it; matched by name,
+//   an entry the other instance renamed counts as removed there, so an entry both renamed stays under
+//   both names: a doubtful case keeps an entry too many rather than lose one;
 // - everything else is as the other instance saved it, in its order.
 namespace DocumentMerge {
 
