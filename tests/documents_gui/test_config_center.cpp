@@ -507,11 +507,11 @@ private Q_SLOTS:
             program.dialogs().messages(),
             QStringList{"保存成功|配置保存成功！\r配置文件在读取之后已被其他程序修改，其中的配置已一并保留，"
                         "配置列表已更新。"});
-        QCOMPARE(program.center->document().names(), QStringList({"别的窗口", "配置2"}));
+        QCOMPARE(program.center->document().names(), QStringList({"别的窗口", "配置1"}));
         QCOMPARE(program.grid()->item(0, 1)->text(), QStringLiteral("别的窗口"));
-        QCOMPARE(program.entries(program.range.get()), QStringList({"别的窗口_1", "配置2_2"}));
+        QCOMPARE(program.entries(program.range.get()), QStringList({"别的窗口_1", "配置1_2"}));
         QCOMPARE(ConfigDocument(XmlFile::read(ConfigFile::path()).document).names(),
-                 QStringList({"别的窗口", "配置2"}));
+                 QStringList({"别的窗口", "配置1"}));
 
         program.dialogs().shown.clear();
         program.list->menus().action("configadding")->trigger();
