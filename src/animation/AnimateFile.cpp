@@ -25,6 +25,9 @@ IniDocument read() {
 }
 
 QString update(const std::function<bool(IniDocument&)>& change) {
+    // Another instance changing other keys of the file meanwhile keeps them: the read, the change and
+    // the write hold the folder's save lock.
+    const SafeFile::SaveLock lock(path());
     IniDocument document;
     // A file that exists but cannot be read is not rewritten from nothing.
     if (QFileInfo::exists(path())) {

@@ -13,6 +13,38 @@ QString path() {
     return ProgramFolder::filePath(u"config.xml");
 }
 
+const DocumentMerge::Kind& kind() {
+    static const DocumentMerge::Kind configs{
+        [](const QDomDocument& document) {
+            return QList<DocumentMerge::EntryList>{
+                {document.documentElement().firstChildElement(QStringLiteral("Configs")),
+                 QStringLiteral("Config"), QStringLiteral("Name"), QStringLiteral("配置")}};
+        },
+        [](const QDomDocument& document) {
+            const QDomElement root = document.documentElement();
+            return !root.isNull() && !root.firstChildElement(QStringLiteral("Configs")).isNull();
+        },
+        [](const QDomDocument& document) { return ConfigDocument(document).document(); }, XmlFile::kMaxBytes};
+    return configs;
+}
+
+DocumentMerge::Base baseOf(const ConfigDocument& document, const SafeFile::Version& version) {
+    return DocumentMerge::baseOf(kind(), document.document(), version);
+}
+
+DocumentMerge::Saved::Outcome saveMerging(const QString& path, ConfigDocument& document,
+                                          DocumentMerge::Base& base, bool overwrite, QString* error) {
+    DocumentMerge::Saved saved = DocumentMerge::save(path, kind(), document.document(), base, overwrite);
+    if (error != nullptr)
+        *error = saved.error;
+    if (saved.outcome == DocumentMerge::Saved::Outcome::Merged)
+        document = ConfigDocument(saved.document);
+    if (saved.outcome == DocumentMerge::Saved::Outcome::Saved ||
+        saved.outcome == DocumentMerge::Saved::Outcome::Merged)
+        base = std::move(saved.base);
+    return saved.outcome;
+}
+
 Opened open(const QString& path) {
     Opened opened;
     DocumentFile::Opened read =
@@ -21,15 +53,20 @@ Opened open(const QString& path) {
                            QCoreApplication::translate("ConfigFile", "保存配置"));
     if (read.found) {
         opened.document = ConfigDocument(std::move(read.document));
+        opened.base = baseOf(opened.document, read.version);
         return opened;
     }
     if (read.message.isEmpty()) {
         // Written so that the user's later saves and the backup find a file; a failure here is no loss.
-        XmlFile::write(path, opened.document.document());
+        // Another instance that made the file meanwhile keeps it.
+        const QByteArray bytes = XmlFile::serialize(opened.document.document());
+        const bool made = SafeFile::writeIfUnchanged(path, bytes, SafeFile::Version{}, XmlFile::kMaxBytes).ok;
+        opened.base = baseOf(opened.document, made ? SafeFile::versionOf(bytes) : SafeFile::Version{});
         return opened;
     }
     opened.message = read.message;
     opened.keptAs = read.keptAs;
+    opened.base = baseOf(opened.document, read.version);
     return opened;
 }
 

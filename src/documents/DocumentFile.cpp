@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include "common/MessageText.h"
+#include "platform/BoundedFile.h"
 #include "platform/FileErrorText.h"
 #include "platform/SafeFile.h"
 #include "platform/XmlFile.h"
@@ -37,10 +38,16 @@ Opened open(const QString& path, const QString& fileLabel, const QString& emptyL
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return opened;
-    XmlFile::Loaded loaded = XmlFile::read(path);
+    const BoundedFile::Result bytes = BoundedFile::read(path, XmlFile::kMaxBytes);
+    XmlFile::Loaded loaded;
+    if (bytes.ok)
+        loaded = XmlFile::parse(bytes.bytes);
+    else
+        loaded.error = bytes.error;
     if (loaded.ok) {
         opened.found = true;
         opened.document = std::move(loaded.document);
+        opened.version = SafeFile::versionOf(bytes.bytes);
         return opened;
     }
     const QString head =
@@ -57,6 +64,8 @@ Opened open(const QString& path, const QString& fileLabel, const QString& emptyL
             head + QCoreApplication::translate("DocumentFile", "原文件已改名为“%1”保留，程序使用%2启动！")
                        .arg(QDir::toNativeSeparators(aside), emptyList);
     } else {
+        if (bytes.ok)
+            opened.version = SafeFile::versionOf(bytes.bytes);
         opened.message =
             head + QCoreApplication::translate("DocumentFile",
                                                "原文件无法改名保留（%1），程序使用%2启动；%3时将替换该文件！")

@@ -4,6 +4,8 @@
 #include <QDomDocument>
 #include <QString>
 
+#include "platform/SafeFile.h"
+
 // Opening one of the program's XML documents (config.xml, style.xml) at start-up.
 namespace DocumentFile {
 
@@ -14,6 +16,10 @@ struct Opened {
     // the unreadable file was put).
     QString message;
     QString keptAs;  // where an unreadable file was renamed to; empty when it was not
+    // What the file at `path` held as read: the document's bytes; nothing when it is missing or was
+    // renamed aside; the unreadable bytes when they could not be renamed aside (saving then replaces
+    // them, as the message says, unless another program changed them meanwhile).
+    SafeFile::Version version;
 };
 
 // Reads the document at `path`. A missing file gives found == false and no message. A file that cannot

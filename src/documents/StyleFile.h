@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "DocumentMerge.h"
 #include "StyleDocument.h"
 #include "platform/SafeFile.h"
 
@@ -14,8 +15,9 @@ QString path();
 
 struct Opened {
     StyleDocument document;
-    QString message;  // empty when all went well
-    QString keptAs;   // where an unreadable file was renamed to
+    QString message;           // empty when all went well
+    QString keptAs;            // where an unreadable file was renamed to
+    DocumentMerge::Base base;  // what the document was read from, for saveMerging
 };
 
 // Opens the document at `path`. A missing file is created as a document with two empty frames; a
@@ -24,5 +26,14 @@ struct Opened {
 Opened open(const QString& path);
 
 SafeFile::Result save(const QString& path, const StyleDocument& document);
+
+// The two style lists (generation box, record box) of a document (see DocumentMerge), and a base.
+const DocumentMerge::Kind& kind();
+DocumentMerge::Base baseOf(const StyleDocument& document, const SafeFile::Version& version);
+
+// The save of the style center, as ConfigFile::saveMerging: the styles of each frame are merged by name
+// when another instance saved the file since it was read.
+DocumentMerge::Saved::Outcome saveMerging(const QString& path, StyleDocument& document,
+                                          DocumentMerge::Base& base, bool overwrite, QString* error);
 
 }  // namespace StyleFile

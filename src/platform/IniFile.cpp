@@ -152,6 +152,9 @@ bool IniFile::readBool(QStringView section, QStringView key, bool defaultValue) 
 }
 
 SafeFile::Result IniFile::writeString(QStringView section, QStringView key, const QString& value) const {
+    // Read, change one key and write under the folder's save lock: another instance writing another
+    // key of the same file meanwhile would otherwise have its key dropped by this write.
+    const SafeFile::SaveLock lock(path_);
     QString error;
     const auto loaded = load(path_, &error);
     if (!loaded)

@@ -11,8 +11,9 @@
 // INI profile files read and written one key at a time, as Windows profile functions do: every call
 // sees the file as it is now (a reading is reused only while the file's size and modification time are
 // unchanged); files above 4 MiB, pipes and devices are not read; a missing file, section or key gives the
-// default; writing one key keeps every other line. Files are read through TextCodec and written as UTF-8
-// without BOM.
+// default; writing one key keeps every other line, also the keys another instance of the program wrote
+// meanwhile (the read and the write hold the folder's save lock). Files are read through TextCodec and
+// written as UTF-8 without BOM.
 class IniFile {
 public:
     explicit IniFile(QString path) : path_(std::move(path)) {}

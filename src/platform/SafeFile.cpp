@@ -3,9 +3,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,9 +17,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
+#include <thread>
+#include <vector>
 
+#include "BoundedFile.h"
 #include "FileErrorText.h"
 #include "TextCodec.h"
 
@@ -125,7 +133,90 @@ int writeFd(int fd, QByteArrayView data) {
     return 0;
 }
 
+// The save locks this process holds: one entry per folder, with how many SaveLocks of the thread that
+// holds the mutex share it. Only that thread touches the list.
+struct HeldFolder {
+    QByteArray folder;
+    int fd = -1;
+    int depth = 0;
+};
+
+std::recursive_mutex& saveMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+std::vector<HeldFolder>& heldFolders() {
+    static std::vector<HeldFolder> folders;
+    return folders;
+}
+
+// An exclusive lock on the folder, waiting at most kLockWaitMs; -1 when it cannot be had.
+int lockFolder(const QByteArray& folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLockWaitMs);
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return fd;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ::close(fd);
+    return -1;
+}
+
 }  // namespace
+
+SaveLock::SaveLock(const QString& path) {
+    saveMutex().lock();
+    m_folder = QFile::encodeName(QFileInfo(finalPath(path)).absolutePath());
+    for (HeldFolder& held : heldFolders()) {
+        if (held.folder == m_folder) {
+            ++held.depth;
+            m_held = held.fd >= 0;
+            return;
+        }
+    }
+    const int fd = lockFolder(m_folder);
+    heldFolders().push_back({m_folder, fd, 1});
+    m_held = fd >= 0;
+}
+
+SaveLock::~SaveLock() {
+    std::vector<HeldFolder>& folders = heldFolders();
+    for (auto it = folders.begin(); it != folders.end(); ++it) {
+        if (it->folder != m_folder || --it->depth > 0)
+            continue;
+        if (it->fd >= 0)
+            ::close(it->fd);  // closing the last descriptor releases the lock
+        folders.erase(it);
+        break;
+    }
+    saveMutex().unlock();
+}
+
+Version versionOf(QByteArrayView bytes) {
+    return {true, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
+}
+
+std::optional<Version> currentVersion(const QString& path, qint64 limit, QString* error) {
+    const QString target = finalPath(path);
+    struct stat status {};
+    if (::stat(QFile::encodeName(target).constData(), &status) != 0 && errno == ENOENT)
+        return Version{};
+    const BoundedFile::Result file = BoundedFile::read(target, limit);
+    if (!file.ok) {
+        if (error != nullptr)
+            *error = file.error;
+        return std::nullopt;
+    }
+    return versionOf(file.bytes);
+}
 
 Result writeAll(QIODevice& device, QByteArrayView data) {
     qint64 done = 0;
@@ -165,6 +256,9 @@ int removeLeftovers(const QString& path) {
 }
 
 Result write(const QString& path, QByteArrayView data) {
+    // Another instance of the program that read the file and decides by what it holds must not see it
+    // replaced between its check and its own rename.
+    const SaveLock lock(path);
     const QString target = finalPath(path);
     const QByteArray targetName = QFile::encodeName(target);
     struct stat existing {};
@@ -210,6 +304,20 @@ Result write(const QString& path, QByteArrayView data) {
         ::close(folder);
     }
     return {true, {}};
+}
+
+Result writeIfUnchanged(const QString& path, QByteArrayView data, const Version& expected, qint64 limit) {
+    const SaveLock lock(path);
+    QString error;
+    const std::optional<Version> now = currentVersion(path, limit, &error);
+    if (!now || *now != expected) {
+        Result result;
+        result.changed = true;
+        result.error =
+            now ? QCoreApplication::translate("SafeFile", "文件在读取之后已被其他程序修改") : error;
+        return result;
+    }
+    return write(path, data);
 }
 
 Result writeText(const QString& path, const QString& text) {

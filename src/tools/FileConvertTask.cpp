@@ -70,7 +70,10 @@ Outcome upgradeConfig(const ConfigRequest& request, std::stop_token stop, const 
         return {Status::Stopped, {}, {}, {}, false, {}};
 
     // The previous document is copied aside and config.xml replaced in one atomic step, so that it is
-    // never missing; a kept copy from an earlier upgrade is replaced by the newer one.
+    // never missing; a kept copy from an earlier upgrade is replaced by the newer one. The folder's save
+    // lock keeps another instance from saving config.xml between the copy and the replacement, which
+    // would lose its configurations from both.
+    const SafeFile::SaveLock lock(request.configPath);
     QString keptAs;
     if (!request.deleteCurrent && QFileInfo::exists(request.configPath)) {
         const BoundedFile::Result current = BoundedFile::read(request.configPath);

@@ -35,6 +35,7 @@
 #include "modes/gui/PasswordWindow.h"
 #include "modes/gui/RangeWindow.h"
 #include "platform/IniFile.h"
+#include "platform/XmlFile.h"
 #include "services/GenerationDriver.h"
 #include "shell/StartupWiring.h"
 #include "widgets/GenerationEdit.h"
@@ -486,6 +487,46 @@ private Q_SLOTS:
         const QStringList aside = QDir(ProgramFolder::path()).entryList({"config.xml.unreadable-*"});
         QCOMPARE(aside.size(), 1);
         QCOMPARE(ShellFixture::readFile(aside.first()), QByteArray("<XMLPackage><Configs"));
+    }
+
+    // Another instance saved config.xml after this one read it: the save keeps its configuration, the
+    // list shows both and the message says so; a file changed into something unreadable is replaced
+    // only when the user agrees, and no success is reported otherwise.
+    void anotherInstanceSavedMeanwhile() {
+        Program program;
+        program.range->menus().action("configadding")->trigger();
+        {
+            ConfigFile::Opened other = ConfigFile::open(ConfigFile::path());
+            other.document.add(ModeConfigs::forWindow(ModeKind::Password)->read(*program.password));
+            QVERIFY(other.document.rename(1, "别的窗口"));
+            QCOMPARE(ConfigFile::saveMerging(ConfigFile::path(), other.document, other.base, false, nullptr),
+                     DocumentMerge::Saved::Outcome::Saved);
+        }
+        program.find<QPushButton>(program.center.get(), "configsave")->click();
+        QCOMPARE(
+            program.dialogs().messages(),
+            QStringList{"保存成功|配置保存成功！\r配置文件在读取之后已被其他程序修改，其中的配置已一并保留，"
+                        "配置列表已更新。"});
+        QCOMPARE(program.center->document().names(), QStringList({"别的窗口", "配置1"}));
+        QCOMPARE(program.grid()->item(0, 1)->text(), QStringLiteral("别的窗口"));
+        QCOMPARE(program.entries(program.range.get()), QStringList({"别的窗口_1", "配置1_2"}));
+        QCOMPARE(ConfigDocument(XmlFile::read(ConfigFile::path()).document).names(),
+                 QStringList({"别的窗口", "配置1"}));
+
+        program.dialogs().shown.clear();
+        program.list->menus().action("configadding")->trigger();
+        ShellFixture::writeFile("config.xml", "<XMLPackage><Configs");
+        program.dialogs().buttonAnswers.enqueue(QMessageBox::No);
+        program.find<QPushButton>(program.center.get(), "configsave")->click();
+        QCOMPARE(program.dialogs().shown.size(), 1);
+        QCOMPARE(program.dialogs().shown.first().title, QStringLiteral("配置文件已被修改"));
+        QVERIFY(program.dialogs().shown.first().text.contains(ConfigFile::path()));
+        QCOMPARE(ShellFixture::readFile("config.xml"), QByteArray("<XMLPackage><Configs"));
+        QVERIFY(program.center->isVisible());
+        program.dialogs().buttonAnswers.enqueue(QMessageBox::Yes);
+        program.find<QPushButton>(program.center.get(), "configsave")->click();
+        QCOMPARE(program.dialogs().messages().last(), QStringLiteral("保存成功|配置保存成功！"));
+        QCOMPARE(ConfigDocument(XmlFile::read(ConfigFile::path()).document).count(), 3);
     }
 
     void layoutFollowsSize() {

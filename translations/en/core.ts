@@ -498,6 +498,13 @@
     </message>
 </context>
 <context>
+    <name>DocumentMerge</name>
+    <message>
+        <source>文件中没有程序所需的列表</source>
+        <translation>the file holds none of the lists the program needs</translation>
+    </message>
+</context>
+<context>
     <name>DocumentFile</name>
     <message>
         <source>%1“%2”无法读取：%3。<byte value="xd"/></source>
@@ -1158,6 +1165,18 @@
         <source>配置保存成功！</source>
         <translation>The configurations were saved!</translation>
     </message>
+    <message>
+        <source>配置文件已被修改</source>
+        <translation>Configuration File Changed</translation>
+    </message>
+    <message>
+        <source>配置文件“%1”在读取之后已被其他程序修改，现在无法读取：%2。<byte value="xd"/>是否用本窗口中的配置列表覆盖它？选择“否”则不保存。</source>
+        <translation>Another program changed the configuration file “%1” after it was read, and it cannot be read now: %2.<byte value="xd"/>Replace it with the configuration list of this window? “No” saves nothing.</translation>
+    </message>
+    <message>
+        <source>配置保存成功！<byte value="xd"/>配置文件在读取之后已被其他程序修改，其中的配置已一并保留，配置列表已更新。</source>
+        <translation>The configurations were saved!<byte value="xd"/>Another program changed the configuration file after it was read; its configurations were kept as well, and the list shows them.</translation>
+    </message>
 </context>
 <context>
     <name>FilterDialog</name>
@@ -1408,6 +1427,18 @@
     <message>
         <source>样式保存成功！</source>
         <translation>The styles were saved!</translation>
+    </message>
+    <message>
+        <source>样式文件已被修改</source>
+        <translation>Style File Changed</translation>
+    </message>
+    <message>
+        <source>样式文件“%1”在读取之后已被其他程序修改，现在无法读取：%2。<byte value="xd"/>是否用本窗口中的样式覆盖它？选择“否”则不保存。</source>
+        <translation>Another program changed the style file “%1” after it was read, and it cannot be read now: %2.<byte value="xd"/>Replace it with the styles of this window? “No” saves nothing.</translation>
+    </message>
+    <message>
+        <source>样式保存成功！<byte value="xd"/>样式文件在读取之后已被其他程序修改，其中的样式已一并保留，样式列表已更新。</source>
+        <translation>The styles were saved!<byte value="xd"/>Another program changed the style file after it was read; its styles were kept as well, and the list shows them.</translation>
     </message>
 </context>
 <context>

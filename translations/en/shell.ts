@@ -330,6 +330,13 @@ For what runs without a window, see zorvane-cli --help.
     </message>
 </context>
 <context>
+    <name>SafeFile</name>
+    <message>
+        <source>文件在读取之后已被其他程序修改</source>
+        <translation>another program changed the file after it was read</translation>
+    </message>
+</context>
+<context>
     <name>FileErrorText</name>
     <message>
         <source>文件或文件夹不存在</source>

@@ -128,12 +128,14 @@ QString ConfigCenter::open(const QString& path) {
     m_path = path;
     ConfigFile::Opened opened = ConfigFile::open(path);
     m_document = std::move(opened.document);
+    m_base = std::move(opened.base);
     fillGrid();
     return opened.message;
 }
 
-void ConfigCenter::replaceDocument(ConfigDocument document) {
+void ConfigCenter::replaceDocument(ConfigDocument document, const SafeFile::Version& version) {
     m_document = std::move(document);
+    m_base = ConfigFile::baseOf(m_document, version);
     fillGrid();
     m_infobrowser->clear();
     Q_EMIT listChanged();
@@ -243,16 +245,37 @@ void ConfigCenter::clearAll() {
 }
 
 void ConfigCenter::save() {
-    const SafeFile::Result result = ConfigFile::save(m_path, m_document);
-    if (!result.ok) {
+    using Outcome = DocumentMerge::Saved::Outcome;
+    QString error;
+    Outcome outcome = ConfigFile::saveMerging(m_path, m_document, m_base, false, &error);
+    if (outcome == Outcome::Unreadable) {
+        // Nothing of the other program's can be kept: the user decides whether this list replaces it.
+        if (!m_dialogs.askYesNo(this, tr("配置文件已被修改"),
+                                tr("配置文件“%1”在读取之后已被其他程序修改，现在无法读取：%2。\r"
+                                   "是否用本窗口中的配置列表覆盖它？选择“否”则不保存。")
+                                    .arg(m_path, error)))
+            return;  // nothing saved; the changes stay in memory
+        outcome = ConfigFile::saveMerging(m_path, m_document, m_base, true, &error);
+    }
+    if (outcome == Outcome::Failed || outcome == Outcome::Unreadable) {
         // The old file stays whole; the changes stay in memory for another try.
         Helper::gesture(m_help, QStringLiteral("Sad"));
-        m_dialogs.error(this, tr("保存失败"), tr("配置无法保存到“%1”：%2！").arg(m_path, result.error));
+        m_dialogs.error(this, tr("保存失败"), tr("配置无法保存到“%1”：%2！").arg(m_path, error));
         return;
+    }
+    if (outcome == Outcome::Merged) {
+        fillGrid();
+        m_infobrowser->clear();
+        Q_EMIT listChanged();
     }
     hide();
     Helper::gesture(m_help, QStringLiteral("Congratulate"));
-    m_dialogs.information(this, tr("保存成功"), tr("配置保存成功！"));
+    m_dialogs.information(
+        this, tr("保存成功"),
+        outcome == Outcome::Merged
+            ? tr("配置保存成功！\r配置文件在读取之后已被其他程序修改，其中的配置已一并保留，"
+                 "配置列表已更新。")
+            : tr("配置保存成功！"));
 }
 
 // The controls follow the window's size: the list keeps its width, the details take the rest.

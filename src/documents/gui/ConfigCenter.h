@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "documents/ConfigDocument.h"
+#include "documents/DocumentMerge.h"
 
 class DialogService;
 class QAction;
@@ -28,8 +29,9 @@ public:
     QString open(const QString& path);
     const ConfigDocument& document() const { return m_document; }
     QString path() const { return m_path; }
-    // A restored document replaces the one in memory; the list is filled again.
-    void replaceDocument(ConfigDocument document);
+    // A restored document replaces the one in memory; the list is filled again. `version` is what the
+    // program's file holds now (the restored bytes).
+    void replaceDocument(ConfigDocument document, const SafeFile::Version& version);
 
     // "添加当前配置(&A)": appends the configuration, selects it and shows the center.
     void addCurrent(const ConfigSnapshot& snapshot);
@@ -43,6 +45,9 @@ public:
     void renameCurrent();
     void deleteCurrent();
     void clearAll();
+    // Saves to the program's file. When another instance saved the file since it was read, the
+    // changes made here are merged into its list (ConfigFile::saveMerging) and the list shows the
+    // merge; a file changed into something unreadable is replaced only when the user says so.
     void save();
 
 Q_SIGNALS:
@@ -67,6 +72,7 @@ private:
     InputDialog& m_input;
     IHelp& m_help;
     ConfigDocument m_document;
+    DocumentMerge::Base m_base;  // what m_document was read from or last saved as
     QString m_path;
 
     QGroupBox* m_listGroup;

@@ -155,11 +155,13 @@ QString StyleCenter::open(const QString& path) {
     m_path = path;
     StyleFile::Opened opened = StyleFile::open(path);
     m_document = std::move(opened.document);
+    m_base = std::move(opened.base);
     return opened.message;
 }
 
-void StyleCenter::replaceDocument(StyleDocument document) {
+void StyleCenter::replaceDocument(StyleDocument document, const SafeFile::Version& version) {
     m_document = std::move(document);
+    m_base = StyleFile::baseOf(m_document, version);
     if (isVisible())
         fillList();
     resetDetails();
@@ -350,16 +352,34 @@ void StyleCenter::clearAll() {
 }
 
 void StyleCenter::save() {
-    const SafeFile::Result result = StyleFile::save(m_path, m_document);
-    if (!result.ok) {
+    using Outcome = DocumentMerge::Saved::Outcome;
+    QString error;
+    Outcome outcome = StyleFile::saveMerging(m_path, m_document, m_base, false, &error);
+    if (outcome == Outcome::Unreadable) {
+        // Nothing of the other program's can be kept: the user decides whether these styles replace it.
+        if (!m_dialogs.askYesNo(this, tr("样式文件已被修改"),
+                                tr("样式文件“%1”在读取之后已被其他程序修改，现在无法读取：%2。\r"
+                                   "是否用本窗口中的样式覆盖它？选择“否”则不保存。")
+                                    .arg(m_path, error)))
+            return;  // nothing saved; the changes stay in memory
+        outcome = StyleFile::saveMerging(m_path, m_document, m_base, true, &error);
+    }
+    if (outcome == Outcome::Failed || outcome == Outcome::Unreadable) {
         // The old file stays whole; the changes stay in memory for another try.
         Helper::gesture(m_help, QStringLiteral("Sad"));
-        m_dialogs.error(this, tr("保存失败"), tr("样式无法保存到“%1”：%2！").arg(m_path, result.error));
+        m_dialogs.error(this, tr("保存失败"), tr("样式无法保存到“%1”：%2！").arg(m_path, error));
         return;
     }
+    if (outcome == Outcome::Merged)
+        Q_EMIT listChanged();
     hide();
     Helper::gesture(m_help, QStringLiteral("Congratulate"));
-    m_dialogs.information(this, tr("保存成功"), tr("样式保存成功！"));
+    m_dialogs.information(
+        this, tr("保存成功"),
+        outcome == Outcome::Merged
+            ? tr("样式保存成功！\r样式文件在读取之后已被其他程序修改，其中的样式已一并保留，"
+                 "样式列表已更新。")
+            : tr("样式保存成功！"));
 }
 
 void StyleCenter::hideEvent(QHideEvent* event) {

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include "documents/DocumentMerge.h"
 #include "documents/StyleDocument.h"
 #include "documents/StyleText.h"
 
@@ -32,7 +33,7 @@ public:
     const StyleDocument& document() const { return m_document; }
     QString path() const { return m_path; }
     // A restored document replaces the one in memory; a showing list is filled again.
-    void replaceDocument(StyleDocument document);
+    void replaceDocument(StyleDocument document, const SafeFile::Version& version);
 
     StyleFrame frame() const { return m_frame; }
     // "管理样式(&M)" (add == false) and "添加当前样式(&A)" (add == true) of a box: shows the center for
@@ -56,6 +57,8 @@ public:
     void renameCurrent();
     void deleteCurrent();
     void clearAll();
+    // Saves to the program's file, merging by name when another instance saved it meanwhile (as the
+    // configuration center does).
     void save();
 
 Q_SIGNALS:
@@ -92,6 +95,7 @@ private:
     QWidget* m_generationBox;
     QWidget* m_recordBox;
     StyleDocument m_document;
+    DocumentMerge::Base m_base;  // what m_document was read from or last saved as
     QString m_path;
     StyleFrame m_frame = StyleFrame::Generation;
     StyleLook m_example;

@@ -120,9 +120,11 @@ void ToolCommands::restore(Kind kind) {
         return;
     }
     if (config)
-        m_configCenter.replaceDocument(ConfigDocument(std::move(restored.value.document)));
+        m_configCenter.replaceDocument(ConfigDocument(std::move(restored.value.document)),
+                                       SafeFile::versionOf(restored.value.bytes));
     else
-        m_styleCenter.replaceDocument(StyleDocument(std::move(restored.value.document)));
+        m_styleCenter.replaceDocument(StyleDocument(std::move(restored.value.document)),
+                                      SafeFile::versionOf(restored.value.bytes));
     Helper::gesture(m_help, QStringLiteral("Congratulate"));
     // The lists and menus follow at once, so no restart is needed.
     m_dialogs.information(parentWindow(), tr("还原成功"),

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QList>
+#include <QStringList>
+
+#include "platform/SafeFile.h"
+
+// Saving config.xml or style.xml when another instance of the program saved it since this one read
+// it. Each document is made of lists of named entries (the configurations; the styles of each frame).
+// What this instance did to a list since its last read or save (entries added, removed, renamed or
+// changed) is applied to the list as the other instance saved it, matching entries by name, so that
+// neither side's entries are lost:
+// - an entry this instance added is appended; when its name is taken by then (both added "配置3"), it
+//   is named by its new place ("配置4"), or the next free number;
+// - an entry this instance removed goes, unless the other instance changed it;
+// - an entry this instance renamed or changed replaces the other's (a change of both sides to one
+//   entry keeps this instance's), and comes back when the other instance removed it; matched by name,
+//   an entry the other instance renamed counts as removed there, so an entry both renamed stays under
+//   both names: a doubtful case keeps an entry too many rather than lose one;
+// - everything else is as the other instance saved it, in its order.
+namespace DocumentMerge {
+
+// One list of a document: the `tag` children of `parent`, named by their `nameAttribute`; an entry the
+// program adds is named `autoPrefix` + its number.
+struct EntryList {
+    QDomElement parent;
+    QString tag;
+    QString nameAttribute;
+    QString autoPrefix;
+};
+
+// A list as it was read or saved: its element nodes (the entries of the document in memory keep their
+// nodes while they live, so a node tells which entry an entry of the document in memory came from),
+// their names and their whole text.
+struct Snapshot {
+    QList<QDomElement> nodes;
+    QStringList names;
+    QStringList texts;
+};
+
+Snapshot snapshot(const EntryList& list);
+
+// Applies to `theirs` what was done to `ours` since `base` (see above). Elements taken from `ours` are
+// copied into the document of `theirs`.
+void merge(const Snapshot& base, const EntryList& ours, const EntryList& theirs);
+
+// What a document in memory was made from: the file's version and the snapshot of each list.
+struct Base {
+    SafeFile::Version version;
+    QList<Snapshot> lists;
+};
+
+// The lists of a document of one kind, in a fixed order; whether a document is of that kind; the
+// document with its counts set again after a merge.
+struct Kind {
+    QList<EntryList> (*lists)(const QDomDocument& document);
+    bool (*holds)(const QDomDocument& document);
+    QDomDocument (*normalised)(const QDomDocument& document);
+    qint64 limit;  // the largest file read
+};
+
+Base baseOf(const Kind& kind, const QDomDocument& document, const SafeFile::Version& version);
+
+struct Saved {
+    enum class Outcome {
+        Saved,       // written; the file held what this instance had read
+        Merged,      // the file was changed by another instance; the merge was written
+        Unreadable,  // the file was changed and cannot be read (or holds no such document): not written
+        Failed,      // the write failed; the old file stays
+    };
+    Outcome outcome = Outcome::Failed;
+    QString error;          // Failed, Unreadable: why (FileErrorText), without an end mark
+    QDomDocument document;  // Saved, Merged: what was written (the merge for Merged)
+    Base base;              // Saved, Merged: the base for the next save
+};
+
+// Saves `ours` (whose lists were read as `base`) to `path`: as it is when the file still holds what was
+// read, as merged into the file's document when another instance saved it since. `overwrite` writes
+// `ours` as it is in every case (the user chose so for a file that cannot be read). The check, the
+// merge and the write hold the folder's save lock.
+Saved save(const QString& path, const Kind& kind, const QDomDocument& ours, const Base& base, bool overwrite);
+
+}  // namespace DocumentMerge
