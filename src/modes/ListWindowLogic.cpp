@@ -34,7 +34,13 @@ ImportOutcome importText(bool useRows, const QString& fileText) {
         outcome.rowsItem = toCrLf(fileText);
     } else {
         const QString unified = toMemoText(fileText);
-        outcome.randomItem = unified.left(unified.indexOf(u'\n'));
+        const QString line = unified.left(unified.indexOf(u'\n'));
+        if (line.size() > kLongestImportedLine) {
+            outcome.changes = false;
+            outcome.lineTooLong = line.size();
+            return outcome;
+        }
+        outcome.randomItem = line;
     }
     return outcome;
 }

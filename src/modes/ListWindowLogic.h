@@ -14,11 +14,17 @@ QString multiRowMark();  // what randomitem shows in multi-row form
 QString toCrLf(const QString& text);
 QString toMemoText(const QString& text);
 
+// The longest line the single-row set input takes from a file. A one-line input lays its whole text out
+// again on every keystroke; far beyond this the window would stall for seconds, so a longer line is
+// refused with a message rather than placed (or cut).
+inline constexpr qsizetype kLongestImportedLine = 200000;
+
 // Import of a text file's contents into the set.
 struct ImportOutcome {
-    bool changes = false;  // false: the set input stays as it was
-    QString randomItem;    // single-row form: the first line
-    QString rowsItem;      // multi-row form: the whole text, CR LF line breaks
+    bool changes = false;       // false: the set input stays as it was
+    QString randomItem;         // single-row form: the first line
+    QString rowsItem;           // multi-row form: the whole text, CR LF line breaks
+    qsizetype lineTooLong = 0;  // single-row form: the first line's length when beyond kLongestImportedLine
 };
 ImportOutcome importText(bool useRows, const QString& fileText);
 

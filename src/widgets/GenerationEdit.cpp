@@ -4,9 +4,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-GenerationEdit::GenerationEdit(QWidget* parent) : QLineEdit(parent) {
-    // No cut at 32,767 characters: the whole text is kept in m_whole and only a prefix is shown.
-    setMaxLength(std::numeric_limits<int>::max());
+GenerationEdit::GenerationEdit(QWidget* parent) : TextField(parent) {
+    // The whole text is kept in m_whole and only a prefix is shown.
     connect(this, &QLineEdit::textChanged, this, [this] {
         // Any other change (typing, clear, undo) replaces the cut result by what the box shows.
         if (!m_setting && m_cut) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "RecordLook.h"
+#include "TextField.h"
 #include "platform/gui/DialogService.h"
 
 namespace InputCheck {
@@ -48,7 +49,7 @@ InputDialog::InputDialog(DialogService& dialogs, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       m_dialogs(dialogs),
       m_group(new QGroupBox(this)),
-      m_information(new QLineEdit(m_group)),
+      m_information(new TextField(m_group)),
       m_notice(new QLabel(m_group)),
       m_ok(new QPushButton(tr("确定"), this)) {
     setObjectName(QStringLiteral("TFInput"));

@@ -1126,6 +1126,10 @@
         <source>无法读取文件“%1”：%2！</source>
         <translation>Cannot read the file &quot;%1&quot;: %2!</translation>
     </message>
+    <message>
+        <source>文件“%1”的第一行有%2个字符，单行的随机数集合最多导入%3个字符，未导入。请把各个随机数分行写入文件，勾选“多行”后再导入。</source>
+        <translation>The first line of the file &quot;%1&quot; has %2 characters; the one-line value set imports at most %3 characters, so nothing was imported. Write the values one per line into the file, tick &quot;Multi-line&quot; and import again.</translation>
+    </message>
 </context>
 <context>
     <name>MultiRowPopup</name>

@@ -22,6 +22,7 @@
 #include "platform/gui/IHelp.h"
 #include "widgets/GridSet.h"
 #include "widgets/RecordLook.h"
+#include "widgets/TextField.h"
 
 namespace {
 QString colourText(const QColor& colour, bool text) {
@@ -38,7 +39,7 @@ ColourAnimationDialog::ColourAnimationDialog(DialogService& dialogs, IHelp& help
       m_dialogs(dialogs),
       m_help(help),
       m_usecolor(new QCheckBox(this)),
-      m_xtime(new QLineEdit(this)),
+      m_xtime(new TextField(this)),
       m_xunits(AnimateWidgets::unitList(this)),
       m_colorform1(new QRadioButton(this)),
       m_colorform2(new QRadioButton(this)),

@@ -15,22 +15,23 @@
 #include "AnimateWidgets.h"
 #include "animation/AnimateFile.h"
 #include "forms/IntervalUnits.h"
-#include "widgets/InputLimit.h"
 #include "platform/gui/DialogService.h"
+#include "widgets/InputLimit.h"
 #include "widgets/RecordLook.h"
+#include "widgets/TextField.h"
 
 ProcessAnimationDialog::ProcessAnimationDialog(DialogService& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       m_dialogs(dialogs),
       m_useanimate(new QCheckBox(this)),
-      m_xtime(new QLineEdit(this)),
+      m_xtime(new TextField(this)),
       m_xunits(AnimateWidgets::unitList(this)),
       m_torandomvalue(new QCheckBox(tr("生成框"), this)),
       m_torandrecord(new QCheckBox(tr("记录框"), this)),
       m_startendform1(new QRadioButton(tr("按F1开始，不限定次数"), this)),
       m_startendform2(new QRadioButton(tr("按F1开始，连续到指定次数后停止："), this)),
-      m_contime(new QLineEdit(this)) {
+      m_contime(new TextField(this)) {
     setObjectName(QStringLiteral("TFAnimateMaking"));
     RecordLook::applyWindowBackground(this);
     m_useanimate->setObjectName(QStringLiteral("useanimate"));

@@ -14,13 +14,14 @@
 #include "platform/ProgramFolder.h"
 #include "platform/gui/DialogService.h"
 #include "widgets/RecordLook.h"
+#include "widgets/TextField.h"
 
 SoundAnimationDialog::SoundAnimationDialog(DialogService& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       m_dialogs(dialogs),
-      m_sound1path(new QLineEdit(this)),
-      m_sound2path(new QLineEdit(this)) {
+      m_sound1path(new TextField(this)),
+      m_sound2path(new TextField(this)) {
     setObjectName(QStringLiteral("TFAnimateSound"));
     setWindowTitle(tr("声音动画设置"));
     RecordLook::applyWindowBackground(this);

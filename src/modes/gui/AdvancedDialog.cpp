@@ -21,6 +21,7 @@
 #include "platform/gui/PlatformServices.h"
 #include "widgets/InputLimit.h"
 #include "widgets/ModeLook.h"
+#include "widgets/TextField.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void AdvancedDialog::createExclusionControls() {
         m_forms->addButton(m_removeform[i], i + 1);
     }
 
-    m_xremoveinfo = new QLineEdit(m_highquery);
+    m_xremoveinfo = new TextField(m_highquery);
     m_xremoveinfo->setObjectName(QStringLiteral("xremoveinfo"));
     m_xremoveinfo->setMinimumWidth(400);
     m_xremoveinfo->installEventFilter(this);
@@ -89,10 +90,10 @@ void AdvancedDialog::createZeroControls() {
     m_zerogroup->setObjectName(QStringLiteral("zerogroup"));
     m_randomaddzero = new QCheckBox(tr("随机数补零"), m_zerogroup);
     m_randomaddzero->setObjectName(QStringLiteral("randomaddzero"));
-    m_azfront = new QLineEdit(m_zerogroup);
+    m_azfront = new TextField(m_zerogroup);
     m_azfront->setObjectName(QStringLiteral("azfront"));
     m_azfrontx = buddyLabel(QStringLiteral("azfrontx"), tr("小数点前保留位数："), m_azfront, m_zerogroup);
-    m_azbehind = new QLineEdit(m_zerogroup);
+    m_azbehind = new TextField(m_zerogroup);
     m_azbehind->setObjectName(QStringLiteral("azbehind"));
     m_azbehindx = buddyLabel(QStringLiteral("azbehindx"), tr("小数点后保留位数："), m_azbehind, m_zerogroup);
     for (QLineEdit* digits : {m_azfront, m_azbehind}) {

@@ -18,6 +18,7 @@
 #include "engine/equations/EquationSetup.h"
 #include "widgets/InputLimit.h"
 #include "widgets/ModeLook.h"
+#include "widgets/TextField.h"
 
 namespace {
 QString elementCountPrompt() {
@@ -49,7 +50,7 @@ QWidget* EquationWindow::createContent() {
     grid->setColumnStretch(1, 1);
     grid->setVerticalSpacing(8);
 
-    m_elementcount = new QLineEdit(QString::number(kStartTerms));
+    m_elementcount = new TextField(QString::number(kStartTerms));
     m_elementcount->setObjectName(QStringLiteral("elementcount"));
     ModeWidgets::inputMethodOff(m_elementcount);
     InputLimit::installNumberFilter(m_elementcount, 1);
@@ -73,7 +74,7 @@ QWidget* EquationWindow::createContent() {
     grid->addWidget(countLabel, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(countRow, 0, 1);
 
-    m_eqquery = new QLineEdit;
+    m_eqquery = new TextField;
     m_eqquery->setObjectName(QStringLiteral("eqquery"));
     m_eqquery->setReadOnly(true);
     m_eqquery->setAccessibleName(tr("方程形式"));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileResultWindow.h"
+#include "widgets/TextField.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +10,7 @@
 FileResultWindow::FileResultWindow(QWidget* parent) : ResultWindow(tr("文件模式"), parent) {
     setObjectName(QStringLiteral("TFFlResult"));
     auto* caption = new QLabel(tr("已打开文件列表："), this);
-    m_openstate = new QLineEdit(tr("未打开文件"), this);
+    m_openstate = new TextField(tr("未打开文件"), this);
     m_openstate->setObjectName(QStringLiteral("openstate"));
     m_openstate->setReadOnly(true);
     m_openstate->setAccessibleName(tr("打开状态"));

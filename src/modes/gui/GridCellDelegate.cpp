@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "widgets/TextField.h"
+
 namespace {
 const char* const kColumnProperty = "gridColumn";
 }
@@ -15,6 +17,8 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
                                         const QModelIndex& index) const {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        // A cell may hold more than a plain line edit keeps; editing it must not cut it.
+        TextField::unlimit(edit);
         edit->setProperty(kColumnProperty, index.column());
         edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         edit->setInputMethodHints(Qt::ImhLatinOnly);

@@ -22,6 +22,7 @@
 #include "platform/gui/PlatformServices.h"
 #include "widgets/InputLimit.h"
 #include "widgets/ModeLook.h"
+#include "widgets/TextField.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ QWidget* ListWindow::createContent() {
     auto* info = new QGroupBox(tr("请设置随机数集合和随机数数量"), content);
     info->setObjectName(QStringLiteral("info"));
 
-    m_randomitem = new QLineEdit(info);
+    m_randomitem = new TextField(info);
     m_randomitem->setObjectName(QStringLiteral("randomitem"));
     m_randomitem->setMinimumWidth(330);
     InputLimit::installPrompt(m_randomitem, ListForm::itemPrompt());
@@ -68,7 +69,7 @@ QWidget* ListWindow::createContent() {
     m_randomlead->setAutoDefault(false);
     ModeLook::setButtonImage(m_randomlead, QStringLiteral("add.bmp"));
 
-    m_randomcount = new QLineEdit(info);
+    m_randomcount = new TextField(info);
     m_randomcount->setObjectName(QStringLiteral("randomcount"));
     m_randomcount->setFixedWidth(180);
     m_randomcount->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -197,6 +198,16 @@ void ListWindow::importSet() {
     }
     const ListWindowLogic::ImportOutcome outcome =
         ListWindowLogic::importText(m_userows->isChecked(), file.text);
+    if (outcome.lineTooLong > 0) {
+        environment().services.dialogs->warning(this, tr("导入"),
+                                                tr("文件“%1”的第一行有%2个字符，单行的随机数集合最多导入%"
+                                                   "3个字符，未导入。请把各个随机数分行写入文件，"
+                                                   "勾选“多行”后再导入。")
+                                                    .arg(path)
+                                                    .arg(outcome.lineTooLong)
+                                                    .arg(ListWindowLogic::kLongestImportedLine));
+        return;
+    }
     if (!outcome.changes)
         return;
     if (m_userows->isChecked()) {

@@ -15,9 +15,10 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include "platform/gui/AccessibleFactory.h"
 #include "widgets/InputLimit.h"
 #include "widgets/LinkLabel.h"
-#include "platform/gui/AccessibleFactory.h"
+#include "widgets/TextField.h"
 
 namespace ModeWidgets {
 
@@ -122,7 +123,7 @@ void addLabelled(QGridLayout* grid, int row, const QString& label, QWidget* fiel
 }
 
 QLineEdit* labelledEdit(QGridLayout* grid, int row, const QString& label, const QString& name) {
-    auto* edit = new QLineEdit;
+    auto* edit = new TextField;
     edit->setObjectName(name);
     inputMethodOff(edit);
     addLabelled(grid, row, label, edit);

@@ -19,6 +19,7 @@
 #include "engine/AdvancedParams.h"
 #include "forms/PartGridModel.h"
 #include "widgets/InputLimit.h"
+#include "widgets/TextField.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ QString countPrompt() {
 
 QLineEdit* templateEdit(QWidget* parent, const QString& name, const QString& text, const QString& accessible,
                         bool readOnly) {
-    auto* edit = new QLineEdit(text, parent);
+    auto* edit = new TextField(text, parent);
     edit->setObjectName(name);
     edit->setAccessibleName(accessible);
     edit->setReadOnly(readOnly);

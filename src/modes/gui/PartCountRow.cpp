@@ -7,16 +7,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "widgets/InputLimit.h"
 #include "ModeWidgets.h"
 #include "ModeWindow.h"
+#include "widgets/InputLimit.h"
 #include "widgets/ModeLook.h"
+#include "widgets/TextField.h"
 
 PartCountRow PartCountRow::create(QWidget* parent, const QString& label, const QString& editName,
                                   const QString& prompt, const QString& buttonName) {
     PartCountRow row;
     row.prompt = prompt;
-    row.edit = new QLineEdit(QStringLiteral("2"), parent);
+    row.edit = new TextField(QStringLiteral("2"), parent);
     row.edit->setObjectName(editName);
     row.edit->setFixedWidth(120);
     ModeWidgets::inputMethodOff(row.edit);

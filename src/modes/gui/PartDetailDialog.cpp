@@ -28,6 +28,7 @@
 #include "platform/gui/DialogService.h"
 #include "widgets/InputLimit.h"
 #include "widgets/ModeLook.h"
+#include "widgets/TextField.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ QGroupBox* PartDetailDialog::createRangeGroup() {
     m_bigvalue = ModeWidgets::labelledEdit(grid, 1, tr("最大值："), QStringLiteral("bigvalue"));
     m_precisiont = new QComboBox(group);
     m_precisiont->setObjectName(QStringLiteral("precisiont"));
-    m_precisiont->setEditable(true);
+    TextField::makeEditable(m_precisiont);
     m_precisiont->setInsertPolicy(QComboBox::NoInsert);
     m_precisiont->addItems(PartDetailForm::precisionPresets());
     ModeWidgets::withoutCompletion(m_precisiont);
@@ -143,7 +144,7 @@ QGroupBox* PartDetailDialog::createRangeGroup() {
 QGroupBox* PartDetailDialog::createListGroup() {
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("ljinfo"));
-    m_randomitem = new QLineEdit(group);
+    m_randomitem = new TextField(group);
     m_randomitem->setObjectName(QStringLiteral("randomitem"));
     m_randomitem->setMinimumWidth(330);
     InputLimit::installPrompt(m_randomitem, ListForm::itemPrompt());
@@ -209,7 +210,7 @@ QGroupBox* PartDetailDialog::createNumberingGroup() {
     m_idtype1->setChecked(true);
     m_iditem = new QComboBox(group);
     m_iditem->setObjectName(QStringLiteral("iditem"));
-    m_iditem->setEditable(true);
+    TextField::makeEditable(m_iditem);
     m_iditem->setInsertPolicy(QComboBox::NoInsert);
     m_iditem->addItems(PartDetailForm::numberingPresets());
     ModeWidgets::withoutCompletion(m_iditem);

@@ -13,14 +13,15 @@
 #include <QVBoxLayout>
 
 #include "FileListPanel.h"
-#include "widgets/InputLimit.h"
 #include "ModeWidgets.h"
-#include "modes/PictureLoader.h"
 #include "PictureResultWindow.h"
 #include "PictureView.h"
 #include "common/RandomSource.h"
 #include "forms/IntervalUnits.h"
+#include "modes/PictureLoader.h"
 #include "platform/gui/PlatformServices.h"
+#include "widgets/InputLimit.h"
+#include "widgets/TextField.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ QWidget* PictureModeWindow::createContent() {
     m_imgactive = ModeWidgets::checkBox(options, QStringLiteral("imgactive"), tr("自动进行图片变换"), false);
     m_activetime = new QLabel(tr("交替间隔："), options);
     m_activetime->setObjectName(QStringLiteral("activetime"));
-    m_xtime = new QLineEdit(options);
+    m_xtime = new TextField(options);
     m_xtime->setObjectName(QStringLiteral("xtime"));
     m_xtime->setAccessibleName(tr("交替间隔："));
     m_activetime->setBuddy(m_xtime);

@@ -12,6 +12,7 @@
 #include "ModeWidgets.h"
 #include "modes/RangeKeys.h"
 #include "widgets/InputLimit.h"
+#include "widgets/TextField.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ QWidget* RangeWindow::createNumberPage() {
 
     m_precisiont = new QComboBox;
     m_precisiont->setObjectName(QStringLiteral("precisiont"));
-    m_precisiont->setEditable(true);
+    TextField::makeEditable(m_precisiont);
     // Enter must not add the typed text to the preset list.
     m_precisiont->setInsertPolicy(QComboBox::NoInsert);
     m_precisiont->addItems({QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("100"),

@@ -9,12 +9,13 @@
 
 #include "ModeWindow.h"
 #include "widgets/ModeLook.h"
+#include "widgets/TextField.h"
 
 namespace {
 
 QLineEdit* readOnlyEdit(QWidget* parent, const QString& name, const QString& text,
                         const QString& accessible) {
-    auto* edit = new QLineEdit(text, parent);
+    auto* edit = new TextField(text, parent);
     edit->setObjectName(name);
     edit->setReadOnly(true);
     edit->setAccessibleName(accessible);

@@ -11,18 +11,20 @@
 
 #include "ModeWidgets.h"
 #include "widgets/RecordLook.h"
+#include "widgets/TextField.h"
 #include "worksheet/Worksheet.h"
 
 WorksheetDialog::WorksheetDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_title(new QLineEdit(this)),
+      m_title(new TextField(this)),
       m_columns(new QSpinBox(this)) {
     setObjectName(QStringLiteral("worksheetdialog"));
     setWindowTitle(tr("导出练习卷"));
     RecordLook::applyWindowBackground(this);
     m_title->setObjectName(QStringLiteral("worksheettitle"));
-    m_title->setMaxLength(100);
+    // Typing stops at 100 characters; a longer title handed over by the program is kept whole.
+    m_title->setTypingLimit(kTitleTypingLimit);
     m_columns->setObjectName(QStringLiteral("worksheetcolumns"));
     m_columns->setRange(Worksheet::kMinColumns, Worksheet::kMaxColumns);
     m_columns->setValue(Worksheet::kDefaultColumns);
@@ -60,7 +62,7 @@ WorksheetDialog::WorksheetDialog(QWidget* parent)
 
 void WorksheetDialog::showDialog(const QString& title, int columns) {
     m_defaultTitle = title;
-    m_title->setText(title);
+    m_title->setPresetText(title);
     m_title->selectAll();
     m_columns->setValue(columns);
     m_title->setFocus();

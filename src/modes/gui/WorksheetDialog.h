@@ -3,13 +3,16 @@
 
 #include <QDialog>
 
-class QLineEdit;
 class QSpinBox;
+class TextField;
 
 // "导出练习卷": the worksheet's title and its number of columns, asked before the file is chosen.
 class WorksheetDialog final : public QDialog {
     Q_OBJECT
 public:
+    // Typing into the title stops here; a title the program hands over may be longer and is kept whole.
+    static constexpr int kTitleTypingLimit = 100;
+
     explicit WorksheetDialog(QWidget* parent = nullptr);
 
     // Shows the dialog with these values in its fields.
@@ -21,7 +24,7 @@ Q_SIGNALS:
     void chosen(const QString& title, int columns);
 
 private:
-    QLineEdit* m_title;
+    TextField* m_title;
     QSpinBox* m_columns;
     QString m_defaultTitle;
 };

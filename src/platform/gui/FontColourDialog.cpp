@@ -11,9 +11,11 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 constexpr int kLargestSize = 999;
@@ -67,6 +69,10 @@ void FontColourDialog::setUpFields() {
     m_sample->setObjectName(QStringLiteral("fontsample"));
     m_form->addItems({tr("常规"), tr("斜体"), tr("粗体"), tr("粗斜体")});
     m_size->setEditable(true);
+    // The drop-downs' own line edits keep whole texts, as widgets/TextField does for the windows (that
+    // folder sits above this one): the family list is editable from the start.
+    for (QComboBox* combo : {static_cast<QComboBox*>(m_family), m_size})
+        combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     for (const int size : kSizes)
         m_size->addItem(QString::number(size));
     m_size->setValidator(new QIntValidator(1, kLargestSize, m_size));

@@ -12,6 +12,7 @@
 #include "ConditionField.h"
 #include "widgets/InputLimit.h"
 #include "widgets/RecordLook.h"
+#include "widgets/TextField.h"
 
 using DataCondition::FilterKind;
 
@@ -23,7 +24,7 @@ FilterDialog::FilterDialog(DialogService& dialogs, IHelp& help, QWidget* parent)
       m_filtertab(new QTabBar(this)),
       m_label(new QLabel(this)),
       m_filterway(new QComboBox(this)),
-      m_filterinfo(new QLineEdit(this)),
+      m_filterinfo(new TextField(this)),
       m_start(new QPushButton(this)) {
     setObjectName(QStringLiteral("TFDataFilter"));
     RecordLook::applyWindowBackground(this);

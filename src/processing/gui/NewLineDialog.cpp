@@ -15,13 +15,14 @@
 #include "processing/RecordRewrite.h"
 #include "widgets/InputLimit.h"
 #include "widgets/RecordLook.h"
+#include "widgets/TextField.h"
 
 NewLineDialog::NewLineDialog(DialogService& dialogs, IHelp& help, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       m_dialogs(dialogs),
       m_help(help),
-      m_linerecord(new QLineEdit(QStringLiteral("1"), this)),
+      m_linerecord(new TextField(QStringLiteral("1"), this)),
       m_lineauto(new QCheckBox(tr("每次生成随机数后自动批量换行"), this)),
       m_line(new QPushButton(tr("换行"), this)),
       m_cancel(new QPushButton(tr("取消"), this)) {

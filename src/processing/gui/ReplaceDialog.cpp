@@ -14,6 +14,7 @@
 #include "ConditionField.h"
 #include "widgets/InputLimit.h"
 #include "widgets/RecordLook.h"
+#include "widgets/TextField.h"
 
 using DataCondition::ReplaceForm;
 
@@ -39,12 +40,12 @@ ReplaceDialog::ReplaceDialog(DialogService& dialogs, IHelp& help, QWidget* paren
                 chooseForm();
         });
     }
-    m_replacinginfo = new QLineEdit(group);
+    m_replacinginfo = new TextField(group);
     m_replacinginfo->setObjectName(QStringLiteral("replacinginfo"));
     m_replacinginfo->setAccessibleName(tr("替换内容："));
     m_replacinginfo->setMinimumWidth(360);
     m_condition = new ConditionField(m_replacinginfo);
-    m_replaceto = new QLineEdit(group);
+    m_replaceto = new TextField(group);
     m_replaceto->setObjectName(QStringLiteral("replaceto"));
     m_replaceto->setAccessibleName(tr("替换为："));
 

@@ -14,8 +14,9 @@
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
-#include "widgets/RecordLook.h"
 #include "widgets/InputLimit.h"
+#include "widgets/RecordLook.h"
+#include "widgets/TextField.h"
 
 namespace {
 QGroupBox* pair(const QString& title, QRadioButton* first, QRadioButton* second) {
@@ -57,7 +58,7 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
 
     auto* group = new QGroupBox(tr("查找随机数"), this);
     auto* label = new QLabel(tr("查找随机数："));
-    m_searchinginfo = new QLineEdit;
+    m_searchinginfo = new TextField;
     m_searchinginfo->setObjectName(QStringLiteral("searchinginfo"));
     m_searchinginfo->setAccessibleName(tr("查找随机数："));
     label->setBuddy(m_searchinginfo);

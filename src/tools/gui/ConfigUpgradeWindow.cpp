@@ -20,6 +20,7 @@
 #include "widgets/InputLimit.h"
 #include "widgets/ModeLook.h"
 #include "widgets/RecordLook.h"
+#include "widgets/TextField.h"
 
 ConfigUpgradeWindow::ConfigUpgradeWindow(FileConvert& convert, DialogService& dialogs, IHelp& help,
                                          QWidget* parent)
@@ -28,7 +29,7 @@ ConfigUpgradeWindow::ConfigUpgradeWindow(FileConvert& convert, DialogService& di
       m_dialogs(dialogs),
       m_help(help),
       m_configgrade(new QComboBox(this)),
-      m_configpath(new QLineEdit(this)),
+      m_configpath(new TextField(this)),
       m_configfpath(new QPushButton(tr("浏览"), this)),
       m_deloldconfig(new QCheckBox(tr("删除旧版本配置文件"), this)),
       m_delnowconfig(new QCheckBox(tr("删除当前版本配置文件"), this)),

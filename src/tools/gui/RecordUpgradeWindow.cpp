@@ -21,6 +21,7 @@
 #include "widgets/InputLimit.h"
 #include "widgets/ModeLook.h"
 #include "widgets/RecordLook.h"
+#include "widgets/TextField.h"
 
 namespace {
 // Translated where it is shown: a text made at start-up would precede the interface's translation.
@@ -55,7 +56,7 @@ RecordUpgradeWindow::RecordUpgradeWindow(FileConvert& convert, DialogService& di
       m_dialogs(dialogs),
       m_help(help),
       m_randfilegrade(new QComboBox(this)),
-      m_randpath(new QLineEdit(this)),
+      m_randpath(new TextField(this)),
       m_randfpath(new QPushButton(tr("浏览"), this)),
       m_list(new FileListPanel(QStringLiteral("randfileitem"), tr("文件列表："), randDialog(), dialogs,
                                listLook(), this)),

@@ -25,6 +25,7 @@
 #include "platform/gui/DialogService.h"
 #include "platform/gui/IHelp.h"
 #include "widgets/RecordLook.h"
+#include "widgets/TextField.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ SettingsDialog::SettingsDialog(DialogService& dialogs, IHelp& help, const Config
       m_usetimepassing(new QCheckBox(tr("设置超时时间"), m_timeoutPage)),
       m_timepassingset(new QGroupBox(m_timeoutPage)),
       m_xpasstime(nullptr),
-      m_xtime(new QLineEdit(m_timepassingset)),
+      m_xtime(new TextField(m_timepassingset)),
       m_xunits(new QComboBox(m_timepassingset)),
       m_defaultmodeset(new QGroupBox(tr("设置默认生成模式"), this)),
       m_configPage(new QWidget(this)),
