@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Times zorvane-cli against peers in one run on this machine; prints medians and ratios (ours / peer).
-# Build first (./test.sh). Usage: bench/run.sh [build-dir]
+# With BENCH_CPU=1 also the medians of the CPU time (user + sys). Build first (./test.sh).
+# Usage: bench/run.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source bench/common.sh

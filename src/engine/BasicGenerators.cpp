@@ -34,8 +34,11 @@ void RangeGenerator::appendTextAt(std::uint64_t k, QString& out) const {
 }
 
 char* RangeGenerator::appendDrawAscii(RandomSource& rng, char* out) {
-    return NumberText::writePlainWhole(out,
-                                       static_cast<long long>(m_candidates.coefficientAt(drawIndex(rng))));
+    return appendTextAtAscii(drawIndex(rng), out);
+}
+
+char* RangeGenerator::appendTextAtAscii(std::uint64_t k, char* out) const {
+    return NumberText::writePlainWhole(out, static_cast<long long>(m_candidates.coefficientAt(k)));
 }
 
 QString RangeGenerator::draw(RandomSource& rng) {

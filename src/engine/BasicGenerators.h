@@ -28,6 +28,8 @@ public:
     // Plain whole numbers below 10^15: a sign and 15 digits at most.
     std::size_t asciiLimit() const override { return m_plainIntegers ? 16 : 0; }
     char* appendDrawAscii(RandomSource& rng, char* out) override;
+    bool writesAsciiAt() const override { return m_plainIntegers; }
+    char* appendTextAtAscii(std::uint64_t k, char* out) const override;
 
 private:
     CandidateRange m_candidates;

@@ -2,6 +2,7 @@
 #include "DrawingLoop.h"
 
 #include <QSet>
+#include <array>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -38,6 +39,12 @@ public:
             return true;
         }
         return m_hashed.insert(index).second;
+    }
+    // Starts loading the bitmap word of an index that insert() will soon be asked about: a bitmap of
+    // millions of indexes is far bigger than the caches, and drawn indexes fall anywhere in it.
+    void prefetch(std::uint64_t index) const {
+        if (!m_bits.empty())
+            __builtin_prefetch(&m_bits[static_cast<size_t>(index / 64)]);
     }
 
 private:
@@ -141,6 +148,60 @@ std::optional<std::uint64_t> candidatesLeft(const ValueGenerator& generator, con
     return std::uint64_t(left.size());
 }
 
+// Indexes are drawn a few ahead and their places in the taken set loaded meanwhile. A batch never holds
+// more draws than values still missing, so exactly the same indexes are drawn, in the same order, as one
+// at a time: the random stream is left where it would be, and a seed gives the same values.
+constexpr std::uint64_t kDrawAhead = 16;
+
+struct DrawBatch {
+    std::array<std::uint64_t, kDrawAhead> indexes;
+    std::size_t size = 0;
+};
+
+void drawBatch(ValueGenerator& generator, const DrawContext& context, const IndexSet& taken,
+               std::uint64_t missing, DrawBatch& batch) {
+    batch.size = static_cast<std::size_t>(std::min(missing, kDrawAhead));
+    for (std::size_t i = 0; i < batch.size; ++i) {
+        batch.indexes[i] = generator.drawIndex(context.rng);
+        taken.prefetch(batch.indexes[i]);
+    }
+}
+
+// Distinct values of a generator that writes ASCII straight into a byte buffer, streamed as in
+// streamAscii: the same draws, values and pieces of text as the loop below.
+DrawOutcome streamDistinctAscii(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
+                                IndexSet& taken) {
+    constexpr std::size_t kPiece = std::size_t(1) << 15;  // as the text loop's pieces
+    const std::size_t limit = generator.asciiLimit();
+    std::vector<char> buffer(kPiece + limit + 2);
+    char* const begin = buffer.data();
+    char* at = begin;
+    DrawBatch batch;
+    std::uint64_t accepted = 0;
+    while (accepted < count) {
+        if (context.stop.stop_requested())
+            return DrawOutcome::stopped();
+        drawBatch(generator, context, taken, count - accepted, batch);
+        for (std::size_t i = 0; i < batch.size; ++i) {
+            if (!taken.insert(batch.indexes[i]))
+                continue;
+            at = generator.appendTextAtAscii(batch.indexes[i], at);
+            *at++ = ' ';
+            *at++ = ' ';
+            ++accepted;
+            if (static_cast<std::size_t>(at - begin) >= kPiece) {
+                context.sink->writeAscii(std::string_view(begin, static_cast<std::size_t>(at - begin)));
+                at = begin;
+            }
+        }
+    }
+    if (at != begin)
+        context.sink->writeAscii(std::string_view(begin, static_cast<std::size_t>(at - begin)));
+    DrawOutcome outcome;
+    outcome.streamed = true;
+    return outcome;
+}
+
 DrawOutcome drawDistinctTo(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
                            const Exclusion& exclusion, TextOut out) {
     const std::uint64_t available = generator.distinctCount();
@@ -154,6 +215,9 @@ DrawOutcome drawDistinctTo(ValueGenerator& generator, const DrawContext& context
     std::uint64_t accepted = 0;
     if (generator.isIndexed()) {
         IndexSet taken(generator.indexCount(), count);
+        if (out.streaming() && !exclusion.isActive() && generator.writesAsciiAt() &&
+            generator.asciiLimit() > 0)
+            return streamDistinctAscii(generator, context, count, taken);
         if (!out.streaming()) {
             // The text grows to about count × (value + separator): reserve it rather than regrow it.
             const qsizetype typical =
@@ -161,23 +225,27 @@ DrawOutcome drawDistinctTo(ValueGenerator& generator, const DrawContext& context
             text.reserve(static_cast<qsizetype>(std::min<std::uint64_t>(
                 count * static_cast<std::uint64_t>(typical + 2), std::uint64_t{1} << 28)));
         }
+        DrawBatch batch;
         while (accepted < count) {
             if (context.stop.stop_requested())
                 return DrawOutcome::stopped();
-            const std::uint64_t index = generator.drawIndex(context.rng);
-            // An excluded index is marked too: it can never be accepted, so it is not formatted again.
-            if (!taken.insert(index))
-                continue;
-            if (exclusion.isActive()) {
-                const QString value = generator.textAt(index);
-                if (exclusion.excludes(value))
+            drawBatch(generator, context, taken, count - accepted, batch);
+            for (std::size_t i = 0; i < batch.size; ++i) {
+                const std::uint64_t index = batch.indexes[i];
+                // An excluded index is marked too: it can never be accepted, so it is not formatted again.
+                if (!taken.insert(index))
                     continue;
-                text.append(value);
-            } else {
-                generator.appendTextAt(index, text);
+                if (exclusion.isActive()) {
+                    const QString value = generator.textAt(index);
+                    if (exclusion.excludes(value))
+                        continue;
+                    text.append(value);
+                } else {
+                    generator.appendTextAt(index, text);
+                }
+                out.endValue();
+                ++accepted;
             }
-            out.endValue();
-            ++accepted;
         }
         return out.finish();
     }

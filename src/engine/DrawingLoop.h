@@ -36,7 +36,8 @@ struct DrawOutcome {
 
 // `count` values as a value list text. With repeats, each value is drawn anew and excluded ones are
 // discarded; without repeats, the availability check comes first and then values are drawn until
-// `count` distinct, non-excluded ones are accepted. The stop token is checked before every draw.
+// `count` distinct, non-excluded ones are accepted. The stop token is checked before every draw (before
+// every few draws of distinct indexes, which are drawn a few ahead).
 // With a sink in the context the text goes there in pieces; a stopped loop may have handed some over.
 DrawOutcome runDrawingLoop(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
                            bool allowRepeat, const Exclusion& exclusion);

@@ -31,4 +31,8 @@ public:
     virtual QString textAt(std::uint64_t) const { return {}; }
     // Appends textAt(k) to `out`; generators with a cheaper way to write their text override it.
     virtual void appendTextAt(std::uint64_t k, QString& out) const { out.append(textAt(k)); }
+    // Indexed generators whose every text is ASCII of at most asciiLimit() bytes write textAt(k) as bytes
+    // at `out` and return the end when this is true.
+    virtual bool writesAsciiAt() const { return false; }
+    virtual char* appendTextAtAscii(std::uint64_t, char* out) const { return out; }
 };

@@ -14,7 +14,9 @@ public:
     using Sink = std::function<bool(std::string_view)>;
 
     RecordOutput() = default;
-    explicit RecordOutput(Sink sink) : m_sink(std::move(sink)) {}
+    // The block is taken at once: grown by doubling it would be copied on the way and end up about twice
+    // its size.
+    explicit RecordOutput(Sink sink) : m_sink(std::move(sink)) { m_buffer.reserve(2 * kBlock); }
 
     void append(std::string_view bytes) {
         // A long piece (an unchanged stretch of the record) goes to the sink without a copy.
@@ -47,7 +49,7 @@ public:
     std::string& text() { return m_buffer; }
 
 private:
-    static constexpr std::size_t kBlock = std::size_t(1) << 20;
+    static constexpr std::size_t kBlock = std::size_t(1) << 18;
     void drain() {
         if (m_ok && !m_buffer.empty())
             m_ok = m_sink(m_buffer);

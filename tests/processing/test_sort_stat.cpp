@@ -14,6 +14,17 @@ namespace {
 StatInfo all(int way) {
     return {way, true, true, true, true, true, true};
 }
+
+// Where two long texts part, with a little of each from there.
+QString firstDifference(const QString& actual, const QString& expected) {
+    qsizetype at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
+        ++at;
+    const qsizetype from = std::max<qsizetype>(0, at - 20);
+    return QStringLiteral("differs at %1: \"%2\" instead of \"%3\"")
+        .arg(at)
+        .arg(actual.mid(from, 60), expected.mid(from, 60));
+}
 }  // namespace
 
 class TestSortStat : public QObject {
@@ -135,6 +146,77 @@ private Q_SLOTS:
             record += item + "  ";
         QCOMPARE(RecordData::sortedAscending(record, SortKey::Value), items.join("  ") + "  ");
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // Any other record is ordered by the locale's collator, then by UTF-16 code units, then by place in
+    // the record, both ways; a big one is cut into parts that are sorted one by one on two threads.
+    void collatorSortMatchesOneStableSort_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("items");
+        const QStringList mixed{"中文",   "abc",        "ABC",  "Ábc",   "10",  "9", "中", "zhōng",   "😀",
+                                "😀a",     "a😀",         "２",   "ａ",    "a",   "A", "é",  "e\u0301", "é",
+                                "\uFF71", "\U0001F600", "行1",  "行10",  "行2", "ß", "ss", "a\uFEFF", "中文",
+                                "汉字",   "漢字",       "Z",    "🎉🎉",    "Ω",   "ω", "ǅ",  "а",       "1.5",
+                                "-3",     "#",          "日本", "日本語"};
+        QTest::newRow("mixed, English") << "en_US" << mixed;
+        QTest::newRow("mixed, Chinese") << "zh_CN" << mixed;
+        QTest::newRow("mixed, Swedish") << "sv_SE" << mixed;
+        QTest::newRow("one item") << "zh_CN" << QStringList{"中"};
+        QTest::newRow("equal to the collator only")
+            << "zh_CN" << QStringList{"a", "A", "é", "e\u0301", "a", "É"};
+
+        // About 120,000 items (several parts): Chinese, Latin, digits and emoji of one to six characters,
+        // and runs of items the collator finds equal, so that equal items fall on the cuts between parts.
+        QStringList big;
+        std::uint32_t state = 2026;
+        const auto next = [&state](std::uint32_t below) {
+            state = state * 1664525u + 1013904223u;
+            return (state >> 8) % below;
+        };
+        const QStringList alike{"a", "A", "中", "é", "e\u0301", "😀"};
+        for (int i = 0; i < 120000; ++i) {
+            if (next(4) == 0) {
+                big.append(alike[next(alike.size())]);
+                continue;
+            }
+            QString item;
+            const std::uint32_t length = 1 + next(6);
+            for (std::uint32_t k = 0; k < length; ++k) {
+                const std::uint32_t kind = next(12);
+                if (kind < 6)
+                    item += QChar(char16_t(0x4E00 + next(0x51A6)));
+                else if (kind < 9)
+                    item += QChar(char16_t((next(2) != 0 ? u'a' : u'A') + next(26)));
+                else if (kind < 11)
+                    item += QChar(char16_t(u'0' + next(10)));
+                else {
+                    const char32_t emoji = 0x1F600 + next(0x50);
+                    item += QString::fromUcs4(&emoji, 1);
+                }
+            }
+            big.append(item);
+        }
+        QTest::newRow("big, Chinese") << "zh_CN" << big;
+    }
+    void collatorSortMatchesOneStableSort() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, items);
+        QLocale::setDefault(QLocale(locale));
+        const QString record = items.join("  ") + "  ";
+        QCollator collator{QLocale(locale)};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::stable_sort(items.begin(), items.end(), [&](const QString& x, const QString& y) {
+            const int cmp = collator.compare(x, y);
+            return cmp != 0 ? cmp < 0 : x.compare(y) < 0;
+        });
+        const QString ascending = items.join("  ") + "  ";
+        std::reverse(items.begin(), items.end());
+        const QString descending = items.join("  ") + "  ";
+        const QString sortedUp = RecordData::sortedAscending(record, SortKey::Value);
+        const QString sortedDown = RecordData::sortedDescending(record, SortKey::Value);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY2(sortedUp == ascending, qPrintable(firstDifference(sortedUp, ascending)));
+        QVERIFY2(sortedDown == descending, qPrintable(firstDifference(sortedDown, descending)));
     }
 
     void stat_data() {
