@@ -10,7 +10,7 @@ lupdate=/usr/lib/qt6/bin/lupdate
 declare -A folders=(
     [modes]="src/modes"
     [shell]="src/shell src/forms src/platform src/animation src/tools"
-    [core]="src/documents src/processing src/engine src/charts src/worksheet src/common"
+    [core]="src/documents src/processing src/engine src/worksheet src/common"
 )
 parts=("$@")
 if [ ${#parts[@]} -eq 0 ]; then

@@ -34,15 +34,7 @@ DocumentMerge::Base baseOf(const ConfigDocument& document, const SafeFile::Versi
 
 DocumentMerge::Saved::Outcome saveMerging(const QString& path, ConfigDocument& document,
                                           DocumentMerge::Base& base, bool overwrite, QString* error) {
-    DocumentMerge::Saved saved = DocumentMerge::save(path, kind(), document.document(), base, overwrite);
-    if (error != nullptr)
-        *error = saved.error;
-    if (saved.outcome == DocumentMerge::Saved::Outcome::Merged)
-        document = ConfigDocument(saved.document);
-    if (saved.outcome == DocumentMerge::Saved::Outcome::Saved ||
-        saved.outcome == DocumentMerge::Saved::Outcome::Merged)
-        base = std::move(saved.base);
-    return saved.outcome;
+    return DocumentMerge::saveInto(path, kind(), document, base, overwrite, error);
 }
 
 Opened open(const QString& path) {
@@ -57,11 +49,7 @@ Opened open(const QString& path) {
         return opened;
     }
     if (read.message.isEmpty()) {
-        // Written so that the user's later saves and the backup find a file; a failure here is no loss.
-        // Another instance that made the file meanwhile keeps it.
-        const QByteArray bytes = XmlFile::serialize(opened.document.document());
-        const bool made = SafeFile::writeIfUnchanged(path, bytes, SafeFile::Version{}, XmlFile::kMaxBytes).ok;
-        opened.base = baseOf(opened.document, made ? SafeFile::versionOf(bytes) : SafeFile::Version{});
+        opened.base = DocumentMerge::writeNew(path, kind(), opened.document.document());
         return opened;
     }
     opened.message = read.message;

@@ -222,4 +222,10 @@ Saved save(const QString& path, const Kind& kind, const QDomDocument& ours, cons
     return saved;
 }
 
+Base writeNew(const QString& path, const Kind& kind, const QDomDocument& document) {
+    const QByteArray bytes = XmlFile::serialize(document);
+    const bool made = SafeFile::writeIfUnchanged(path, bytes, SafeFile::Version{}, kind.limit).ok;
+    return baseOf(kind, document, made ? SafeFile::versionOf(bytes) : SafeFile::Version{});
+}
+
 }  // namespace DocumentMerge

@@ -83,4 +83,23 @@ struct Saved {
 // merge and the write hold the folder's save lock.
 Saved save(const QString& path, const Kind& kind, const QDomDocument& ours, const Base& base, bool overwrite);
 
+// save() for a document class built from a QDomDocument (ConfigDocument, StyleDocument): after a merge the
+// document holds the merged list; after any write `base` is what was written.
+template <class Document>
+Saved::Outcome saveInto(const QString& path, const Kind& kind, Document& document, Base& base, bool overwrite,
+                        QString* error) {
+    Saved saved = save(path, kind, document.document(), base, overwrite);
+    if (error != nullptr)
+        *error = saved.error;
+    if (saved.outcome == Saved::Outcome::Merged)
+        document = Document(saved.document);
+    if (saved.outcome == Saved::Outcome::Saved || saved.outcome == Saved::Outcome::Merged)
+        base = std::move(saved.base);
+    return saved.outcome;
+}
+
+// A new document written where none was found at start, so that later saves and backups find a file; a
+// file another instance made meanwhile is kept. The base of what is now on disk.
+Base writeNew(const QString& path, const Kind& kind, const QDomDocument& document);
+
 }  // namespace DocumentMerge
