@@ -15,9 +15,9 @@
 #include "platform/SafeFile.h"
 #include "platform/TextCodec.h"
 
-// Every input is saved twice. The saves go to a file system in memory, where the flush to the disk has
-// nothing to make durable: it is left out (the seam tests use to inject its failure), the rest of the
-// save stays as it is.
+// Every input is saved twice. scripts/fuzz.sh puts the files in memory (/dev/shm), where the flush to
+// the disk makes nothing more durable: it is left out through the seam tests use to inject its failure;
+// the rest of the save stays as it is.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     SafeFile::Testing::setSync([](int) { return 0; });
     return 0;
