@@ -15,6 +15,14 @@
 #include "platform/SafeFile.h"
 #include "platform/TextCodec.h"
 
+// Every input is saved twice. scripts/fuzz.sh puts the files in memory (/dev/shm), where the flush to
+// the disk makes nothing more durable: it is left out through the seam tests use to inject its failure;
+// the rest of the save stays as it is.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    SafeFile::Testing::setSync([](int) { return 0; });
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const QString path = fuzzTempFile("settings.ini");
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -14,7 +14,14 @@
 
 namespace {
 
+// Every line can make a configuration (the count is bounded by the lines), and each becomes a handful of
+// elements built, written and parsed again: a file of thousands of empty lines cost as much as a
+// thousand small ones. What one configuration goes through is the same in a short file.
+constexpr qsizetype kMaxConfigLines = 256;
+
 void configFile(const QByteArray& bytes) {
+    if (bytes.count('\n') >= kMaxConfigLines)
+        return;
     const OldConfigConverter::Outcome outcome = OldConfigConverter::convert(bytes);
     if (outcome.status != OldConfigConverter::Outcome::Status::Converted) {
         require("only a converted document has bytes", outcome.document.isEmpty());

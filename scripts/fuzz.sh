@@ -4,21 +4,27 @@
 # seconds, one after another, on a temporary copy of its seed corpus in fuzz/corpus/<harness>/ (the
 # repository's corpus is never flooded). Prints the executions per harness; exits non-zero when any
 # harness finds a crash, a leak, an out-of-memory or a time-out (its reproducer is kept and named).
-# With --runs N each harness runs until it has executed N inputs instead (no time limit).
+# With --runs N each harness runs until it has executed N inputs instead (no time limit), or, with
+# --max-time SECONDS after it, until the first of the two.
 #   scripts/fuzz.sh SECONDS [HARNESS...]          e.g. scripts/fuzz.sh 60 fuzz_ini_file
-#   scripts/fuzz.sh --runs N [HARNESS...]         e.g. scripts/fuzz.sh --runs 10000000 fuzz_rtf
+#   scripts/fuzz.sh --runs N [--max-time SECONDS] [HARNESS...]
+#                                                 e.g. scripts/fuzz.sh --runs 10000000 fuzz_rtf
 set -euo pipefail
 limit=()
 if [ "${1:-}" = --runs ] && [[ ${2:-} =~ ^[0-9]+$ ]]; then
     limit=(-runs="$2")
     seconds=
     shift 2
+    if [ "${1:-}" = --max-time ] && [[ ${2:-} =~ ^[0-9]+$ ]]; then
+        limit+=(-max_total_time="$2")
+        shift 2
+    fi
 elif [ $# -ge 1 ] && [[ $1 =~ ^[0-9]+$ ]]; then
     seconds=$1
     limit=(-max_total_time="$seconds")
     shift
 else
-    echo "usage: $0 SECONDS [HARNESS...]  or  $0 --runs N [HARNESS...]" >&2
+    echo "usage: $0 SECONDS [HARNESS...]  or  $0 --runs N [--max-time SECONDS] [HARNESS...]" >&2
     exit 2
 fi
 cd "$(dirname "$0")/.."
@@ -55,6 +61,14 @@ fi
 trap 'rm -rf "$work"' EXIT
 # The harnesses' own temporary files go there too.
 export TMPDIR=$work
+# AddressSanitizer's bookkeeping of every allocation took half of each input's time: the fill of new
+# memory (only a pattern that makes reads of uninitialised memory stand out; no check), a quarantine of
+# 256 MB of freed memory whose pages come back with faults, and a 30-frame stack stored per allocation.
+# A 64 MB quarantine still holds what one input frees many times over, and a use after free or a double
+# free still names the place of the faulty access in full (the allocation's and the release's stacks in
+# three frames; run the kept reproducer without these options for more). Options given in ASAN_OPTIONS
+# come after these and win.
+export ASAN_OPTIONS="max_malloc_fill_size=0:quarantine_size_mb=64:malloc_context_size=3${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 artifacts=$PWD/$build/artifacts
 mkdir -p "$artifacts"
 

@@ -380,10 +380,13 @@ QString rowDetail(const QString& type, const QDomElement& info) {
             if (text(word) == u"1")
                 words.append(QString::fromUtf16(word));
         }
+        // The detail text puts the length before the first ";": a length holding one (a damaged file; no
+        // number does) would be cut there when written back, so it counts as missing.
+        const QString length = text(u"Length").contains(u';') ? QString() : text(u"Length");
         // An empty detail was stored as an empty length and no option: it comes back empty.
-        if (text(u"Length").isEmpty() && words.isEmpty())
+        if (length.isEmpty() && words.isEmpty())
             return {};
-        return text(u"Length") + u';' + words.join(u',');
+        return length + u';' + words.join(u',');
     }
     if (type == PartTypeTexts::numbering())
         return text(u"UseId");

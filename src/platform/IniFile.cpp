@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 
@@ -71,12 +70,21 @@ struct FileStamp {
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
-std::optional<FileStamp> stampOf(const QString& path) {
+// What one stat() of the path says: nothing there, a regular file with its stamp, or something else
+// (a folder, a pipe, a device), which the file reader refuses with its reason.
+struct PathState {
+    bool exists = false;
+    std::optional<FileStamp> stamp;  // only for a regular file
+};
+
+PathState stateOf(const QString& path) {
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return FileStamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec,
-                     status.st_mtim.tv_nsec};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    if (!S_ISREG(status.st_mode))
+        return {true, std::nullopt};
+    return {true, FileStamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec,
+                            status.st_mtim.tv_nsec}};
 }
 
 struct CachedDocument {
@@ -96,9 +104,11 @@ QHash<QString, CachedDocument>& cache() {
 
 // A file that exists but cannot be read must not be rewritten from nothing: nullptr then.
 std::shared_ptr<const IniDocument> load(const QString& path, QString* error) {
-    if (!QFileInfo::exists(path))
+    // One stat() per read: start-up reads thousands of keys.
+    const PathState state = stateOf(path);
+    if (!state.exists)
         return std::make_shared<const IniDocument>();
-    const std::optional<FileStamp> stamp = stampOf(path);
+    const std::optional<FileStamp>& stamp = state.stamp;
     if (stamp) {
         const QMutexLocker locker(&cacheLock());
         const auto found = cache().constFind(path);

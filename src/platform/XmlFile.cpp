@@ -129,6 +129,16 @@ bool convertible(const QString& encoding) {
     return QStringEncoder(encoding.toLatin1().constData()).isValid() && readerDecoder(encoding).isValid();
 }
 
+// Whether the encoding writes every character XML markup uses (tab, line breaks, printable ASCII) as its
+// own ASCII byte, as encodeChecked() assumes when it writes a text character by character.
+bool asciiSuperset(const QString& encoding) {
+    QString ascii = QStringLiteral("\t\n\r");
+    for (char16_t c = 0x20; c < 0x7F; ++c)
+        ascii += QChar(c);
+    QByteArray bytes;
+    return holds(encoding, ascii, bytes) && bytes == ascii.toLatin1();
+}
+
 // The text in an 8-bit encoding; each code point the encoding cannot hold becomes "&#N;".
 QByteArray encodeChecked(const QString& text, const QString& encoding) {
     // An encoding this system cannot convert (only a document built in memory can declare one): ASCII
@@ -337,6 +347,10 @@ QByteArray serialize(const QDomDocument& document) {
     // An encoding this system cannot convert (a file read by its byte-order mark may declare any name)
     // could not be read back either: such a document is saved as UTF-8 and declared so.
     if (family == Family::Other && !convertible(encoding))
+        encoding = QStringLiteral("UTF-8");
+    // One that does not write ASCII as ASCII (GSM 03.38 writes "@" as 00, and 40 is "¡") would read back a
+    // text written character by character as other characters: UTF-8 too.
+    else if (family == Family::Other && !asciiSuperset(encoding))
         encoding = QStringLiteral("UTF-8");
     else if ((family == Family::Gb || family == Family::Other) && !markupHolds(body, encoding, false))
         encoding = QStringLiteral("UTF-8");

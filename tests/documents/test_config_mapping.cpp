@@ -238,6 +238,42 @@ private Q_SLOTS:
         QCOMPARE(ConfigMapping::rowDetail(PartTypeTexts::range(), info), QStringLiteral("0;9;1"));
     }
 
+    // A password row whose length holds ";" (a damaged file) has no length: the detail text puts the
+    // length before the first ";", so the row was written back with another length and read as other
+    // values at every save. Its options stay, and the row comes back the same through a save.
+    void passwordLengthHoldingSemicolonCountsAsMissing_data() {
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("length holding ;") << "6;x"
+                                          << "0" << QString();
+        QTest::newRow("length holding ; and an option's name") << "6;Upper"
+                                                               << "1"
+                                                               << ";Lower";
+        QTest::newRow("plain length") << "6"
+                                      << "1"
+                                      << "6;Lower";
+    }
+
+    void passwordLengthHoldingSemicolonCountsAsMissing() {
+        QFETCH(QString, length);
+        QFETCH(QString, lower);
+        QFETCH(QString, detail);
+        QDomElement config = element(
+            "<Config Mode=\"多维模式\"><BaseInfo WsCount=\"1\" Type=\"a-b-c\"><Ws Id=\"1\" Type=\"密码类型\" "
+            "AllowRepeat=\"允许\"><WsInfo/></Ws></BaseInfo><RanCount Count=\"3\"/></Config>");
+        QDomElement info =
+            config.firstChildElement("BaseInfo").firstChildElement("Ws").firstChildElement("WsInfo");
+        info.setAttribute("Length", length);
+        info.setAttribute("Lower", lower);
+        const std::optional<ConfigSnapshot> snapshot = ConfigMapping::fromElement(config);
+        QVERIFY(snapshot);
+        QCOMPARE(snapshot->request.dimensions.rows.size(), 1);
+        QCOMPARE(snapshot->request.dimensions.rows.at(0).Detail, detail);
+        QDomDocument scratch;
+        QCOMPARE(ConfigMapping::fromElement(ConfigMapping::toElement(scratch, "a", *snapshot)), snapshot);
+    }
+
     // Documents written by others: missing attributes are empty, flags other than "1" are off.
     void readsLooseDocuments() {
         const QDomElement list = element(

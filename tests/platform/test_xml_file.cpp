@@ -203,6 +203,20 @@ private Q_SLOTS:
         QCOMPARE(valueOf(again.document), QStringLiteral("x"));
     }
 
+    // An encoding that does not write ASCII as itself (GSM 03.38: "@" is the byte 00, 40 is "¡") had a
+    // document it could not hold whole written character by character, ASCII as its own bytes, so it
+    // read back as other characters: such a document is saved as UTF-8.
+    void encodingThatIsNoAsciiSupersetIsSavedAsUtf8() {
+        const XmlFile::Loaded loaded = XmlFile::parse(document8("gsm338", QByteArray("\x00&#20013;", 9)));
+        QVERIFY2(loaded.ok, qPrintable(loaded.error));
+        QCOMPARE(valueOf(loaded.document), QStringLiteral("@中"));
+        const QByteArray saved = XmlFile::serialize(loaded.document);
+        QVERIFY2(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), saved.constData());
+        const XmlFile::Loaded again = XmlFile::parse(saved);
+        QVERIFY2(again.ok, qPrintable(again.error));
+        QCOMPARE(valueOf(again.document), QStringLiteral("@中"));
+    }
+
     void newDocumentDeclaresGb2312() {
         QDomDocument document = XmlFile::create(QStringLiteral("XMLPackage"));
         QCOMPARE(XmlFile::declaredEncoding(document), QStringLiteral("gb2312"));
