@@ -233,6 +233,9 @@ Result writeAll(QIODevice& device, QByteArrayView data) {
 }
 
 int removeLeftovers(const QString& path) {
+    // Under the save lock: another instance's temporary file of a save in progress is never taken for
+    // a leftover, even when that instance started before this one.
+    const SaveLock lock(path);
     const QFileInfo info(finalPath(path));
     const QByteArray folder = QFile::encodeName(info.absolutePath());
     const QByteArray base = QFile::encodeName(info.fileName());
