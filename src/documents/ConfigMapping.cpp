@@ -298,7 +298,11 @@ FormatParts firstLetterSplit(const QString& text) {
     const qsizetype b = afterA.indexOf(u'b');
     const QString separator = b < 0 ? afterA : afterA.left(b);
     const QString afterB = b < 0 ? QString() : afterA.mid(b + 1);
-    const qsizetype c = afterB.indexOf(u'c');
+    // The second separator and "c" where they spell the format, else the first "c": a format written
+    // from a damaged text (its separator may hold a "c") reads back as the parts it was written from.
+    const bool spelled =
+        afterB.startsWith(separator) && QStringView(afterB).sliced(separator.size()).startsWith(u'c');
+    const qsizetype c = spelled ? separator.size() : afterB.indexOf(u'c');
     return {prefix, separator, c < 0 ? QString() : afterB.mid(c + 1)};
 }
 
@@ -360,7 +364,15 @@ PartType formatFromText(const QString& text) {
     // does give the text back is taken, when there is one.
     if (!partsSpell(parts, text))
         parts = exactSplit(text).value_or(parts);
-    return PartType::forChoice(3, parts.prefix, parts.separator, parts.suffix);
+    const PartType custom = PartType::forChoice(3, parts.prefix, parts.separator, parts.suffix);
+    // Parts that spell a fixed format (a damaged "a-" is "", "-", "") are that format, as they would
+    // read back after the next save.
+    const QString spelled = formatText(custom);
+    if (spelled == u"(a,b,c)")
+        return PartType::forChoice(1);
+    if (spelled == u"a-b-c")
+        return PartType::forChoice(2);
+    return custom;
 }
 
 QString rowDetail(const QString& type, const QDomElement& info) {

@@ -203,6 +203,15 @@ private Q_SLOTS:
         QTest::newRow("no b") << "x1ay2c" << 3 << "x1"
                               << "y2c"
                               << "";
+        // No split spells it, and its plain reading is a fixed format: that format, as after a save.
+        QTest::newRow("no b, second format") << "a-" << 2 << ""
+                                             << "-"
+                                             << "";
+        // The same over 256 characters, where no other split is searched: written again as
+        // "x1a" + separator + "b" + separator + "c", it must read back as the same three parts although
+        // the separator holds "c".
+        QTest::newRow("no b, long") << QStringLiteral("x1ay2c") + QString(300, u'a') << 3 << "x1"
+                                    << QStringLiteral("y2c") + QString(300, u'a') << "";
     }
     void formats() {
         QFETCH(QString, text);
