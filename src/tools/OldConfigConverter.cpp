@@ -16,9 +16,20 @@ const QString kMultiMode = QStringLiteral("多维模式");
 const QString kRangeType = QStringLiteral("范围类型");
 const QString kListType = QStringLiteral("列举类型");
 
-// Drops the enclosing character at each end; whatever the character is.
+// Drops the enclosing character at each end, whatever the character is. A character outside the Basic
+// Multilingual Plane is two UTF-16 units, dropped together: half of one would be no character at all.
 QString unwrap(const QString& part) {
-    return part.size() < 2 ? QString() : part.sliced(1, part.size() - 2);
+    QStringView inner(part);
+    const auto pairAt = [&inner](qsizetype i) {
+        return i >= 0 && i + 1 < inner.size() && inner[i].isHighSurrogate() && inner[i + 1].isLowSurrogate();
+    };
+    if (inner.isEmpty())
+        return {};
+    inner = inner.sliced(pairAt(0) ? 2 : 1);
+    if (inner.isEmpty())
+        return {};
+    inner.chop(pairAt(inner.size() - 2) ? 2 : 1);
+    return inner.toString();
 }
 
 QString at(const QStringList& parts, qsizetype index) {

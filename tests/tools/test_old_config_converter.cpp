@@ -207,6 +207,24 @@ private Q_SLOTS:
         QCOMPARE(config.firstChildElement("BaseInfo").firstChildElement("Ws").attribute("Type"), "范围类型");
     }
 
+    // The enclosing characters are whole characters: one outside the Basic Multilingual Plane (two
+    // UTF-16 units) is dropped whole, not cut into a lone half that no XML document can hold.
+    void enclosuresOutsideTheBasicPlaneAreDroppedWhole() {
+        const QString wide = QString::fromUcs4(U"\U00020000");
+        const auto outcome =
+            OldConfigConverter::convert(oldIni({{"宽", "列举模式", wide + "甲 乙" + wide + "%[1]%[]"}}));
+        QCOMPARE(outcome.status, Status::Converted);
+        const QDomElement config = firstConfig(outcome.document);
+        QCOMPARE(config.firstChildElement("BaseInfo").attribute("Item"), "甲 乙");
+        const QString kept = "a" + wide + "b";
+        QCOMPARE(
+            firstConfig(
+                OldConfigConverter::convert(oldIni({{"宽", "列举模式", "<" + kept + ">%[1]%[]"}})).document)
+                .firstChildElement("BaseInfo")
+                .attribute("Item"),
+            kept);
+    }
+
     // A count far beyond what the file holds is bounded by its lines, not turned into millions of entries.
     void damagedCountIsBounded() {
         const auto outcome = OldConfigConverter::convert("[main]\nconfigcount=999999999\n[1]\nname=a\n");
