@@ -85,30 +85,54 @@ private:
     QString m_text;
 };
 
-// Streams values of a generator that writes ASCII straight into a byte buffer: no text object, no
-// conversion. The same draws, values and pieces of text as the loop below.
+// Pieces of ASCII values for a sink, written straight into a byte buffer: no text object, no
+// conversion. A piece is handed over at the same size as TextOut's.
+class AsciiOut {
+public:
+    AsciiOut(ValueSink& sink, std::size_t valueLimit)
+        : m_sink(sink), m_buffer(kPiece + valueLimit + 2), m_at(m_buffer.data()) {}
+
+    // Where the next value is written; at most the generator's ASCII limit of bytes.
+    char* at() { return m_at; }
+    // Ends the value written up to `end`.
+    void endValue(char* end) {
+        *end++ = ' ';
+        *end++ = ' ';
+        m_at = end;
+        if (filled() >= kPiece)
+            flush();
+    }
+    DrawOutcome finish() {
+        if (filled() > 0)
+            flush();
+        DrawOutcome outcome;
+        outcome.streamed = true;
+        return outcome;
+    }
+
+private:
+    static constexpr std::size_t kPiece = std::size_t(1) << 15;
+    std::size_t filled() const { return static_cast<std::size_t>(m_at - m_buffer.data()); }
+    void flush() {
+        m_sink.writeAscii(std::string_view(m_buffer.data(), filled()));
+        m_at = m_buffer.data();
+    }
+
+    ValueSink& m_sink;
+    std::vector<char> m_buffer;
+    char* m_at;
+};
+
+// Streams values of a generator that writes ASCII: the same draws, values and pieces of text as the
+// loop below.
 DrawOutcome streamAscii(ValueGenerator& generator, const DrawContext& context, std::uint64_t count) {
-    constexpr std::size_t kPiece = std::size_t(1) << 15;  // as the text loop's pieces
-    const std::size_t limit = generator.asciiLimit();
-    std::vector<char> buffer(kPiece + limit + 2);
-    char* const begin = buffer.data();
-    char* at = begin;
+    AsciiOut out(*context.sink, generator.asciiLimit());
     for (std::uint64_t accepted = 0; accepted < count; ++accepted) {
         if (context.stop.stop_requested())
             return DrawOutcome::stopped();
-        at = generator.appendDrawAscii(context.rng, at);
-        *at++ = ' ';
-        *at++ = ' ';
-        if (static_cast<std::size_t>(at - begin) >= kPiece) {
-            context.sink->writeAscii(std::string_view(begin, static_cast<std::size_t>(at - begin)));
-            at = begin;
-        }
+        out.endValue(generator.appendDrawAscii(context.rng, out.at()));
     }
-    if (at != begin)
-        context.sink->writeAscii(std::string_view(begin, static_cast<std::size_t>(at - begin)));
-    DrawOutcome outcome;
-    outcome.streamed = true;
-    return outcome;
+    return out.finish();
 }
 
 DrawOutcome drawWithRepeats(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
@@ -171,11 +195,7 @@ void drawBatch(ValueGenerator& generator, const DrawContext& context, const Inde
 // streamAscii: the same draws, values and pieces of text as the loop below.
 DrawOutcome streamDistinctAscii(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
                                 IndexSet& taken) {
-    constexpr std::size_t kPiece = std::size_t(1) << 15;  // as the text loop's pieces
-    const std::size_t limit = generator.asciiLimit();
-    std::vector<char> buffer(kPiece + limit + 2);
-    char* const begin = buffer.data();
-    char* at = begin;
+    AsciiOut out(*context.sink, generator.asciiLimit());
     DrawBatch batch;
     std::uint64_t accepted = 0;
     while (accepted < count) {
@@ -185,21 +205,11 @@ DrawOutcome streamDistinctAscii(ValueGenerator& generator, const DrawContext& co
         for (std::size_t i = 0; i < batch.size; ++i) {
             if (!taken.insert(batch.indexes[i]))
                 continue;
-            at = generator.appendTextAtAscii(batch.indexes[i], at);
-            *at++ = ' ';
-            *at++ = ' ';
+            out.endValue(generator.appendTextAtAscii(batch.indexes[i], out.at()));
             ++accepted;
-            if (static_cast<std::size_t>(at - begin) >= kPiece) {
-                context.sink->writeAscii(std::string_view(begin, static_cast<std::size_t>(at - begin)));
-                at = begin;
-            }
         }
     }
-    if (at != begin)
-        context.sink->writeAscii(std::string_view(begin, static_cast<std::size_t>(at - begin)));
-    DrawOutcome outcome;
-    outcome.streamed = true;
-    return outcome;
+    return out.finish();
 }
 
 DrawOutcome drawDistinctTo(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,

@@ -169,7 +169,9 @@ QByteArray encodeChecked(const QString& text, const QString& encoding) {
 // Whether every name, comment, processing instruction and CDATA section under `node` can be written in
 // `encoding`. A character reference stands for a character only in text and attribute values: anywhere
 // else a character the encoding cannot hold has no way to be written in it.
-bool markupHolds(const QDomNode& node, const QString& encoding, bool asciiOnly) {
+// `leaveOut`: a child of `node` not looked at (the declaration, which is written anew).
+bool markupHolds(const QDomNode& node, const QString& encoding, bool asciiOnly,
+                 const QDomNode& leaveOut = QDomNode()) {
     QByteArray bytes;
     const auto fits = [&](const QString& text) {
         const bool ascii =
@@ -177,6 +179,8 @@ bool markupHolds(const QDomNode& node, const QString& encoding, bool asciiOnly) 
         return ascii || (!asciiOnly && holds(encoding, text, bytes));
     };
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child == leaveOut)
+            continue;
         if (child.isElement()) {
             const QDomNamedNodeMap attributes = child.attributes();
             for (int i = 0; i < attributes.count(); ++i)
@@ -336,11 +340,9 @@ QString declaredEncoding(const QDomDocument& document) {
 QByteArray serialize(const QDomDocument& document) {
     // The declaration is written here: QDom would refuse the legacy encodings and write every character
     // outside ASCII as a reference.
-    QDomDocument body = document.cloneNode(true).toDocument();
-    const QDomProcessingInstruction declaration = declarationOf(body);
+    // The document is written as it is, but for its declaration: no copy of a tree that may be large.
+    const QDomProcessingInstruction declaration = declarationOf(document);
     QString encoding = declaredEncoding(document);
-    if (!declaration.isNull())
-        body.removeChild(declaration);
     // A name or comment the declared 8-bit encoding cannot hold would be lost or make the file unreadable
     // (references are no markup): such a document is saved as UTF-8, and declared so.
     const Family family = familyOf(encoding);
@@ -352,9 +354,10 @@ QByteArray serialize(const QDomDocument& document) {
     // text written character by character as other characters: UTF-8 too.
     else if (family == Family::Other && !asciiSuperset(encoding))
         encoding = QStringLiteral("UTF-8");
-    else if ((family == Family::Gb || family == Family::Other) && !markupHolds(body, encoding, false))
+    else if ((family == Family::Gb || family == Family::Other) &&
+             !markupHolds(document, encoding, false, declaration))
         encoding = QStringLiteral("UTF-8");
-    const QString bodyText = XmlWriter::toText(body);
+    const QString bodyText = XmlWriter::toText(document, declaration);
     const auto compose = [&declaration, &bodyText](const QString& declared) {
         if (declaration.isNull())
             return bodyText;

@@ -150,10 +150,11 @@ void write(QString& out, const QDomNode& node, int depth, bool indent) {
 
 }  // namespace
 
-QString toText(const QDomNode& document) {
+QString toText(const QDomNode& document, const QDomNode& leaveOut) {
     QString out;
     for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling())
-        write(out, node, 0, true);
+        if (node != leaveOut)
+            write(out, node, 0, true);
     return out;
 }
 

@@ -10,6 +10,8 @@
 // hold only elements are indented by two spaces a level; the XML declaration is the caller's.
 namespace XmlWriter {
 
-QString toText(const QDomNode& document);
+// The document's nodes but `leaveOut`, one of its top-level nodes (the declaration, which the caller
+// writes itself), if given.
+QString toText(const QDomNode& document, const QDomNode& leaveOut = QDomNode());
 
 }  // namespace XmlWriter
