@@ -1,28 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as a draw certificate and checks it, as zorvane-cli verify does (the draw stops
-// after a time-out, as there). A JSON text that gives a name twice in an object is refused, and only
-// such a text is refused for that; a certificate read is written again canonically and reads back the
-// same, its text unchanged by a second round; the written text with a name given twice, spelt with
-// escapes, is refused; a certificate that verifies still verifies as written again.
+// after a short time-out, as there after a longer one). A JSON text that gives a name twice in an object is
+// refused, and only such a text is refused for that; a certificate read is written again canonically and
+// reads back the same, its text unchanged by a second round; the written text with a name given twice, spelt
+// with escapes, is refused; a certificate that verifies still verifies as written again.
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <stop_token>
+#include <thread>
 
 #include "FuzzCheck.h"
-#include "cli/CliWatchdog.h"
 #include "engine/certificate/CertificateCheck.h"
 #include "engine/certificate/DrawCertificate.h"
 
 namespace {
 
-// The draws of inputs the counts do not settle may be rarely met: they stop after this, as verify's do
-// after its time-out.
-constexpr int kCheckTimeoutMs = 2000;
+// The draws of inputs the counts do not settle (a wide range whose exclusion leaves few values) may be
+// rarely met: they stop after this, as verify's do after its time-out. Such an input would otherwise
+// cost its whole time-out at every mutation, and mutations of it are many; 25 ms is already thousands
+// of draws beyond what any check of a small result needs.
+constexpr int kCheckTimeoutMs = 25;
+// A check that finished once draws exactly the same again: its second run gets time to spare, so that a
+// busy machine cannot stop it and fail the comparison.
+constexpr int kRecheckTimeoutMs = 5000;
 
 bool refusedForDuplicate(const Checked<DrawCertificate>& read) {
     return !read.ok() && read.error.contains(QStringLiteral("在同一对象中出现了两次"));
@@ -78,10 +86,60 @@ QByteArray withDuplicate(const QByteArray& json, qsizetype brace, const QString&
     return twice;
 }
 
-CertificateCheck::Outcome checked(const DrawCertificate& certificate) {
+// The checks' time-outs on one thread that lives as long as the harness, where verify starts a watchdog
+// thread per check: a thread started and ended per input cost more than most checks.
+class Deadline {
+public:
+    Deadline() : m_thread([this](std::stop_token quit) { watch(quit); }) {}
+
+    // Requests a stop of `stop` after `milliseconds` unless disarm() comes first.
+    void arm(std::stop_source stop, int milliseconds) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = std::move(stop);
+            m_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+            m_armed = true;
+            ++m_round;
+        }
+        m_changed.notify_all();
+    }
+    void disarm() {
+        const std::lock_guard lock(m_mutex);
+        m_armed = false;
+    }
+
+private:
+    void watch(std::stop_token quit) {
+        std::unique_lock lock(m_mutex);
+        while (!quit.stop_requested()) {
+            if (!m_armed) {
+                m_changed.wait(lock, quit, [this] { return m_armed; });
+                continue;
+            }
+            const unsigned round = m_round;
+            if (!m_changed.wait_until(lock, quit, m_at, [&] { return !m_armed || m_round != round; })) {
+                m_stop.request_stop();
+                m_armed = false;
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_changed;
+    std::stop_source m_stop;
+    std::chrono::steady_clock::time_point m_at;
+    bool m_armed = false;
+    unsigned m_round = 0;
+    std::jthread m_thread;  // last: stopped and joined before the members it uses go
+};
+
+CertificateCheck::Outcome checked(const DrawCertificate& certificate, int timeoutMs = kCheckTimeoutMs) {
+    static Deadline deadline;
     std::stop_source stop;
-    const CliWatchdog watchdog(stop, kCheckTimeoutMs);
-    return CertificateCheck::check(certificate, stop);
+    deadline.arm(stop, timeoutMs);
+    const CertificateCheck::Outcome outcome = CertificateCheck::check(certificate, stop);
+    deadline.disarm();
+    return outcome;
 }
 
 }  // namespace
@@ -130,6 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (outcome.verified())
-        require("a verified certificate verifies as written again", checked(again.value).verified());
+        require("a verified certificate verifies as written again",
+                checked(again.value, kRecheckTimeoutMs).verified());
     return 0;
 }

@@ -61,14 +61,14 @@ fi
 trap 'rm -rf "$work"' EXIT
 # The harnesses' own temporary files go there too.
 export TMPDIR=$work
-# AddressSanitizer's bookkeeping of every allocation took half of each input's time: the fill of new
+# AddressSanitizer's bookkeeping of every allocation took most of each input's time: the fill of new
 # memory (only a pattern that makes reads of uninitialised memory stand out; no check), a quarantine of
-# 256 MB of freed memory whose pages come back with faults, and a 30-frame stack stored per allocation.
-# A 64 MB quarantine still holds what one input frees many times over, and a use after free or a double
-# free still names the place of the faulty access in full (the allocation's and the release's stacks in
-# three frames; run the kept reproducer without these options for more). Options given in ASAN_OPTIONS
-# come after these and win.
-export ASAN_OPTIONS="max_malloc_fill_size=0:quarantine_size_mb=64:malloc_context_size=3${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# 256 MB of freed memory whose recycling misses every cache, and a 30-frame stack stored per
+# allocation. An 8 MB quarantine still holds what one input frees many times over, and a use after free
+# or a double free still names the place of the faulty access in full; the allocation's and release's
+# stacks are left out (run the kept reproducer without these options for them). Options given in
+# ASAN_OPTIONS come after these and win.
+export ASAN_OPTIONS="max_malloc_fill_size=0:quarantine_size_mb=8:malloc_context_size=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 artifacts=$PWD/$build/artifacts
 mkdir -p "$artifacts"
 

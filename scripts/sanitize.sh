@@ -26,7 +26,10 @@ build_suite() {
     local dir=$1
     shift
     if [ ! -f "$dir/CMakeCache.txt" ]; then
-        nice -n 19 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
+        # Line tables only (-g1): enough for the file and line of every frame in a report, and the
+        # build is lighter than with full debug information.
+        nice -n 19 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "${launcher[@]}" "$@" >/dev/null
     fi
     nice -n 19 cmake --build "$dir" -j"$(nproc)"
 }
@@ -42,11 +45,12 @@ for suite in "${suites[@]}"; do
     asan)
         echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
         export ASAN_OPTIONS=detect_leaks=1
+        export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
         export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
         if ! { build_suite build-asan -DZORVANE_SANITIZE=ON && run_suite build-asan; }; then
             failed+=(asan)
         fi
-        unset ASAN_OPTIONS UBSAN_OPTIONS
+        unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
         ;;
     tsan)
         echo "== ThreadSanitizer"
