@@ -51,7 +51,11 @@ bool readText(const QString& text, const QList<XmlWideTags::Element>& lifted, Li
         if (token == QXmlStreamReader::EndDocument)
             break;
         if (token == QXmlStreamReader::StartElement) {
-            ++depth;
+            // Refused as the program's own reading refuses it, at the same place.
+            if (++depth > XmlFile::kMaxDepth) {
+                listed.error = FileErrorText::notXml(int(reader.lineNumber()), int(reader.columnNumber()));
+                return false;
+            }
             rooted = true;
             QXmlStreamAttributes attributes = reader.attributes();
             if (nextLifted < lifted.size() && lifted.at(nextLifted).ordinal == ordinal) {

@@ -212,11 +212,6 @@ Text decode(const QByteArray& bytes) {
 
 namespace {
 
-// Elements nested deeper than this make a document unreadable: none of ours comes near, QDom reads such
-// a document in time that grows with the square of its depth, and saving it again would recurse once a
-// level.
-constexpr int kMaxDepth = 256;
-
 // Where the first element deeper than kMaxDepth starts, found in one linear pass; nothing when there is
 // none (or the text is no XML, which the parser reports itself).
 std::optional<std::pair<int, int>> tooDeep(const QString& text) {

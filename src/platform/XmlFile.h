@@ -16,6 +16,10 @@ namespace XmlFile {
 
 // Documents larger than this are refused: config.xml and style.xml are a few kilobytes.
 inline constexpr qint64 kMaxBytes = 32 * 1024 * 1024;
+// Elements nested deeper than this make a document unreadable: none of ours comes near, QDom reads such
+// a document in time that grows with the square of its depth, and saving it again would recurse once a
+// level. Every reader of the program's documents refuses them alike.
+inline constexpr int kMaxDepth = 256;
 
 struct Loaded {
     bool ok = false;

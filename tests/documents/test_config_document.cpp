@@ -151,6 +151,14 @@ private Q_SLOTS:
             << "<P><Configs><Config" + wide + " x7=\"again\"/></Configs></P>";
         QTest::newRow("unknown encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"x-none\"?><P/>");
         QTest::newRow("empty") << QByteArray();
+        // Nesting: the most the program reads, and one level more (refused where it starts).
+        const auto nested = [](int levels) {
+            return "<P><Configs><Config Name=\"a\"/>\n" + QByteArray("<x>").repeated(levels - 2) +
+                   QByteArray("</x>").repeated(levels - 2) + "</Configs></P>";
+        };
+        QTest::newRow("256 levels") << nested(256);
+        QTest::newRow("257 levels") << nested(257);
+        QTest::newRow("100,000 levels") << nested(100000);
     }
     void listReadsWhatTheDocumentHolds() {
         QFETCH(QByteArray, bytes);
