@@ -2,21 +2,24 @@
 // Measures the record window with big results: the time from a click on "生成随机数" until the window is
 // idle again, the largest stall of the UI thread meanwhile (a 10 ms timer records its largest
 // lateness), and the peak resident memory. Then opens, scrolls, searches and sorts a big record the same
-// way. Run under Xvfb by bench/window.sh.
+// way, and types into the middle of it. Run under Xvfb by bench/window.sh.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <random>
+#include <vector>
 
 #include "modes/gui/AdvancedDialog.h"
 #include "modes/gui/ModeEnvironment.h"
@@ -244,6 +247,36 @@ int main(int argc, char* argv[]) {
     }
     ms = untilIdle([] { return true; }, clock);
     report("scroll the record box top to bottom", ms, probe);
+
+    // Typing in the middle of the record: each key from its press until the box is painted again (an
+    // Enter every twentieth key, then as many Backspaces).
+    {
+        box->setFocus();
+        box->setCaret(box->model().size() / 2);
+        QCoreApplication::processEvents();
+        std::vector<qint64> keys;
+        const auto press = [&](int key, const QString& text) {
+            QElapsedTimer keyClock;
+            keyClock.start();
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QApplication::sendEvent(box, &event);
+            box->viewport()->repaint();
+            keys.push_back(keyClock.nsecsElapsed());
+        };
+        probe.reset();
+        clock.restart();
+        for (int i = 1; i <= 100; ++i)
+            press(i % 20 == 0 ? Qt::Key_Return : Qt::Key_7,
+                  i % 20 == 0 ? QStringLiteral("\r") : QStringLiteral("7"));
+        for (int i = 0; i < 100; ++i)
+            press(Qt::Key_Backspace, {});
+        ms = untilIdle([] { return true; }, clock);
+        const qint64 firstKey = keys.front();
+        std::sort(keys.begin(), keys.end());
+        std::printf("typing: first key %.2f ms, median %.2f ms, slowest %.2f ms\n", double(firstKey) / 1e6,
+                    double(keys[keys.size() / 2]) / 1e6, double(keys.back()) / 1e6);
+        report("200 keys typed in the middle, each painted", ms, probe);
+    }
 
     // Searching a value that is not there: the whole record is read.
     probe.reset();

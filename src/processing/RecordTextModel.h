@@ -10,8 +10,13 @@
 
 // The record box's text and its visual rows, without any widget.
 //
-// The text is kept once, as the record spells it (CR LF line breaks), so it can be handed to a job as it
-// is (QString shares it). Positions are positions in that text; a caret never sits between CR and LF.
+// The text is kept as the record spells it (CR LF line breaks), so it can be handed to a job as it is
+// (text() shares it). Positions are positions in that text; a caret never sits between CR and LF.
+//
+// Typing in the middle of a huge record must not move the rest of it at every key, so the text lies in a
+// gap buffer: the characters before the last edit, a gap of free room, the characters after it. An edit
+// moves the gap only as far as it is from the last one. text() closes the gap (once after a run of edits)
+// and the view reads rows, characters and slices without closing it.
 //
 // Rows: each line (the text between CR LF pairs) is wrapped into rows no wider than the given width.
 // A row breaks after the last space that still fits; a run without spaces that is wider than the row is
@@ -20,7 +25,8 @@
 //
 // The index is built by a linear scan. A big text is indexed in slices (indexMore) so that the caller can
 // keep answering between them; an edit rescans only from the row before the edit until the rows meet
-// the old ones again.
+// the old ones again. The rows after the edit are not rewritten: every row from one index on is stored
+// without the shift that the edits before it made, and that shift is added when a row is read.
 class RecordTextModel {
 public:
     // The advance of each character: a table for ASCII, a function for the others (asked once per
@@ -33,9 +39,18 @@ public:
     // An edit or a new text indexes up to `editBudget` characters at once; the rest is left to indexMore.
     explicit RecordTextModel(qsizetype editBudget = qsizetype(1) << 21);
 
-    const QString& text() const { return m_text; }
-    qsizetype size() const { return m_text.size(); }
-    bool isEmpty() const { return m_text.isEmpty(); }
+    // The whole text in one piece; closes the gap when edits left one (a move of the text after it).
+    const QString& text() const;
+    qsizetype size() const { return m_buffer.size() - m_gapLength; }
+    bool isEmpty() const { return size() == 0; }
+    QChar at(qsizetype position) const {
+        return m_buffer[position < m_gapStart ? position : position + m_gapLength];
+    }
+    // Characters from `position` (clamped to the text), without closing the gap.
+    QString mid(qsizetype position, qsizetype length) const;
+    bool endsWith(QStringView tail) const;
+    // The position of the next CR LF at or after `position`, or -1.
+    qsizetype nextLineBreak(qsizetype position) const;
 
     // Replaces the whole text; the rows are indexed again from the start.
     void setText(QString text);
@@ -59,11 +74,13 @@ public:
     }
 
     qsizetype rowCount() const { return m_rows.size(); }
-    qsizetype rowStart(qsizetype row) const { return m_rows[row]; }
+    qsizetype rowStart(qsizetype row) const { return m_rows[row] + (row >= m_shiftFrom ? m_shift : 0); }
     // The end of a row's characters: before its line break, if it ends one.
     qsizetype rowEnd(qsizetype row) const;
     // The row that shows `position`; a position at a row's wrap point belongs to the next row.
     qsizetype rowOf(qsizetype position) const;
+    // A row's characters in one piece (the gap is moved out of the row if it lay inside). The view is
+    // valid until the next rowText(), text() or edit.
     QStringView rowText(qsizetype row) const;
 
     // The width of the characters from a row's start to `position`, and the position nearest `x`.
@@ -82,9 +99,30 @@ public:
 private:
     // The start of the row after the one that starts at `start`, or -1 when that row ends the text.
     qsizetype nextRowStart(qsizetype start) const;
+    template <typename CharAt>
+    qsizetype scanRow(qsizetype start, qsizetype size, CharAt charAt) const;
+    bool isBreakAt(qsizetype position) const {
+        return at(position) == u'\r' && position + 1 < size() && at(position + 1) == u'\n';
+    }
 
-    QString m_text;
-    QList<qsizetype> m_rows{0};
+    // Moves the gap so that it starts at `position`.
+    void moveGap(qsizetype position) const;
+    // Moves the gap to `position` and makes it at least `length` long (and the buffer our own).
+    void makeRoom(qsizetype position, qsizetype length);
+    // Copies `count` characters from `position` on to `to`, across the gap.
+    void copyOut(qsizetype position, qsizetype count, char16_t* to) const;
+    // Stores the rows from `row` on without the pending shift (adds it to, or takes it off, the rows
+    // between the old start and `row`).
+    void moveShiftStart(qsizetype row);
+    // The first row at or after `from` that starts at `position`, or -1.
+    qsizetype findRow(qsizetype position, qsizetype from) const;
+
+    mutable QString m_buffer;  // text before the gap, the gap, text after it
+    mutable qsizetype m_gapStart = 0;
+    mutable qsizetype m_gapLength = 0;
+    QList<qsizetype> m_rows{0};  // from m_shiftFrom on, each without m_shift
+    qsizetype m_shiftFrom = 1;
+    qsizetype m_shift = 0;
     qsizetype m_indexedTo = 0;  // -1 once every row is known
     Widths m_widths;
     mutable QHash<char32_t, int> m_otherCache;

@@ -169,8 +169,11 @@ private Q_SLOTS:
         QCOMPARE(starts(m), starts(model(expected, wrap)));
     }
 
-    // Many random edits, each checked against a fresh index: the rows meet the old ones again after an
-    // edit only where they truly are the same.
+    // Many random edits, each checked against the same edits on a plain string and a fresh index: the
+    // rows meet the old ones again after an edit only where they truly are the same. Runs of typing at
+    // one place (the gap stays, the shift of the rows after it piles up), jumps back and forth, and reads
+    // in between (a row's text moves the gap out of the row, text() closes it, a copy of the text is
+    // held while the next edit comes) check that the text and the rows stay exact whichever way.
     void randomEditsKeepTheIndex() {
         QRandomGenerator random(20261216);
         const QStringList pieces{QString("7  "), QString("123  "),       QString("\r\n"), QString("\r"),
@@ -180,27 +183,92 @@ private Q_SLOTS:
              {std::pair{0, 1 << 21}, {3, 1 << 21}, {7, 1 << 21}, {16, 1 << 21}, {7, 5}}) {
             RecordTextModel m(budget);
             m.setLayout(unitWidths(), wrap);
-            for (int step = 0; step < 400; ++step) {
+            QString expected;
+            QString held;
+            qsizetype caret = 0;
+            for (int step = 0; step < 600; ++step) {
+                const auto where =
+                    QStringLiteral("wrap %1, budget %2, step %3: ").arg(wrap).arg(budget).arg(step);
                 const qsizetype size = m.size();
-                const qsizetype position = size == 0 ? 0 : random.bounded(int(size + 1));
-                const qsizetype removed =
-                    random.bounded(3) == 0 ? random.bounded(int(size - position + 1)) / 3 : 0;
-                QString inserted;
-                for (int k = random.bounded(4); k > 0; --k)
-                    inserted += pieces[random.bounded(int(pieces.size()))];
-                if (random.bounded(4) == 0)
+                const int kind = random.bounded(8);
+                if (kind < 3) {
+                    // Typing: one piece at the caret, which follows it.
+                    const QString piece = pieces[random.bounded(int(pieces.size()))];
+                    caret = std::min(caret, size);
+                    m.replace(caret, 0, piece);
+                    expected.insert(caret, piece);
+                    caret += piece.size();
+                } else if (kind == 3) {
+                    const qsizetype removed = std::min<qsizetype>(random.bounded(3), size);
                     m.chop(removed);
-                else
+                    expected.chop(removed);
+                } else {
+                    const qsizetype position = size == 0 ? 0 : random.bounded(int(size + 1));
+                    const qsizetype removed =
+                        random.bounded(3) == 0 ? random.bounded(int(size - position + 1)) / 3 : 0;
+                    QString inserted;
+                    for (int k = random.bounded(4); k > 0; --k)
+                        inserted += pieces[random.bounded(int(pieces.size()))];
                     m.replace(position, removed, inserted);
+                    expected.replace(position, removed, inserted);
+                    caret = position + inserted.size();
+                }
+                QCOMPARE(m.size(), expected.size());
+                switch (random.bounded(4)) {
+                    case 0:
+                        held = m.text();  // shared until the next edit detaches it
+                        break;
+                    case 1:
+                        if (m.rowCount() > 0)
+                            (void)m.rowText(random.bounded(int(m.rowCount())));
+                        break;
+                    default:
+                        break;
+                }
+                if (size > 0) {
+                    const qsizetype from = random.bounded(int(m.size() + 1));
+                    const qsizetype length = random.bounded(12);
+                    if (m.mid(from, length) != expected.mid(from, length))
+                        QFAIL(qPrintable(where + QStringLiteral("a slice differs")));
+                    if (from < m.size() && m.at(from) != expected.at(from))
+                        QFAIL(qPrintable(where + QStringLiteral("a character differs")));
+                }
                 m.indexAll();
-                const QList<qsizetype> fresh = starts(model(m.text(), wrap));
-                if (starts(m) != fresh)
-                    QFAIL(qPrintable(QStringLiteral("wrap %1, budget %2, step %3: rows differ")
-                                         .arg(wrap)
-                                         .arg(budget)
-                                         .arg(step)));
+                const RecordTextModel fresh = model(expected, wrap);
+                if (starts(m) != starts(fresh) || rows(m) != rows(fresh))
+                    QFAIL(qPrintable(where + QStringLiteral("rows differ")));
+                if (random.bounded(8) == 0 && m.text() != expected)
+                    QFAIL(qPrintable(where + QStringLiteral("the text differs")));
             }
+            QCOMPARE(m.text(), expected);
         }
+    }
+
+    // What the view and the accessibility interface read without closing the gap.
+    void readsAcrossTheGap() {
+        RecordTextModel m = model(QStringLiteral("12  34\r\n56  78\r\n"), 0);
+        m.replace(4, 0, u"ab");  // the gap now lies after "12  ab"
+        QCOMPARE(m.mid(2, 6), QStringLiteral("  ab34"));
+        QCOMPARE(m.at(5), QChar(u'b'));
+        QCOMPARE(m.at(6), QChar(u'3'));
+        QVERIFY(m.endsWith(u"78\r\n"));
+        QVERIFY(!m.endsWith(u"77\r\n"));
+        QCOMPARE(m.nextLineBreak(0), qsizetype(8));
+        QCOMPARE(m.nextLineBreak(9), qsizetype(16));
+        QCOMPARE(m.nextLineBreak(17), qsizetype(-1));
+        QCOMPARE(m.rowText(0).toString(), QStringLiteral("12  ab34"));
+        QCOMPARE(m.text(), QStringLiteral("12  ab34\r\n56  78\r\n"));
+    }
+
+    // The copy handed to a job keeps the text of its moment; the model's next edits do not reach it.
+    void sharedTextStaysAsItWas() {
+        RecordTextModel m = model(QStringLiteral("1  2  3  "), 4);
+        m.replace(3, 0, u"x");
+        const QString job = m.text();
+        m.replace(0, 1, u"yy");
+        m.append(u"4  ");
+        QCOMPARE(job, QStringLiteral("1  x2  3  "));
+        QCOMPARE(m.text(), QStringLiteral("yy  x2  3  4  "));
     }
 
     void editWhileIndexingIsUnfinished() {

@@ -25,7 +25,7 @@ bool EditorRecordBox::isEmpty() const {
 }
 
 bool EditorRecordBox::endsWith(QStringView tail) const {
-    return m_editor->text().endsWith(tail);
+    return m_editor->model().endsWith(tail);
 }
 
 void EditorRecordBox::append(const QString& text) {

@@ -171,8 +171,7 @@ void RecordEditor::setText(const QString& text) {
     if (!m_undoing)
         recordUndo(0, m_model.size(), text.size(), false);
     if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent event(this, 0, m_model.text().left(kUndoTextLimit),
-                                         text.left(kUndoTextLimit));
+        QAccessibleTextUpdateEvent event(this, 0, m_model.mid(0, kUndoTextLimit), text.left(kUndoTextLimit));
         QAccessible::updateAccessibility(&event);
     }
     // The new text is taken as it is: shared, not copied.
@@ -198,7 +197,7 @@ void RecordEditor::recordUndo(qsizetype position, qsizetype removed, qsizetype i
         m_undo.clear();
         return;
     }
-    m_undo.append({position, insertedLength, m_model.text().mid(position, removed), m_anchor, m_caret,
+    m_undo.append({position, insertedLength, m_model.mid(position, removed), m_anchor, m_caret,
                    typing && removed == 0});
     if (m_undo.size() > kUndoSteps)
         m_undo.removeFirst();
@@ -223,7 +222,7 @@ void RecordEditor::edit(qsizetype position, qsizetype removed, QStringView inser
         recordUndo(position, removed, inserted.size(), kind == EditKind::Typing);
     if (QAccessible::isActive() && removed > 0) {
         QAccessibleTextRemoveEvent event(this, int(position),
-                                         m_model.text().mid(position, std::min(removed, kUndoTextLimit)));
+                                         m_model.mid(position, std::min(removed, kUndoTextLimit)));
         QAccessible::updateAccessibility(&event);
     }
     const qsizetype shift = inserted.size() - removed;
@@ -265,7 +264,7 @@ void RecordEditor::insertText(const QString& text) {
 }
 
 QString RecordEditor::selectedText() const {
-    return m_model.text().mid(selectionStart(), selectionEnd() - selectionStart());
+    return m_model.mid(selectionStart(), selectionEnd() - selectionStart());
 }
 
 void RecordEditor::setSelection(qsizetype anchor, qsizetype caret) {
@@ -457,15 +456,15 @@ void RecordEditor::focusOutEvent(QFocusEvent* event) {
 // ---- Keyboard and mouse ---------------------------------------------------------------------------
 
 qsizetype RecordEditor::wordStep(qsizetype position, bool forward) const {
-    const QString& text = m_model.text();
-    const auto isGap = [&text](qsizetype i) {
-        const QChar c = text[i];
+    const auto isGap = [this](qsizetype i) {
+        const QChar c = m_model.at(i);
         return c == u' ' || c == u'\r' || c == u'\n';
     };
+    const qsizetype size = m_model.size();
     if (forward) {
-        while (position < text.size() && !isGap(position))
+        while (position < size && !isGap(position))
             ++position;
-        while (position < text.size() && isGap(position))
+        while (position < size && isGap(position))
             ++position;
     } else {
         while (position > 0 && isGap(position - 1))

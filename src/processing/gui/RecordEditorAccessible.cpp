@@ -48,7 +48,7 @@ QAccessible::State RecordEditorAccessible::state() const {
 
 QString RecordEditorAccessible::text(QAccessible::Text type) const {
     if (type == QAccessible::Value)
-        return editor()->text().left(kValueLimit);
+        return editor()->model().mid(0, kValueLimit);
     return QAccessibleWidget::text(type);
 }
 
@@ -87,10 +87,10 @@ void RecordEditorAccessible::setCursorPosition(int position) {
 }
 
 QString RecordEditorAccessible::text(int startOffset, int endOffset) const {
-    const QString& text = editor()->text();
-    startOffset = std::clamp(startOffset, 0, int(text.size()));
-    endOffset = std::clamp(endOffset, startOffset, int(text.size()));
-    return text.mid(startOffset, endOffset - startOffset);
+    const RecordTextModel& model = editor()->model();
+    startOffset = std::clamp(startOffset, 0, int(model.size()));
+    endOffset = std::clamp(endOffset, startOffset, int(model.size()));
+    return model.mid(startOffset, endOffset - startOffset);
 }
 
 // Lines, words and characters are found around the offset only, so a huge record is never copied whole.
@@ -124,11 +124,10 @@ QString RecordEditorAccessible::textAtOffset(int offset, QAccessible::TextBounda
             break;
         default: {
             // Sentences and paragraphs: the line between line breaks.
-            const QString& text = model.text();
             start = offset;
-            while (start > 0 && text[start - 1] != u'\n')
+            while (start > 0 && model.at(start - 1) != u'\n')
                 --start;
-            end = text.indexOf(QStringLiteral("\r\n"), offset);
+            end = model.nextLineBreak(offset);
             end = end < 0 ? size : end + 2;
             break;
         }
