@@ -14,10 +14,12 @@
 
 namespace {
 
-// Every line can make a configuration (the count is bounded by the lines), and each becomes a handful of
-// elements built, written and parsed again: a file of thousands of empty lines cost as much as a
-// thousand small ones. What one configuration goes through is the same in a short file.
-constexpr qsizetype kMaxConfigLines = 256;
+// Every line can make a configuration (the count is bounded by the lines), and each becomes a few
+// kilobytes of elements built, written and parsed again: an input of more than 32 lines took about ten
+// times as long as a shorter one (7 ms against 0.6 ms) and most of the run's time. What one
+// configuration goes through is the same in a short file, and what passes between configurations (the
+// names made unique, the count) shows with a few of them.
+constexpr qsizetype kMaxConfigLines = 32;
 
 void configFile(const QByteArray& bytes) {
     if (bytes.count('\n') >= kMaxConfigLines)
