@@ -87,9 +87,16 @@ for harness in "${harnesses[@]}"; do
     fi
     log=$work/$harness.log
     echo "== $harness: ${limit[0]#-}"
+    # The old-version converters read a file one line or item at a time, and a configuration file is cut
+    # to 32 lines by the harness: what they do shows in 1 KB, and longer inputs (libFuzzer grows them to
+    # 4 KB) only repeat it at a cost that grows with their length.
+    length=()
+    if [ "$harness" = fuzz_old_versions ]; then
+        length=(-max_len=1024)
+    fi
     status=0
     # -timeout: one input taking longer than 10 s is a hang; -rss_limit_mb: an out-of-memory.
-    nice -n 19 "$binary" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    nice -n 19 "$binary" "${limit[@]}" "${length[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$artifacts/$harness-" "$work/$harness" >"$log" 2>&1 || status=$?
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     took=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -n 1)
