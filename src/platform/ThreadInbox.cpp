@@ -5,6 +5,11 @@
 
 ThreadInbox::ThreadInbox(QObject* parent) : QObject(parent) {}
 
+ThreadInbox::~ThreadInbox() {
+    const std::lock_guard lock(m_mutex);
+    m_calls.clear();
+}
+
 void ThreadInbox::post(std::function<void()> call) {
     bool wake = false;
     {

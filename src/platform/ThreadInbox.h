@@ -17,6 +17,10 @@ class ThreadInbox final : public QObject {
     Q_OBJECT
 public:
     explicit ThreadInbox(QObject* parent = nullptr);
+    // Drops the calls still queued, under the mutex: the last worker's post is then ordered before it
+    // for the thread sanitizer too (the owner's wait for its workers happens inside Qt, where it cannot
+    // see it).
+    ~ThreadInbox() override;
 
     // Any thread: queues `call` to run on the inbox's thread.
     void post(std::function<void()> call);

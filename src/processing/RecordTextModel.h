@@ -7,6 +7,7 @@
 #include <QStringView>
 #include <array>
 #include <functional>
+#include <utility>
 
 // The record box's text and its visual rows, without any widget.
 //
@@ -44,7 +45,8 @@ public:
     qsizetype size() const { return m_buffer.size() - m_gapLength; }
     bool isEmpty() const { return size() == 0; }
     QChar at(qsizetype position) const {
-        return m_buffer[position < m_gapStart ? position : position + m_gapLength];
+        // Through the const buffer: the mutable one's operator[] would detach a text shared with a job.
+        return std::as_const(m_buffer)[position < m_gapStart ? position : position + m_gapLength];
     }
     // Characters from `position` (clamped to the text), without closing the gap.
     QString mid(qsizetype position, qsizetype length) const;

@@ -260,11 +260,19 @@ private Q_SLOTS:
         QCOMPARE(m.text(), QStringLiteral("12  ab34\r\n56  78\r\n"));
     }
 
-    // The copy handed to a job keeps the text of its moment; the model's next edits do not reach it.
+    // The copy handed to a job keeps the text of its moment, and reading the model leaves it shared (a
+    // search's result is taken only while the record is still the text it searched); the model's next
+    // edits do not reach it.
     void sharedTextStaysAsItWas() {
         RecordTextModel m = model(QStringLiteral("1  2  3  "), 4);
         m.replace(3, 0, u"x");
         const QString job = m.text();
+        (void)m.at(4);
+        (void)m.mid(2, 3);
+        (void)m.rowText(1);
+        (void)m.itemAt(4);
+        (void)m.xOf(5);
+        QVERIFY(m.text().isSharedWith(job));
         m.replace(0, 1, u"yy");
         m.append(u"4  ");
         QCOMPARE(job, QStringLiteral("1  x2  3  "));
