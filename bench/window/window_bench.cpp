@@ -5,6 +5,7 @@
 // way, and types into the middle of it. Run under Xvfb by bench/window.sh.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -150,8 +151,8 @@ void report(const char* what, qint64 ms, const StallProbe& probe) {
 }
 
 // A record file of `items` values of 1..1,000,000,000, each followed by two spaces, on one line.
-QString writeBigRecord(const QString& folder, qint64 items) {
-    const QString path = folder + QStringLiteral("/big.txt");
+QString writeBigRecord(const QString& where, qint64 items) {
+    const QString path = QFileInfo(where).isDir() ? where + QStringLiteral("/big.txt") : where;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
@@ -221,14 +222,22 @@ int main(int argc, char* argv[]) {
         grab(record, "record-placed");
         report(qPrintable(QStringLiteral("place %1 values of 1..1e9, click to idle").arg(count)), ms, probe);
     } else {
-        const QString path = writeBigRecord(folder.path(), count.toLongLong());
+        // The record file may be given (bench/window.sh runs the command line on the same one).
+        const QString given = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+        const QString path =
+            !given.isEmpty() && QFileInfo::exists(given)
+                ? given
+                : writeBigRecord(given.isEmpty() ? folder.path() : given, count.toLongLong());
         std::printf("record file of %s items: %lld MB\n", qPrintable(count),
                     static_cast<long long>(QFileInfo(path).size() >> 20));
         probe.reset();
         clock.restart();
         record.openRecordFile(path);
+        // The first page shows once the text is in the box; the rest of the row index follows in slices.
+        const qint64 shown = untilIdle([&] { return !box->isEmpty(); }, clock);
         ms = untilIdle(jobDone, clock);
-        report("open the record file", ms, probe);
+        report("open the record file: first page shown", shown, probe);
+        report("open the record file: every row indexed", ms, probe);
         box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum() / 2);
         grab(record, "record-big-middle");
     }
@@ -302,6 +311,30 @@ int main(int argc, char* argv[]) {
     record.sortStat().sortDialog().sortButton()->click();
     ms = untilIdle(jobDone, clock);
     report("sort the record by number", ms, probe);
+
+    if (!big) {
+        // A second result appended to the record that holds the first one (and its sorted copy).
+        auto* button = range.findChild<QAbstractButton*>(QStringLiteral("randombotton"));
+        const qsizetype before = box->model().size();
+        probe.reset();
+        clock.restart();
+        button->click();
+        ms = untilIdle([&] { return jobDone() && box->model().size() > before; }, clock);
+        report(qPrintable(QStringLiteral("append a second result of %1 values").arg(count)), ms, probe);
+
+        // 50 MB of text (26,214,400 characters, lines ended by LF) pasted at the end with Ctrl+V.
+        const QString pasted = QStringLiteral("1234567\n").repeated(26214400 / 8);
+        QGuiApplication::clipboard()->setText(pasted);
+        box->setFocus();
+        box->moveCaretToEnd();
+        const qsizetype unpasted = box->model().size();
+        probe.reset();
+        clock.restart();
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(box, &paste);
+        ms = untilIdle([&] { return box->model().size() > unpasted && box->model().indexComplete(); }, clock);
+        report("paste 50 MB at the end (Ctrl+V)", ms, probe);
+    }
     std::printf("peak resident memory of the run: %ld MB\n", peakKilobytes() / 1024);
     return 0;
 }

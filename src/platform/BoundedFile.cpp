@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoundedFile.h"
+#include "FreshMemory.h"
 
 #include <QFile>
 
@@ -106,7 +107,7 @@ Result read(const QString& path, qint64 limit) {
         return result;
     }
     // A regular file's size is known: one buffer of that size, grown only when the file grows.
-    result.bytes.reserve(static_cast<qsizetype>(reader.sizeHint()));
+    FreshMemory::reserve(result.bytes, static_cast<qsizetype>(reader.sizeHint()));
     QByteArray piece;
     for (;;) {
         if (!reader.next(piece)) {

@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "FreshMemory.h"
+
 namespace TextCodec {
 
 namespace {
@@ -52,8 +54,25 @@ Decoded decode(const QByteArray& bytes) {
     return {gbk.decode(view), Encoding::Gbk};
 }
 
-QByteArray encodeUtf8(const QString& text) {
-    return text.toUtf8();
+QByteArray encodeUtf8(QStringView text) {
+    // A lone surrogate: QString::toUtf8 writes "?" where the encoder writes U+FFFD; keep the former.
+    if (text.size() * 3 < FreshMemory::kAdviseBytes || !text.isValidUtf16())
+        return text.toUtf8();
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QByteArray bytes;
+    FreshMemory::reserve(bytes, encoder.requiredSpace(text.size()));
+    bytes.resize(encoder.appendToBuffer(bytes.data(), text) - bytes.constData());
+    return bytes;
+}
+
+QString decodeUtf8(QByteArrayView bytes) {
+    if (bytes.size() * 2 < FreshMemory::kAdviseBytes)
+        return QString::fromUtf8(bytes);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text;
+    FreshMemory::reserve(text, decoder.requiredSpace(bytes.size()));
+    text.resize(decoder.appendToBuffer(text.data(), bytes) - text.constData());
+    return text;
 }
 
 namespace {
@@ -125,7 +144,7 @@ FileText readFile(const QString& path, qint64 limit) {
         piece.remove(0, 2);
     }
     QString text;
-    text.reserve(static_cast<qsizetype>(reader.sizeHint()) + 4);
+    FreshMemory::reserve(text, static_cast<qsizetype>(reader.sizeHint()) + 4);
     QStringDecoder decoder(converter);
     QByteArray tail;
     qint64 bytes = 0;

@@ -20,7 +20,10 @@ struct Decoded {
 Decoded decode(const QByteArray& bytes);
 
 // UTF-8 without BOM.
-QByteArray encodeUtf8(const QString& text);
+QByteArray encodeUtf8(QStringView text);
+// The text of UTF-8 bytes; invalid bytes read as U+FFFD (as QString::fromUtf8). Both conversions write big
+// texts into memory advised for huge pages (FreshMemory): they run on records of hundreds of megabytes.
+QString decodeUtf8(QByteArrayView bytes);
 
 struct FileText {
     bool ok = false;

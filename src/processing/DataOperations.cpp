@@ -3,6 +3,7 @@
 
 #include "RecordText.h"
 #include "StopCheck.h"
+#include "platform/TextCodec.h"
 
 namespace DataOperations {
 
@@ -34,12 +35,12 @@ bool rebuild(std::string_view record, RecordOutput& out, std::stop_token stop, W
 }
 
 std::string utf8(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = TextCodec::encodeUtf8(text);
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 QString fromUtf8(const std::string& bytes) {
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return TextCodec::decodeUtf8(bytes);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "platform/FreshMemory.h"
+
 namespace {
 constexpr double kMaxLoad = 0.7;
 
@@ -23,9 +25,7 @@ ItemHashSet::ItemHashSet(std::string_view buffer, std::size_t expectedItems, std
         1024, static_cast<std::size_t>(static_cast<double>(expectedItems) / kMaxLoad) + 1));
     while (capacity > 1024 && capacity * sizeof(std::uint64_t) > maxInitialBytes)
         capacity /= 2;
-    m_slots.assign(capacity, 0);
-    m_mask = capacity - 1;
-    m_limit = static_cast<std::size_t>(static_cast<double>(capacity) * kMaxLoad);
+    clearSlots(capacity);
 }
 
 std::uint64_t ItemHashSet::hash(std::string_view bytes) {
@@ -78,13 +78,19 @@ void ItemHashSet::place(std::uint64_t slot, std::uint64_t h) {
     m_slots[index] = slot;
 }
 
+void ItemHashSet::clearSlots(std::size_t capacity) {
+    // The table of a big record is hundreds of megabytes written at once: advised before its zeros.
+    m_slots.clear();
+    FreshMemory::reserve(m_slots, capacity);
+    m_slots.resize(capacity, 0);
+    m_mask = capacity - 1;
+    m_limit = static_cast<std::size_t>(static_cast<double>(capacity) * kMaxLoad);
+}
+
 void ItemHashSet::grow() {
     std::vector<std::uint64_t> old;
     old.swap(m_slots);
-    const std::size_t capacity = old.size() * 2;
-    m_slots.assign(capacity, 0);
-    m_mask = capacity - 1;
-    m_limit = static_cast<std::size_t>(static_cast<double>(capacity) * kMaxLoad);
+    clearSlots(old.size() * 2);
     for (const std::uint64_t slot : old) {
         if (slot == 0)
             continue;

@@ -32,6 +32,8 @@ private:
     static constexpr std::uint64_t kOffsetMask = (std::uint64_t(1) << kOffsetBits) - 1;
 
     bool sameItem(std::uint64_t slot, std::string_view item) const;
+    // An empty table of `capacity` slots (a power of two).
+    void clearSlots(std::size_t capacity);
     void grow();
     void place(std::uint64_t slot, std::uint64_t hash);
 

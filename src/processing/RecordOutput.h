@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FreshMemory.h"
+
 // Where a record operation writes its new record, as UTF-8 bytes. Without a sink the whole output is
 // kept (the window's job); with one it is handed over in blocks as it grows (the command line), so the
 // output never needs memory of its own size.
@@ -32,7 +34,11 @@ public:
     }
     // Room for `bytes` of output at once, for operations whose output never outgrows their input: the
     // buffer then never holds twice what it needs while it grows.
-    void reserve(std::size_t bytes) { m_buffer.reserve(bytes); }
+    void reserve(std::size_t bytes) {
+        m_buffer.reserve(bytes);
+        FreshMemory::preferHugePages(m_buffer.data() + m_buffer.size(),
+                                     qsizetype(m_buffer.capacity() - m_buffer.size()));
+    }
     void append(char c) {
         m_buffer.push_back(c);
         if (m_sink && m_buffer.size() >= kBlock)

@@ -9,6 +9,7 @@
 #include "ItemHashSet.h"
 #include "RecordText.h"
 #include "StopCheck.h"
+#include "platform/TextCodec.h"
 
 namespace RecordRewrite {
 
@@ -49,15 +50,14 @@ enum class Output { NoLarger, AnySize };
 // are let go before the new text is decoded.
 template <typename Kernel>
 std::optional<QString> onText(const QString& record, Output size, Kernel&& kernel) {
-    QByteArray bytes = record.toUtf8();
+    QByteArray bytes = TextCodec::encodeUtf8(record);
     RecordOutput out;
     if (size == Output::NoLarger)
         out.reserve(static_cast<std::size_t>(bytes.size()));
     if (!kernel(std::span<char>(bytes.data(), static_cast<std::size_t>(bytes.size())), out))
         return std::nullopt;
     bytes = QByteArray();
-    const std::string& text = out.text();
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return TextCodec::decodeUtf8(out.text());
 }
 
 void appendHex(RecordOutput& out, const unsigned char* bytes, std::size_t count, bool upperCase) {

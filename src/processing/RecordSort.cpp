@@ -21,6 +21,8 @@
 #include "RecordText.h"
 #include "StopCheck.h"
 #include "Utf8Text.h"
+#include "platform/FreshMemory.h"
+#include "platform/TextCodec.h"
 
 namespace RecordData {
 
@@ -185,7 +187,7 @@ bool sortByNumber(std::string_view text, std::size_t count, bool descending, Rec
     std::vector<Whole> wholes;
     std::vector<Exact> exacts;
     std::vector<Offset> others;
-    wholes.reserve(count);
+    FreshMemory::reserve(wholes, count);
     bool stopped = false;
     RecordText::forEachItem(text, [&](std::string_view item) {
         if (stopped || (stopped = check.stopped()))
@@ -311,7 +313,7 @@ bool onlyAlphanumeric(std::string_view text) {
 bool sortAlphanumeric(std::string_view text, std::size_t count, bool descending, RecordOutput& out,
                       StopCheck& check) {
     std::vector<RankedItem> ranked;
-    ranked.reserve(count);
+    FreshMemory::reserve(ranked, count);
     bool stopped = false;
     RecordText::forEachItem(text, [&](std::string_view item) {
         if (stopped || (stopped = check.stopped()))
@@ -721,7 +723,7 @@ bool joinedHasItems(std::string_view record) {
 }
 
 QString sortedText(QString record, SortKey key, bool descending) {
-    QByteArray bytes = record.toUtf8();
+    QByteArray bytes = TextCodec::encodeUtf8(record);
     record = QString();
     RecordOutput out;
     // A record in the usual layout sorts into exactly as many bytes; room for them at once keeps the
@@ -729,8 +731,7 @@ QString sortedText(QString record, SortKey key, bool descending) {
     out.reserve(static_cast<std::size_t>(bytes.size()));
     sortRecord(std::span<char>(bytes.data(), static_cast<std::size_t>(bytes.size())), key, descending, out);
     bytes = QByteArray();
-    const std::string& text = out.text();
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return TextCodec::decodeUtf8(out.text());
 }
 
 }  // namespace

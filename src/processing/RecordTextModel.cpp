@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/FreshMemory.h"
+
 RecordTextModel::RecordTextModel(qsizetype editBudget) : m_editBudget(std::max<qsizetype>(1, editBudget)) {
     // Until the view gives its advances, every character is one unit wide and lines are not wrapped.
     m_widths.ascii.fill(1);
@@ -92,13 +94,28 @@ void RecordTextModel::makeRoom(qsizetype position, qsizetype length) {
         return;
     }
     // Room for a run of typing. Small: opening the gap in the middle moves the text after it into the
-    // new room, and every fresh page costs a fault. Appends at the end move nothing, and the buffer's
-    // capacity grows geometrically, so a series of appends reallocates rarely.
+    // new room, and every fresh page costs a fault. Appends at the end move nothing.
     const qsizetype n = size();
     const qsizetype gap = length + std::clamp<qsizetype>(n / 8, 1024, 65536);
-    // Grown in place where the allocator can (a big block is remapped, not copied); a buffer shared with
-    // a job or a copy of text() is copied into one of our own.
+    if (!m_buffer.isDetached() && m_gapLength == 0) {
+        // Shared with a job or with the result it came from (a gap exists only in a buffer of our own):
+        // copied once, straight into place around the new gap, into memory advised for huge pages.
+        QString own;
+        FreshMemory::reserve(own, n + gap);
+        own.resize(n + gap);
+        char16_t* to = reinterpret_cast<char16_t*>(own.data());
+        const char16_t* from = reinterpret_cast<const char16_t*>(m_buffer.constData());
+        std::memcpy(to, from, size_t(position) * sizeof(char16_t));
+        std::memcpy(to + position + gap, from + position, size_t(n - position) * sizeof(char16_t));
+        m_buffer = std::move(own);
+        m_gapStart = position;
+        m_gapLength = gap;
+        return;
+    }
+    // Grown in place where the allocator can (a big block is remapped, not copied).
     moveGap(n);
+    if (m_buffer.capacity() < n + gap)
+        FreshMemory::reserve(m_buffer, n + gap + n / 2);
     m_buffer.resize(n + gap);
     m_gapStart = n;
     m_gapLength = gap;

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include "platform/FreshMemory.h"
+
 namespace RandomFile {
 
 Kind kindOf(const QString& fileName) {
@@ -70,6 +72,7 @@ QString recordLines(QString text) {
         return text;
     // From the back, so that every character moves once and nothing is overwritten before it is read.
     qsizetype from = text.size();
+    FreshMemory::reserve(text, from + added);
     text.resize(from + added);
     QChar* const data = text.data();
     qsizetype to = text.size();

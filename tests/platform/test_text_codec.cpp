@@ -107,6 +107,23 @@ private Q_SLOTS:
         QCOMPARE(TextCodec::decode(bytes).text, text);
     }
 
+    // Big texts go through another path (memory advised for huge pages): the bytes and text must be
+    // exactly Qt's, lone surrogates ("?") and invalid bytes (U+FFFD) included.
+    void bigTextsConvertAsQtDoes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        const QString mixed = QString::fromUtf8("记录 12  é 😀\r\n").repeated(400000);
+        QTest::newRow("mixed") << mixed << mixed.toUtf8();
+        QTest::newRow("lone surrogate")
+            << mixed + QChar(0xD800) + mixed << QByteArray("\xff\xc3(").repeated(2000000);
+    }
+    void bigTextsConvertAsQtDoes() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(TextCodec::encodeUtf8(text), text.toUtf8());
+        QCOMPARE(TextCodec::decodeUtf8(bytes), QString::fromUtf8(bytes));
+    }
+
     void readFile() {
         QTemporaryDir dir;
         const QString path = dir.filePath("gbk.txt");

@@ -277,6 +277,12 @@ private Q_SLOTS:
         m.append(u"4  ");
         QCOMPARE(job, QStringLiteral("1  x2  3  "));
         QCOMPARE(m.text(), QStringLiteral("yy  x2  3  4  "));
+        // An insertion in the middle of a shared text copies the text around the new room.
+        const QString second = m.text();
+        m.replace(5, 1, u"zz");
+        m.replace(7, 0, u"w");
+        QCOMPARE(second, QStringLiteral("yy  x2  3  4  "));
+        QCOMPARE(m.text(), QStringLiteral("yy  xzzw  3  4  "));
     }
 
     void editWhileIndexingIsUnfinished() {

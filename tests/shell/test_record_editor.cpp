@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -158,6 +159,56 @@ private Q_SLOTS:
         editor.box->undo();
         editor.box->undo();
         QCOMPARE(editor.box->text(), QString("12  34  "));
+    }
+
+    // A paste of millions of characters is converted on a worker: the box takes no edits until it lands
+    // where the selection is; cancelled from its wait panel, it leaves the record as it was.
+    void bigPasteLandsOrIsCancelled() {
+        const QString lines = QStringLiteral("1234567\n").repeated(300000);
+        QString expected = lines;
+        expected.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        QGuiApplication::clipboard()->setText(lines);
+
+        Editor editor("12  34  ");
+        editor.box->setSelection(4, 8);
+        editor.key(Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(editor.box->isPasting());
+        editor.keys("9");  // no edit while the paste is under way
+        QTRY_VERIFY(!editor.box->isPasting());
+        QCOMPARE(editor.box->text(), QStringLiteral("12  ") + expected);
+        QCOMPARE(editor.box->caret(), editor.box->model().size());
+        editor.box->undo();
+        QCOMPARE(editor.box->text(), QString("12  34  "));
+
+        // Cancelled through the panel's button, when the conversion is still running once it shows (tens
+        // of megabytes take longer than the panel's delay on all but the fastest machines).
+        const QString huge = QStringLiteral("1\n").repeated(40000000);
+        QGuiApplication::clipboard()->setText(huge);
+        Editor other("5  ");
+        other.box->moveCaretToEnd();
+        other.box->paste();
+        QVERIFY(other.box->isPasting());
+        auto* cancel = other.box->findChild<QPushButton*>(QStringLiteral("pastewaitcancel"));
+        if (cancel == nullptr) {
+            QTRY_VERIFY(other.box->findChild<QPushButton*>(QStringLiteral("pastewaitcancel")) != nullptr ||
+                        !other.box->isPasting());
+            cancel = other.box->findChild<QPushButton*>(QStringLiteral("pastewaitcancel"));
+        }
+        if (cancel != nullptr && other.box->isPasting()) {
+            QVERIFY(cancel->isVisible());
+            QCOMPARE(cancel->text(), QString("取消"));
+            cancel->click();
+            QVERIFY(!other.box->isPasting());
+            QTest::qWait(50);
+            QCOMPARE(other.box->text(), QString("5  "));
+        }
+        // Escape cancels too, before the panel shows.
+        other.box->paste();
+        QVERIFY(other.box->isPasting());
+        QTest::keyClick(other.box, Qt::Key_Escape);
+        QVERIFY(!other.box->isPasting());
+        QTest::qWait(50);
+        QCOMPARE(other.box->text(), QString("5  "));
     }
 
     void readOnlyKeepsTheText() {

@@ -13,6 +13,8 @@
 #include <cmath>
 
 #include "RecordEditorAccessible.h"
+#include "WaitBanner.h"
+#include "processing/ProcessingJob.h"
 #include "processing/RecordText.h"
 
 namespace {
@@ -24,6 +26,10 @@ constexpr qint64 kSliceMs = 12;
 // double the memory of a huge record; such a step clears the undo history instead).
 constexpr qsizetype kUndoSteps = 100;
 constexpr qsizetype kUndoTextLimit = qsizetype(1) << 23;
+// Pastes up to this many characters are converted at once; bigger ones on a worker.
+constexpr qsizetype kPasteAtOnce = qsizetype(1) << 20;
+// A paste still converting after this long shows its wait panel.
+constexpr int kPasteWaitMs = 250;
 
 int toUnits(qreal pixels) {
     return std::max(1, int(std::lround(pixels * kUnit)));
@@ -134,6 +140,17 @@ void RecordEditor::updateScrollBar() {
 void RecordEditor::timerEvent(QTimerEvent* event) {
     if (event->timerId() == m_indexTimer.timerId()) {
         continueIndexing();
+        return;
+    }
+    if (event->timerId() == m_pasteWaitTimer.timerId()) {
+        m_pasteWaitTimer.stop();
+        if (isPasting()) {
+            if (m_pasteWait == nullptr) {
+                m_pasteWait = new WaitBanner(QStringLiteral("pastewait"), tr("正在粘贴……"), this);
+                connect(m_pasteWait, &WaitBanner::cancelled, this, &RecordEditor::cancelPaste);
+            }
+            m_pasteWait->popUp();
+        }
         return;
     }
     if (event->timerId() == m_blinkTimer.timerId()) {
@@ -248,10 +265,11 @@ void RecordEditor::edit(qsizetype position, qsizetype removed, QStringView inser
 }
 
 void RecordEditor::replaceSelection(const QString& text, EditKind kind) {
-    if (m_readOnly)
+    if (m_readOnly || isPasting())
         return;
     const qsizetype start = selectionStart();
-    edit(start, selectionEnd() - start, text, kind);
+    // A text put into an empty box is shared, not copied.
+    edit(start, selectionEnd() - start, text, kind, &text);
     m_anchor = m_caret = m_model.boundary(start + text.size());
     m_goalX = -1;
     ensureCaretVisible();
@@ -336,9 +354,47 @@ void RecordEditor::cut() {
 }
 
 void RecordEditor::paste() {
+    if (m_readOnly || isPasting())
+        return;
     const QString pasted = QGuiApplication::clipboard()->text();
-    if (!pasted.isEmpty())
+    if (pasted.isEmpty())
+        return;
+    if (pasted.size() <= kPasteAtOnce) {
         replaceSelection(RecordText::fromCrLfOrLf(pasted), EditKind::Other);
+        return;
+    }
+    // Tens of megabytes: counting and copying them, in fresh memory, would hold the window for longer
+    // than a quarter second. The text lands where the selection is when the conversion ends.
+    if (m_pasteJob == nullptr)
+        m_pasteJob = new ProcessingJob(this);
+    m_pasteJob->start([this, pasted](std::stop_token) -> ProcessingJob::Apply {
+        auto converted = std::make_shared<QString>(RecordText::fromCrLfOrLf(pasted));
+        return [this, converted] { finishPaste(*converted); };
+    });
+    m_pasteWaitTimer.start(kPasteWaitMs, this);
+}
+
+bool RecordEditor::isPasting() const {
+    return m_pasteJob != nullptr && m_pasteJob->isRunning();
+}
+
+void RecordEditor::cancelPaste() {
+    if (m_pasteJob != nullptr)
+        m_pasteJob->requestStop();
+    m_pasteWaitTimer.stop();
+    if (m_pasteWait != nullptr)
+        m_pasteWait->hide();
+    setFocus();
+}
+
+void RecordEditor::finishPaste(const QString& converted) {
+    m_pasteWaitTimer.stop();
+    const bool hadFocus = m_pasteWait != nullptr && m_pasteWait->isVisible();
+    if (m_pasteWait != nullptr)
+        m_pasteWait->hide();
+    if (hadFocus)
+        setFocus();
+    replaceSelection(converted, EditKind::Other);
 }
 
 void RecordEditor::del() {
@@ -573,6 +629,11 @@ bool RecordEditor::typedKey(QKeyEvent* event) {
 }
 
 void RecordEditor::keyPressEvent(QKeyEvent* event) {
+    if (isPasting() && event->key() == Qt::Key_Escape) {
+        cancelPaste();
+        event->accept();
+        return;
+    }
     if (caretKey(event) || commandKey(event) || typedKey(event))
         event->accept();
     else

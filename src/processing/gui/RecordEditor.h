@@ -8,6 +8,9 @@
 
 #include "processing/RecordTextModel.h"
 
+class ProcessingJob;
+class WaitBanner;
+
 // The record box `randrecord`: a word-wrapped multi-line editor over RecordTextModel that stays fast for
 // records of millions of items. It lays out and paints only the rows in view; the row index of a big
 // text is built in slices between events. The text keeps CR LF line breaks; Enter inserts CR LF.
@@ -31,6 +34,10 @@ public:
     void chop(qsizetype count);
 
     bool isReadOnly() const { return m_readOnly; }
+    // A big paste is turned into the record's line breaks on a worker; the box takes no edits meanwhile,
+    // and a wait panel with "取消" shows when it takes longer than a moment.
+    bool isPasting() const;
+    void cancelPaste();
     void setReadOnly(bool readOnly);
 
     qsizetype caret() const { return m_caret; }
@@ -99,6 +106,7 @@ private:
               const QString* whole = nullptr);
     void recordUndo(qsizetype position, qsizetype removed, qsizetype insertedLength, bool typing);
     void replaceSelection(const QString& text, EditKind kind);
+    void finishPaste(const QString& converted);
     void relayout();
     void continueIndexing();
     void indexingProgressed();
@@ -128,4 +136,7 @@ private:
     bool m_undoing = false;
     QBasicTimer m_indexTimer;
     QBasicTimer m_blinkTimer;
+    ProcessingJob* m_pasteJob = nullptr;  // made on the first big paste
+    WaitBanner* m_pasteWait = nullptr;
+    QBasicTimer m_pasteWaitTimer;
 };
