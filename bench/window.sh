@@ -56,16 +56,17 @@ ZORVANE_HOME=$home xvfb-run -a "$build/bin/zorvane-window-bench" big "$bigCount"
     tee "$work/big.log"
 dedupeCli=$(ms sh -c "'$cli' record dedupe < '$work/big.txt'")
 sortCli=$(ms sh -c "'$cli' record sort --order asc --key number < '$work/big.txt'")
-dedupeWindow=$(step_ms "$work/big.log" "de-duplicate the record")
-sortWindow=$(step_ms "$work/big.log" "sort the record by number")
+dedupeWindow=$(step_ms "$work/big.log" "de-duplicate the record: result shown")
+sortWindow=$(step_ms "$work/big.log" "sort the record by number: result shown")
 textMb=$(sed -nE 's/^record: .*\(([0-9]+) MB as text in memory\).*/\1/p' "$work/big.log")
-for step in "open the record file: first page shown" "de-duplicate the record" "sort the record by number"; do
+for step in "open the record file: first page shown" "de-duplicate the record: every row indexed" \
+    "sort the record by number: every row indexed"; do
     echo "== $step: $(step_ms "$work/big.log" "$step") ms, peak $(step_peak "$work/big.log" "$step") MB," \
         "$(ratio "$(step_peak "$work/big.log" "$step")" "$textMb") x the text's $textMb MB" \
         "(targets: first page within 1500 ms; peak at most 2x)"
 done
-echo "== de-duplicate $bigCount items: window $dedupeWindow ms, zorvane-cli $dedupeCli ms:" \
+echo "== de-duplicate $bigCount items: window $dedupeWindow ms to the result shown, zorvane-cli $dedupeCli ms:" \
     "$(ratio "$dedupeWindow" "$dedupeCli") x (target: at most 1.5)"
-echo "== sort $bigCount items by number: window $sortWindow ms, zorvane-cli $sortCli ms:" \
+echo "== sort $bigCount items by number: window $sortWindow ms to the result shown, zorvane-cli $sortCli ms:" \
     "$(ratio "$sortWindow" "$sortCli") x (target: at most 1.5)"
 echo "load average after: $(cut -d ' ' -f 1-3 /proc/loadavg)"

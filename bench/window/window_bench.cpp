@@ -196,6 +196,9 @@ int main(int argc, char* argv[]) {
                box->model().indexComplete();
     };
     untilIdle(jobDone, clock);
+    // A record job's result is in the box (its first page painted) once the job has ended; the rest of
+    // the row index follows in slices, the box scrolling meanwhile.
+    const auto resultShown = [&] { return record.signalling().jobTag.isEmpty(); };
 
     // "place N" or "big N": placing N values from the range window, or a record file of N items.
     const bool big = argc > 1 && qstrcmp(argv[1], "big") == 0;
@@ -271,6 +274,8 @@ int main(int argc, char* argv[]) {
             QApplication::sendEvent(box, &event);
             box->viewport()->repaint();
             keys.push_back(keyClock.nsecsElapsed());
+            // Between keys the window answers as it would between a typist's keys (and the probe runs).
+            QCoreApplication::processEvents();
         };
         probe.reset();
         clock.restart();
@@ -300,8 +305,10 @@ int main(int argc, char* argv[]) {
         probe.reset();
         clock.restart();
         record.menus().delRepeat->trigger();
+        const qint64 shown = untilIdle(resultShown, clock);
         ms = untilIdle(jobDone, clock);
-        report("de-duplicate the record", ms, probe);
+        report("de-duplicate the record: result shown", shown, probe);
+        report("de-duplicate the record: every row indexed", ms, probe);
     }
 
     // Sorting by number (the range window shows) through the dialog's job.
@@ -309,8 +316,10 @@ int main(int argc, char* argv[]) {
     clock.restart();
     record.menus().sort->trigger();
     record.sortStat().sortDialog().sortButton()->click();
+    const qint64 sorted = untilIdle(resultShown, clock);
     ms = untilIdle(jobDone, clock);
-    report("sort the record by number", ms, probe);
+    report("sort the record by number: result shown", sorted, probe);
+    report("sort the record by number: every row indexed", ms, probe);
 
     if (!big) {
         // A second result appended to the record that holds the first one (and its sorted copy).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <vector>
 
@@ -21,9 +22,25 @@ void preferHugePages(const void* data, qsizetype bytes);
 void reserve(QString& text, qsizetype length);
 void reserve(QByteArray& bytes, qsizetype length);
 template <typename T>
+void reserve(QList<T>& items, qsizetype count) {
+    items.reserve(count);
+    preferHugePages(items.constData() + items.size(),
+                    (items.capacity() - items.size()) * qsizetype(sizeof(T)));
+}
+template <typename T>
 void reserve(std::vector<T>& items, std::size_t count) {
     items.reserve(count);
     preferHugePages(items.data() + items.size(), qsizetype((items.capacity() - items.size()) * sizeof(T)));
+}
+
+// Moves a list into advised room for `capacity` items. Growing a big list in place would copy it into
+// fresh memory that no advice reaches in time (the allocator writes it before returning).
+template <typename T>
+void regrow(QList<T>& items, qsizetype capacity) {
+    QList<T> grown;
+    reserve(grown, std::max(capacity, items.size()));
+    grown.append(items);
+    items = std::move(grown);
 }
 
 }  // namespace FreshMemory

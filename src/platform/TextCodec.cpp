@@ -95,6 +95,9 @@ qsizetype unfinishedUtf8Bytes(QByteArrayView bytes) {
 
 // Decodes the rest of the file into `text`, piece by piece; false when reading failed. `bytes` counts
 // the bytes decoded.
+// Room beyond the file's size for the last piece's worst case (pieces are 1 MiB).
+constexpr qsizetype kPieceRoom = qsizetype(2) << 20;
+
 bool decodePieces(BoundedFile::Reader& reader, QByteArray& piece, QStringDecoder& decoder, QString& text,
                   QByteArray* tail, qint64& bytes) {
     for (;;) {
@@ -144,7 +147,9 @@ FileText readFile(const QString& path, qint64 limit) {
         piece.remove(0, 2);
     }
     QString text;
-    FreshMemory::reserve(text, static_cast<qsizetype>(reader.sizeHint()) + 4);
+    // Each piece is decoded into room for its worst case, so the last one asks for about a piece more
+    // than the file holds: reserved here, or the text would be grown (copied, doubled) at the very end.
+    FreshMemory::reserve(text, static_cast<qsizetype>(reader.sizeHint()) + kPieceRoom);
     QStringDecoder decoder(converter);
     QByteArray tail;
     qint64 bytes = 0;

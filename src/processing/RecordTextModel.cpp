@@ -13,6 +13,11 @@ RecordTextModel::RecordTextModel(qsizetype editBudget) : m_editBudget(std::max<q
     m_indexedTo = -1;
 }
 
+namespace {
+// From this many rows on, the index grows into memory advised for huge pages.
+constexpr qsizetype kBigIndexRows = qsizetype(1) << 20;
+}  // namespace
+
 // ---- Text ---------------------------------------------------------------------------------------------
 
 const QString& RecordTextModel::text() const {
@@ -97,29 +102,27 @@ void RecordTextModel::makeRoom(qsizetype position, qsizetype length) {
     // new room, and every fresh page costs a fault. Appends at the end move nothing.
     const qsizetype n = size();
     const qsizetype gap = length + std::clamp<qsizetype>(n / 8, 1024, 65536);
-    if (!m_buffer.isDetached() && m_gapLength == 0) {
-        // Shared with a job or with the result it came from (a gap exists only in a buffer of our own):
-        // copied once, straight into place around the new gap, into memory advised for huge pages.
-        QString own;
-        FreshMemory::reserve(own, n + gap);
-        own.resize(n + gap);
-        char16_t* to = reinterpret_cast<char16_t*>(own.data());
-        const char16_t* from = reinterpret_cast<const char16_t*>(m_buffer.constData());
-        std::memcpy(to, from, size_t(position) * sizeof(char16_t));
-        std::memcpy(to + position + gap, from + position, size_t(n - position) * sizeof(char16_t));
-        m_buffer = std::move(own);
-        m_gapStart = position;
+    if (m_buffer.isDetached() && m_buffer.capacity() >= n + gap) {
+        moveGap(n);
+        m_buffer.resize(n + gap);
+        m_gapStart = n;
         m_gapLength = gap;
+        moveGap(position);
         return;
     }
-    // Grown in place where the allocator can (a big block is remapped, not copied).
-    moveGap(n);
-    if (m_buffer.capacity() < n + gap)
-        FreshMemory::reserve(m_buffer, n + gap + n / 2);
-    m_buffer.resize(n + gap);
-    m_gapStart = n;
+    // A new buffer, when the text is shared (with a job, or with the result it came from) or has
+    // outgrown its room: the text is copied once, straight into place around the new gap, into memory
+    // advised for huge pages (growing in place would copy it into fresh memory no advice reaches). The
+    // room grows by half the text, so a series of appends copies rarely.
+    QString own;
+    FreshMemory::reserve(own, n + gap + (m_buffer.isDetached() ? n / 2 : 0));
+    own.resize(n + gap);
+    char16_t* to = reinterpret_cast<char16_t*>(own.data());
+    copyOut(0, position, to);
+    copyOut(position, n - position, to + position + gap);
+    m_buffer = std::move(own);
+    m_gapStart = position;
     m_gapLength = gap;
-    moveGap(position);
 }
 
 void RecordTextModel::replace(qsizetype position, qsizetype removed, QStringView inserted) {
@@ -305,6 +308,12 @@ qsizetype RecordTextModel::scanRow(qsizetype start, qsizetype n, CharAt charAt) 
     return -1;
 }
 
+void RecordTextModel::appendRow(qsizetype start) {
+    if (m_rows.size() == m_rows.capacity() && m_rows.size() >= kBigIndexRows)
+        FreshMemory::regrow(m_rows, 2 * m_rows.size());
+    m_rows.append(start);
+}
+
 bool RecordTextModel::indexMore(qsizetype budget) {
     if (m_indexedTo < 0)
         return true;
@@ -318,7 +327,7 @@ bool RecordTextModel::indexMore(qsizetype budget) {
             m_shiftFrom = m_rows.size();
             return true;
         }
-        m_rows.append(next);
+        appendRow(next);
         start = next;
     }
     m_indexedTo = start;

@@ -107,6 +107,8 @@ private:
         return at(position) == u'\r' && position + 1 < size() && at(position + 1) == u'\n';
     }
 
+    // Adds a row start at the end of the index (a big index grows into advised memory).
+    void appendRow(qsizetype start);
     // Moves the gap so that it starts at `position`.
     void moveGap(qsizetype position) const;
     // Moves the gap to `position` and makes it at least `length` long (and the buffer our own).
