@@ -19,8 +19,9 @@ std::uint64_t mix(std::uint64_t h) {
 }
 }  // namespace
 
-ItemHashSet::ItemHashSet(std::string_view buffer, std::size_t expectedItems, std::size_t maxInitialBytes)
-    : m_buffer(buffer) {
+ItemHashSet::ItemHashSet(std::string_view buffer, std::size_t expectedItems, std::size_t maxInitialBytes,
+                         std::size_t unitBytes)
+    : m_buffer(buffer), m_unitBytes(unitBytes) {
     std::size_t capacity = std::bit_ceil(std::max<std::size_t>(
         1024, static_cast<std::size_t>(static_cast<double>(expectedItems) / kMaxLoad) + 1));
     while (capacity > 1024 && capacity * sizeof(std::uint64_t) > maxInitialBytes)
@@ -52,8 +53,7 @@ bool ItemHashSet::sameItem(std::uint64_t slot, std::string_view item) const {
     if (std::memcmp(m_buffer.data() + offset, item.data(), item.size()) != 0)
         return false;
     // The stored item is exactly as long when it ends right there.
-    const std::size_t end = offset + item.size();
-    return end == m_buffer.size() || m_buffer[end] == ' ';
+    return endsAt(offset + item.size());
 }
 
 bool ItemHashSet::insert(std::string_view item, std::uint64_t h) {
@@ -96,8 +96,8 @@ void ItemHashSet::grow() {
             continue;
         const std::size_t offset = static_cast<std::size_t>((slot & kOffsetMask) - 1);
         std::size_t end = offset;
-        while (end < m_buffer.size() && m_buffer[end] != ' ')
-            ++end;
+        while (!endsAt(end))
+            end += m_unitBytes;
         place(slot, hash(m_buffer.substr(offset, end - offset)));
     }
 }

@@ -9,6 +9,7 @@
 #include "ItemHashSet.h"
 #include "RecordText.h"
 #include "StopCheck.h"
+#include "platform/FreshMemory.h"
 #include "platform/TextCodec.h"
 
 namespace RecordRewrite {
@@ -72,34 +73,41 @@ void appendHex(RecordOutput& out, const unsigned char* bytes, std::size_t count,
 
 }  // namespace
 
-bool delRepeat(std::span<char> record, RecordOutput& out, std::stop_token stop) {
-    const std::string_view joined = view(joinedSpan(record));
+namespace {
+
+template <typename Char>
+std::string_view bytesOf(std::basic_string_view<Char> text) {
+    return {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(Char)};
+}
+
+// Calls keep(item) for the first occurrence of every item of a joined record (UTF-8 or UTF-16), in
+// order; false when stopped.
+template <typename Char, typename Keep>
+bool keepFirstOccurrences(std::basic_string_view<Char> joined, Keep&& keep, std::stop_token stop) {
     std::size_t items = 0;
-    RecordText::forEachItem(joined, [&](std::string_view) { ++items; });
+    RecordText::forEachItem(joined, [&](std::basic_string_view<Char>) { ++items; });
     // The table is sized for every item at once unless that would outweigh the record; then it grows.
-    ItemHashSet seen(joined, items, joined.size() + joined.size() / 2);
+    ItemHashSet seen(bytesOf(joined), items, joined.size() + joined.size() / 2, sizeof(Char));
     // Items go through the set in small batches whose table slots are fetched ahead: the lookups of a
     // big record miss the cache, and the batch lets those misses overlap.
     constexpr std::size_t kBatch = 16;
-    std::string_view batch[kBatch];
+    std::basic_string_view<Char> batch[kBatch];
     std::uint64_t hashes[kBatch];
     std::size_t pending = 0;
     const auto flush = [&] {
         for (std::size_t i = 0; i < pending; ++i) {
-            if (seen.insert(batch[i], hashes[i])) {
-                out.append(batch[i]);
-                out.append(kItemEnd);
-            }
+            if (seen.insert(bytesOf(batch[i]), hashes[i]))
+                keep(batch[i]);
         }
         pending = 0;
     };
     StopCheck check(stop);
     bool stopped = false;
-    RecordText::forEachItem(joined, [&](std::string_view item) {
+    RecordText::forEachItem(joined, [&](std::basic_string_view<Char> item) {
         if (stopped || (stopped = check.stopped()))
             return;
         batch[pending] = item;
-        hashes[pending] = ItemHashSet::hash(item);
+        hashes[pending] = ItemHashSet::hash(bytesOf(item));
         seen.prefetch(hashes[pending]);
         if (++pending == kBatch)
             flush();
@@ -107,6 +115,42 @@ bool delRepeat(std::span<char> record, RecordOutput& out, std::stop_token stop) 
     if (!stopped)
         flush();
     return !stopped;
+}
+
+// A record with nothing to join (no CR at all) and of valid UTF-16 is de-duplicated on its own text: no
+// UTF-8 copy of it and no output bytes to decode, so less than half the fresh memory of the other way
+// (whose first write costs more than the work on some machines). Equal UTF-16 items are equal UTF-8
+// items, so the result is the same.
+std::optional<QString> withoutDuplicatesInText(QStringView record, std::stop_token stop) {
+    QString result;
+    FreshMemory::reserve(result, record.size());
+    result.resize(record.size());
+    char16_t* const begin = reinterpret_cast<char16_t*>(result.data());
+    char16_t* to = begin;
+    const bool done = keepFirstOccurrences(
+        RecordText::units(record),
+        [&to](std::u16string_view item) {
+            to = std::copy(item.begin(), item.end(), to);
+            *to++ = u' ';
+            *to++ = u' ';
+        },
+        stop);
+    if (!done)
+        return std::nullopt;
+    result.truncate(to - begin);
+    return result;
+}
+
+}  // namespace
+
+bool delRepeat(std::span<char> record, RecordOutput& out, std::stop_token stop) {
+    return keepFirstOccurrences(
+        view(joinedSpan(record)),
+        [&out](std::string_view item) {
+            out.append(item);
+            out.append(kItemEnd);
+        },
+        stop);
 }
 
 bool addNewline(std::span<char> record, std::uint64_t perLine, RecordOutput& out, std::stop_token stop) {
@@ -185,6 +229,8 @@ bool convertToMd5(std::string_view record, Md5Options options, RecordOutput& out
 }
 
 std::optional<QString> withoutDuplicates(const QString& DeletedRecord, std::stop_token stop) {
+    if (!DeletedRecord.contains(u'\r') && QStringView(DeletedRecord).isValidUtf16())
+        return withoutDuplicatesInText(DeletedRecord, stop);
     return onText(DeletedRecord, Output::NoLarger,
                   [&](std::span<char> bytes, RecordOutput& out) { return delRepeat(bytes, out, stop); });
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "platform/FreshMemory.h"
 
@@ -236,6 +237,7 @@ void RecordTextModel::chop(qsizetype count) {
 
 void RecordTextModel::setLayout(Widths widths, int wrapWidth) {
     m_widths = std::move(widths);
+    m_widestAscii = std::max(0, *std::max_element(m_widths.ascii.cbegin(), m_widths.ascii.cend()));
     m_otherCache.clear();
     m_wrapWidth = wrapWidth;
     m_rows = {0};
@@ -280,7 +282,22 @@ qsizetype RecordTextModel::scanRow(qsizetype start, qsizetype n, CharAt charAt) 
     qint64 x = 0;
     qsizetype lastBreak = -1;
     qsizetype i = start;
+    // Below `fits` a character's width cannot reach past the row's edge (no wrap check needed).
+    const qint64 fits = wrap > 0 ? wrap - m_widestAscii : std::numeric_limits<qint64>::max();
+    const int* const ascii = m_widths.ascii.data();
     while (i < n) {
+        // The common run first: ASCII other than CR, well inside the row. It is most of a big record, and
+        // a loop without the rarer cases' branches indexes it about twice as fast.
+        if (x < fits) {
+            const char16_t first = charAt(i);
+            if (first < 128 && first != u'\r') {
+                x += ascii[first];
+                ++i;
+                if (first == u' ')
+                    lastBreak = i;
+                continue;
+            }
+        }
         const char16_t c = charAt(i);
         if (c == u'\r' && i + 1 < n && charAt(i + 1) == u'\n')
             return i + 2;

@@ -129,6 +129,7 @@ private:
     qsizetype m_shift = 0;
     qsizetype m_indexedTo = 0;  // -1 once every row is known
     Widths m_widths;
+    int m_widestAscii = 1;
     mutable QHash<char32_t, int> m_otherCache;
     int m_wrapWidth = 0;
     qsizetype m_editBudget;

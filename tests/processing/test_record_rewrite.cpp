@@ -36,6 +36,12 @@ private Q_SLOTS:
                                                               << "123  ";
         QTest::newRow("Chinese items") << "红  黄  红  "
                                        << "红  黄  ";
+        // U+4E20's low byte is that of a space: no item end inside it (a record without CR is worked
+        // on as UTF-16).
+        QTest::newRow("a unit ending in byte 0x20") << "a丠  a  a丠  丠a  a  "
+                                                    << "a丠  a  丠a  ";
+        QTest::newRow("characters beyond the BMP") << "😀  😀1  😀  1😀  "
+                                                   << "😀  😀1  1😀  ";
     }
     void delRepeat() {
         QFETCH(QString, record);
@@ -43,15 +49,23 @@ private Q_SLOTS:
         QCOMPARE(RecordRewrite::withoutDuplicates(record), expected);
     }
 
-    // Enough distinct items that the item set grows several times; compared with a plain set.
+    // Enough distinct items that the item set grows several times; compared with a plain set. With line
+    // breaks the record is joined as UTF-8, on one line it is worked on as UTF-16.
+    void delRepeatManyItems_data() {
+        QTest::addColumn<bool>("lineBreaks");
+        QTest::newRow("lines") << true;
+        QTest::newRow("one line") << false;
+    }
     void delRepeatManyItems() {
+        QFETCH(bool, lineBreaks);
         QString record;
         QStringList expected;
         QSet<QString> seen;
         for (int i = 0; i < 60000; ++i) {
-            const QString item = QString::number((i * 7919) % 45000);
+            const QString item =
+                QString::number((i * 7919) % 45000) + (i % 3 == 0 ? QStringLiteral("丠") : QString());
             RecordText::appendItem(record, item);
-            if (i % 1000 == 999)
+            if (lineBreaks && i % 1000 == 999)
                 record.append(RecordText::kLineBreak);
             if (!seen.contains(item)) {
                 seen.insert(item);
