@@ -12,6 +12,7 @@
 #include "ValueGenerator.h"
 #include "ValueSink.h"
 #include "common/ValueList.h"
+#include "platform/FreshMemory.h"
 
 namespace {
 
@@ -135,11 +136,25 @@ DrawOutcome streamAscii(ValueGenerator& generator, const DrawContext& context, s
     return out.finish();
 }
 
+// A kept text grows to about count × (value + separator): reserved at once (in memory advised for huge
+// pages) rather than regrown, which would copy it into fresh memory at every doubling.
+void reserveText(const ValueGenerator& generator, std::uint64_t count, QString& text) {
+    qsizetype typical = qsizetype(generator.asciiLimit());
+    if (generator.isIndexed() && generator.indexCount() > 0)
+        typical = std::max(generator.textAt(0).size(), generator.textAt(generator.indexCount() - 1).size());
+    if (typical > 0)
+        FreshMemory::reserve(text,
+                             static_cast<qsizetype>(std::min<std::uint64_t>(
+                                 count * static_cast<std::uint64_t>(typical + 2), std::uint64_t{1} << 28)));
+}
+
 DrawOutcome drawWithRepeats(ValueGenerator& generator, const DrawContext& context, std::uint64_t count,
                             const Exclusion& exclusion, TextOut out) {
     if (out.streaming() && !exclusion.isActive() && generator.asciiLimit() > 0)
         return streamAscii(generator, context, count);
     QString& text = out.text();
+    if (!out.streaming())
+        reserveText(generator, count, text);
     std::uint64_t accepted = 0;
     while (accepted < count) {
         if (context.stop.stop_requested())
@@ -228,13 +243,8 @@ DrawOutcome drawDistinctTo(ValueGenerator& generator, const DrawContext& context
         if (out.streaming() && !exclusion.isActive() && generator.writesAsciiAt() &&
             generator.asciiLimit() > 0)
             return streamDistinctAscii(generator, context, count, taken);
-        if (!out.streaming()) {
-            // The text grows to about count × (value + separator): reserve it rather than regrow it.
-            const qsizetype typical =
-                std::max(generator.textAt(0).size(), generator.textAt(generator.indexCount() - 1).size());
-            text.reserve(static_cast<qsizetype>(std::min<std::uint64_t>(
-                count * static_cast<std::uint64_t>(typical + 2), std::uint64_t{1} << 28)));
-        }
+        if (!out.streaming())
+            reserveText(generator, count, text);
         DrawBatch batch;
         while (accepted < count) {
             if (context.stop.stop_requested())
