@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -286,9 +287,12 @@ int main(int argc, char* argv[]) {
             press(Qt::Key_Backspace, {});
         ms = untilIdle([] { return true; }, clock);
         const qint64 firstKey = keys.front();
+        const double mean =
+            double(std::accumulate(keys.begin(), keys.end(), qint64(0))) / double(keys.size());
         std::sort(keys.begin(), keys.end());
-        std::printf("typing: first key %.2f ms, median %.2f ms, slowest %.2f ms\n", double(firstKey) / 1e6,
-                    double(keys[keys.size() / 2]) / 1e6, double(keys.back()) / 1e6);
+        std::printf("typing: first key %.2f ms, mean %.2f ms, median %.2f ms, slowest %.2f ms\n",
+                    double(firstKey) / 1e6, mean / 1e6, double(keys[keys.size() / 2]) / 1e6,
+                    double(keys.back()) / 1e6);
         report("200 keys typed in the middle, each painted", ms, probe);
     }
 
