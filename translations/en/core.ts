@@ -889,6 +889,13 @@
     </message>
 </context>
 <context>
+    <name>RecordEditor</name>
+    <message>
+        <source>正在粘贴……</source>
+        <translation>Pasting…</translation>
+    </message>
+</context>
+<context>
     <name>RecordHistogram</name>
     <message>
         <source>统计图：没有数据</source>
@@ -1439,6 +1446,13 @@
     <message>
         <source>样式保存成功！<byte value="xd"/>样式文件在读取之后已被其他程序修改，其中的样式已一并保留，样式列表已更新。</source>
         <translation>The styles were saved!<byte value="xd"/>Another program changed the style file after it was read; its styles were kept as well, and the list shows them.</translation>
+    </message>
+</context>
+<context>
+    <name>WaitBanner</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
