@@ -29,10 +29,10 @@ DocumentMerge::Saved::Outcome saveMerging(const QString& path, ConfigDocument& d
 
 Opened open(const QString& path) {
     Opened opened;
-    DocumentFile::Opened read = DocumentFile::open(path, ConfigDocument::shape(),
-                                                   QCoreApplication::translate("ConfigFile", "配置文件"),
-                                                   QCoreApplication::translate("ConfigFile", "空的配置列表"),
-                                                   QCoreApplication::translate("ConfigFile", "保存配置"));
+    DocumentFile::Opened read =
+        DocumentFile::open(path, QCoreApplication::translate("ConfigFile", "配置文件"),
+                           QCoreApplication::translate("ConfigFile", "空的配置列表"),
+                           QCoreApplication::translate("ConfigFile", "保存配置"), ConfigDocument::shape());
     if (read.found) {
         opened.document = ConfigDocument(std::move(read.document));
         opened.base = baseOf(opened.document, read.version);

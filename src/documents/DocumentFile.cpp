@@ -31,8 +31,8 @@ QString asideName(const QString& path) {
 
 }  // namespace
 
-Opened open(const QString& path, const EntryDocument::Shape& shape, const QString& fileLabel,
-            const QString& emptyList, const QString& saving) {
+Opened open(const QString& path, const QString& fileLabel, const QString& emptyList, const QString& saving,
+            const EntryDocument::Shape& shape) {
     Opened opened;
     // A save killed before its rename left its temporary file: opened at start, such leftovers go.
     SafeFile::removeLeftovers(path);

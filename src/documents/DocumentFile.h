@@ -26,8 +26,8 @@ struct Opened {
 // be read or parsed is never overwritten: it is renamed aside and the message says so. `fileLabel`
 // names the kind of file ("配置文件"), `emptyList` what the program starts with ("空的配置列表"),
 // `saving` what replaces the file later ("保存配置").
-// The document is read as one of `shape` (EntryDocument::read).
-Opened open(const QString& path, const EntryDocument::Shape& shape, const QString& fileLabel,
-            const QString& emptyList, const QString& saving);
+// The document is read as one of `shape` (EntryDocument::read; no shape: no lists).
+Opened open(const QString& path, const QString& fileLabel, const QString& emptyList, const QString& saving,
+            const EntryDocument::Shape& shape = {});
 
 }  // namespace DocumentFile

@@ -127,7 +127,6 @@ EntryDocument::Entry EntryDocument::entryOf(int list, const QDomElement& element
     entry.indented = indents(list);
     entry.text = XmlWriter::elementText(element, kEntryDepth, entry.indented).toUtf8();
     entry.plainMarkup = plainMarkup(element);
-    entry.anchor = int(m_parents.at(list).childNodes().size());
     return entry;
 }
 
@@ -207,7 +206,10 @@ EntryDocument::Loaded EntryDocument::read(const Shape& shape, const QByteArray& 
                     entry.text = written.text.toUtf8();
                     entry.plainMarkup = written.plainMarkup;
                     lists[list].append(std::move(entry));
-                    frame += QStringView(decoded.text).sliced(copied, tokenStart - copied);
+                    // The reader may have taken the tag's "<" to end the text before it.
+                    const qsizetype start =
+                        decoded.text.indexOf(u'<', std::max<qsizetype>(copied, tokenStart - 1));
+                    frame += QStringView(decoded.text).sliced(copied, start - copied);
                     copied = reader.characterOffset();
                     --depth;
                 } else if (depth == 3 && list >= 0) {
@@ -246,6 +248,7 @@ EntryDocument::Loaded EntryDocument::read(const Shape& shape, const QByteArray& 
     frame = QString();
     Loaded loaded;
     loaded.ok = true;
+    loaded.streamed = true;
     loaded.document = EntryDocument(shape, std::move(tree));
     for (qsizetype l = 0; l < shape.lists.size(); ++l) {
         // The frame's lists hold no entries now; an entry found in it means the cut went wrong.

@@ -100,7 +100,8 @@ private:
 struct EntryDocument::Loaded {
     bool ok = false;
     EntryDocument document;
-    QString error;  // as XmlFile::parse says it
+    bool streamed = false;  // read in one pass of the stream reader, not as a whole tree
+    QString error;          // as XmlFile::parse says it
     qint64 line = 0;
     qint64 column = 0;
 };

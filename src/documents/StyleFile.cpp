@@ -31,9 +31,9 @@ DocumentMerge::Saved::Outcome saveMerging(const QString& path, StyleDocument& do
 Opened open(const QString& path) {
     Opened opened;
     DocumentFile::Opened read =
-        DocumentFile::open(path, StyleDocument::shape(), QCoreApplication::translate("StyleFile", "样式文件"),
+        DocumentFile::open(path, QCoreApplication::translate("StyleFile", "样式文件"),
                            QCoreApplication::translate("StyleFile", "空的样式列表"),
-                           QCoreApplication::translate("StyleFile", "保存样式"));
+                           QCoreApplication::translate("StyleFile", "保存样式"), StyleDocument::shape());
     if (read.found) {
         opened.document = StyleDocument(std::move(read.document));
         opened.base = baseOf(opened.document, read.version);

@@ -53,8 +53,9 @@ class TestEntryDocument : public QObject {
 private Q_SLOTS:
     void readsAndSavesAsTheTree_data() {
         QTest::addColumn<QByteArray>("bytes");
-        const auto row = [](const char* name, const QString& configs) {
-            QTest::newRow(name) << configFile(configs);
+        QTest::addColumn<bool>("streamed");  // read in one pass; otherwise as the tree
+        const auto row = [](const char* name, const QString& configs, bool streamed = true) {
+            QTest::newRow(name) << configFile(configs) << streamed;
         };
         row("plain",
             QStringLiteral("    <Config Name=\"甲\" Mode=\"数值范围模式\">\n      <BaseInfo Smallest=\"1\" "
@@ -77,39 +78,49 @@ private Q_SLOTS:
             QStringLiteral(
                 "<!-- 头 --><Config Name=\"1\"/><Other/><Config Name=\"2\"/><?pi x?><Config Name=\"3\"/>"));
         row("empty list", QString());
-        row("text beside the entries", QStringLiteral("loose text<Config Name=\"t\"><a/></Config>"));
+        row("text beside the entries", QStringLiteral("loose text<Config Name=\"t\"><a/></Config>"), false);
         row("nested configs stay inside their entry",
             QStringLiteral("<Config Name=\"o\"><Config Name=\"inner\"/></Config>"));
-        QTest::newRow("second Configs is part of the frame") << gb(QStringLiteral(
-            "<?xml version=\"1.0\" encoding=\"gb2312\"?><XMLPackage><Configs><Config Name=\"a\"/>"
-            "</Configs><Configs><Config Name=\"b\"/></Configs></XMLPackage>"));
-        QTest::newRow("no Configs") << gb(
-            QStringLiteral("<?xml version=\"1.0\"?><XMLPackage><Other/></XMLPackage>"));
-        QTest::newRow("document type and entity") << QByteArray(
-            "<?xml version=\"1.0\"?><!DOCTYPE XMLPackage [<!ENTITY e \"ent\">]><XMLPackage><Configs>"
-            "<Config Name=\"&e;\"><a>&e;</a></Config></Configs></XMLPackage>");
+        QTest::newRow("second Configs is part of the frame")
+            << gb(QStringLiteral(
+                   "<?xml version=\"1.0\" encoding=\"gb2312\"?><XMLPackage><Configs><Config Name=\"a\"/>"
+                   "</Configs><Configs><Config Name=\"b\"/></Configs></XMLPackage>"))
+            << true;
+        QTest::newRow("no Configs") << gb(QStringLiteral(
+                                           "<?xml version=\"1.0\"?><XMLPackage><Other/></XMLPackage>"))
+                                    << true;
+        QTest::newRow("document type and entity")
+            << QByteArray(
+                   "<?xml version=\"1.0\"?><!DOCTYPE XMLPackage [<!ENTITY e \"ent\">]><XMLPackage><Configs>"
+                   "<Config Name=\"&e;\"><a>&e;</a></Config></Configs></XMLPackage>")
+            << false;
         QTest::newRow("UTF-8 without declaration")
-            << QStringLiteral("<XMLPackage><Configs><Config Name=\"€\"/></Configs></XMLPackage>").toUtf8();
+            << QStringLiteral("<XMLPackage><Configs><Config Name=\"€\"/></Configs></XMLPackage>").toUtf8()
+            << true;
         QTest::newRow("UTF-16")
             << QByteArray("\xFF\xFE", 2) +
                    QStringEncoder(QStringConverter::Utf16LE)
                        .encode(
                            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><XMLPackage><Configs>"
-                                          "<Config Name=\"七\" Mode=\"m\"/></Configs></XMLPackage>"));
+                                          "<Config Name=\"七\" Mode=\"m\"/></Configs></XMLPackage>"))
+            << true;
         QString wide = QStringLiteral("<Config Name=\"wide\"><BaseInfo");
         for (int i = 0; i < 300; ++i)
             wide += QStringLiteral(" a%1=\"%1\"").arg(i);
-        row("a tag of many attributes", wide + QStringLiteral("/></Config>"));
-        row("a broken entry", QStringLiteral("<Config Name=\"1\"/><Config Name=\"2\"><a></b></Config>"));
-        row("unclosed", QStringLiteral("<Config Name=\"1\">"));
+        row("a tag of many attributes", wide + QStringLiteral("/></Config>"), false);
+        row("a broken entry", QStringLiteral("<Config Name=\"1\"/><Config Name=\"2\"><a></b></Config>"),
+            false);
+        row("unclosed", QStringLiteral("<Config Name=\"1\">"), false);
     }
 
     // Every reading gives what XmlFile::parse and the tree gave: the same outcome and error, the same
     // names, modes and elements, and a save of the same bytes, whether read in one pass or as a tree.
     void readsAndSavesAsTheTree() {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, streamed);
         const XmlFile::Loaded tree = XmlFile::parse(bytes);
         const EntryDocument::Loaded read = ConfigDocument::read(bytes);
+        QCOMPARE(read.streamed, streamed);
         QCOMPARE(read.ok, tree.ok);
         QCOMPARE(read.error, tree.error);
         QCOMPARE(read.line, tree.line);
