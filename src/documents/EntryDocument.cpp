@@ -39,10 +39,13 @@ bool plainMarkup(const QDomNode& node) {
     return true;
 }
 
+// An entry's text as a tree, read as XmlFile::parse reads (a tag of very many attributes in linear time).
+QDomDocument parsedEntry(const QByteArray& text) {
+    return XmlFile::parse(text).document;
+}
+
 QDomElement parsedElement(const QByteArray& text) {
-    QDomDocument document;
-    document.setContent(QString::fromUtf8(text));
-    return document.documentElement();
+    return parsedEntry(text).documentElement();
 }
 
 // Writes each list's entries where they stand among its parent's other children.
@@ -315,11 +318,8 @@ QByteArray EntryDocument::serialize() const {
     QList<QDomDocument> marked;
     for (const QList<Entry>& entries : m_lists)
         for (const Entry& entry : entries)
-            if (!entry.plainMarkup) {
-                QDomDocument part;
-                part.setContent(QString::fromUtf8(entry.text));
-                marked.append(part);
-            }
+            if (!entry.plainMarkup)
+                marked.append(parsedEntry(entry.text));
     const ListInserts inserts(m_parents, m_lists);
     return XmlFile::serialize(m_frame, inserts, marked);
 }
