@@ -3,6 +3,7 @@
 
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "StreamedElement.h"
@@ -157,8 +158,20 @@ EntryDocument::Loaded EntryDocument::read(const Shape& shape, const QByteArray& 
         return loaded;
     };
     XmlFile::Text decoded = XmlFile::decode(bytes);
-    if (!decoded.ok || XmlWideTags::lift(decoded.text))
+    if (!decoded.ok)
         return asTree();
+    // Tags of very many attributes are read apart (XmlWideTags), their attributes given back to the
+    // entries that hold them; one outside the entries is left to the tree.
+    std::optional<XmlWideTags::Lifted> wide = XmlWideTags::lift(decoded.text);
+    if (wide)
+        decoded.text = std::move(wide->text);
+    StreamedElement::Lifted lifted;
+    if (wide)
+        lifted.elements = &wide->elements;
+    const auto liftedHere = [&lifted] {
+        return lifted.elements != nullptr && lifted.next < lifted.elements->size() &&
+               lifted.elements->at(lifted.next).ordinal == lifted.ordinal;
+    };
 
     // The frame's text is the document's with the entries cut out; the entries are written as read.
     QList<QList<Entry>> lists(shape.lists.size());
@@ -178,7 +191,7 @@ EntryDocument::Loaded EntryDocument::read(const Shape& shape, const QByteArray& 
             break;
         switch (token) {
             case QXmlStreamReader::StartElement: {
-                if (++depth > XmlFile::kMaxDepth)
+                if (++depth > XmlFile::kMaxDepth || liftedHere())
                     return asTree();
                 const QXmlStreamAttributes attributes = reader.attributes();
                 if (std::any_of(attributes.cbegin(), attributes.cend(), [](const QXmlStreamAttribute& a) {
@@ -203,7 +216,8 @@ EntryDocument::Loaded EntryDocument::read(const Shape& shape, const QByteArray& 
                     if (!listShape.keyAttribute.isEmpty())
                         entry.key = attributes.value(listShape.keyAttribute).toString();
                     entry.anchor = others;
-                    const StreamedElement::Written written = StreamedElement::read(reader, kEntryDepth);
+                    const StreamedElement::Written written =
+                        StreamedElement::read(reader, kEntryDepth, lifted);
                     if (!written.ok)
                         return asTree();
                     entry.text = written.text.toUtf8();
@@ -215,9 +229,11 @@ EntryDocument::Loaded EntryDocument::read(const Shape& shape, const QByteArray& 
                     frame += QStringView(decoded.text).sliced(copied, start - copied);
                     copied = reader.characterOffset();
                     --depth;
+                    break;  // the entry's start tags were counted as it was read
                 } else if (depth == 3 && list >= 0) {
                     ++others;
                 }
+                ++lifted.ordinal;
                 break;
             }
             case QXmlStreamReader::EndElement:

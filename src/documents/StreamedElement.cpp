@@ -28,9 +28,33 @@ bool isAscii(QStringView text) {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
+// The attributes of the start tag the reader stands at, the lifted ones after them; false for a namespace
+// declaration.
+bool readAttributes(QXmlStreamReader& reader, Node& element, bool& plain, Lifted& lifted) {
+    const QXmlStreamAttributes attributes = reader.attributes();
+    element.attributes.reserve(attributes.size());
+    for (const QXmlStreamAttribute& attribute : attributes) {
+        const QString name = attribute.qualifiedName().toString();
+        if (name.startsWith(u"xmlns"))
+            return false;
+        plain = plain && isAscii(name);
+        element.attributes.append({name, attribute.value().toString()});
+    }
+    if (lifted.elements != nullptr && lifted.next < lifted.elements->size() &&
+        lifted.elements->at(lifted.next).ordinal == lifted.ordinal) {
+        for (const auto& [name, value] : lifted.elements->at(lifted.next).attributes) {
+            plain = plain && isAscii(name);
+            element.attributes.append({name, value});
+        }
+        ++lifted.next;
+    }
+    ++lifted.ordinal;
+    return true;
+}
+
 // Reads the children of the element just started, through its end; false for what a tree reads
 // differently or an error.
-bool readChildren(QXmlStreamReader& reader, Node& element, bool& plain, int depth) {
+bool readChildren(QXmlStreamReader& reader, Node& element, bool& plain, int depth, Lifted& lifted) {
     for (;;) {
         switch (reader.readNext()) {
             case QXmlStreamReader::StartElement: {
@@ -39,16 +63,8 @@ bool readChildren(QXmlStreamReader& reader, Node& element, bool& plain, int dept
                 Node child;
                 child.name = reader.qualifiedName().toString();
                 plain = plain && isAscii(child.name);
-                const QXmlStreamAttributes attributes = reader.attributes();
-                child.attributes.reserve(attributes.size());
-                for (const QXmlStreamAttribute& attribute : attributes) {
-                    const QString name = attribute.qualifiedName().toString();
-                    if (name.startsWith(u"xmlns"))
-                        return false;
-                    plain = plain && isAscii(name);
-                    child.attributes.append({name, attribute.value().toString()});
-                }
-                if (!readChildren(reader, child, plain, depth + 1))
+                if (!readAttributes(reader, child, plain, lifted) ||
+                    !readChildren(reader, child, plain, depth + 1, lifted))
                     return false;
                 element.children.push_back(std::move(child));
                 break;
@@ -140,21 +156,13 @@ void write(QString& out, const Node& node, int depth, bool indent) {
 
 }  // namespace
 
-Written read(QXmlStreamReader& reader, int depth) {
+Written read(QXmlStreamReader& reader, int depth, Lifted& lifted) {
     Written written;
     Node element;
     element.name = reader.qualifiedName().toString();
     written.plainMarkup = isAscii(element.name);
-    const QXmlStreamAttributes attributes = reader.attributes();
-    element.attributes.reserve(attributes.size());
-    for (const QXmlStreamAttribute& attribute : attributes) {
-        const QString name = attribute.qualifiedName().toString();
-        if (name.startsWith(u"xmlns"))
-            return written;
-        written.plainMarkup = written.plainMarkup && isAscii(name);
-        element.attributes.append({name, attribute.value().toString()});
-    }
-    if (!readChildren(reader, element, written.plainMarkup, depth))
+    if (!readAttributes(reader, element, written.plainMarkup, lifted) ||
+        !readChildren(reader, element, written.plainMarkup, depth, lifted))
         return written;
     write(written.text, element, depth, true);
     written.ok = true;

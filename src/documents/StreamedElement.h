@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "platform/XmlWideTags.h"
+
 class QXmlStreamReader;
 
 // An element read from a stream reader and written as XmlWriter writes the tree QDom builds of it
@@ -17,8 +19,16 @@ struct Written {
     bool plainMarkup = true;  // names, comments, instructions and CDATA sections are all ASCII
 };
 
-// `reader` stands at the element's StartElement; reads through its EndElement. `depth`: the element's
-// level in the document (the root's is 0).
-Written read(QXmlStreamReader& reader, int depth);
+// The attributes of wide tags taken out of the text the reader reads (XmlWideTags::lift), and the
+// ordinal of the next start tag.
+struct Lifted {
+    const QList<XmlWideTags::Element>* elements = nullptr;
+    qsizetype next = 0;  // the first of `elements` not yet given back
+    qsizetype ordinal = 0;
+};
+
+// `reader` stands at the element's StartElement (whose ordinal `lifted` holds); reads through its
+// EndElement. `depth`: the element's level in the document (the root's is 0).
+Written read(QXmlStreamReader& reader, int depth, Lifted& lifted);
 
 }  // namespace StreamedElement

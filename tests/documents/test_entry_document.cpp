@@ -107,7 +107,11 @@ private Q_SLOTS:
         QString wide = QStringLiteral("<Config Name=\"wide\"><BaseInfo");
         for (int i = 0; i < 300; ++i)
             wide += QStringLiteral(" a%1=\"%1\"").arg(i);
-        row("a tag of many attributes", wide + QStringLiteral("/></Config>"), false);
+        row("a tag of many attributes", wide + QStringLiteral("/></Config>"));
+        row("a wide entry tag",
+            QStringLiteral("<Config Name=\"w\"") + wide.mid(wide.indexOf(QStringLiteral(" a0"))) +
+                QStringLiteral("/>"),
+            false);
         row("a broken entry", QStringLiteral("<Config Name=\"1\"/><Config Name=\"2\"><a></b></Config>"),
             false);
         row("unclosed", QStringLiteral("<Config Name=\"1\">"), false);
