@@ -79,7 +79,10 @@ done
 size=$(stat -c %s "$work/many.xml")
 kb=$(peak_kb "$cli" upgrade-config --file "$work/many.ini")
 echo "upgrade-config of $many configurations: $(seconds "$cli" upgrade-config --file "$work/many.ini") s," \
-    "peak $((kb / 1024)) MB; config.xml $((size / 1024)) kB"
+    "peak $((kb / 1024)) MB; config.xml $((size / 1024)) kB (no target)"
+kb=$(peak_kb "$cli" config --file "$work/many.xml" --number "$many" --count 1 --seed 1)
+echo "config --number $many over the same file: $(seconds "$cli" config --file "$work/many.xml" --number "$many" --count 1 --seed 1) s," \
+    "peak $((kb / 1024)) MB (no target)"
 
 # config --list: the target is linear, ≤ 2 s, peak ≤ 3x the file.
 base=$(peak_kb "$cli" config --file "$work/empty.xml" --list)
@@ -95,21 +98,21 @@ PY
     file=$(stat -c %s "$work/list-$n.xml")
     kb=$(peak_kb "$cli" config --file "$work/list-$n.xml" --list)
     lines=$(wc -l < "$work/out")
-    printf 'config --list, %6d configurations (%5d kB): %s s, peak %4d MB (%.2f x the file above the empty run), %d lines\n' \
+    printf 'config --list, %6d configurations (%5d kB): %s s, peak %4d MB (%.2f x the file above the empty run), %d lines; target <= 2 s, linear, <= 3x\n' \
         "$n" "$((file / 1024))" "$(seconds "$cli" config --file "$work/list-$n.xml" --list)" "$((kb / 1024))" \
         "$(echo "($kb - $base) * 1024 / $file" | bc -l)" "$lines"
 done
 
 kb=$(peak_kb "$gui" center "$work/many.xml")
-echo "$(cat "$work/out" | tr '\n' ' ') peak $((kb / 1024)) MB"
+echo "$(cat "$work/out" | tr '\n' ' ') peak $((kb / 1024)) MB; target <= 2 s, stall < 250 ms"
 kb=$(peak_kb "$gui" styles "$work/many-style.xml")
-echo "$(cat "$work/out" | tr '\n' ' ') peak $((kb / 1024)) MB"
+echo "$(cat "$work/out" | tr '\n' ' ') peak $((kb / 1024)) MB; target <= 2 s, stall < 250 ms"
 
 base=$(peak_kb "$gui" startup "$work/empty.xml" "$work/empty-style.xml")
 for input in startup wide; do
     file=$(stat -c %s "$work/$input.xml")
     kb=$(peak_kb "$gui" startup "$work/$input.xml" "$work/style.xml")
-    printf '%s peak %d MB, %.2f x the file (%d kB) above the empty start\n' "$(tr '\n' ' ' < "$work/out")" \
+    printf '%s peak %d MB, %.2f x the file (%d kB) above the empty start; target <= 2 s, <= 3x\n' "$(tr '\n' ' ' < "$work/out")" \
         "$((kb / 1024))" "$(echo "($kb - $base) * 1024 / $file" | bc -l)" "$((file / 1024))"
 done
 echo "load average after: $(cut -d ' ' -f 1-3 /proc/loadavg)"

@@ -121,7 +121,11 @@ int runConfigCommand(const QStringList& arguments) {
         return CliExit::Done;
     }
 
-    XmlFile::Loaded loaded = XmlFile::read(parsed.file);
+    // Read in one pass (ConfigDocument::read): only the chosen configuration becomes a tree.
+    const BoundedFile::Result file = BoundedFile::read(parsed.file, XmlFile::kMaxBytes);
+    if (!file.ok)
+        return unreadable(file.error);
+    EntryDocument::Loaded loaded = ConfigDocument::read(file.bytes);
     if (!loaded.ok)
         return unreadable(loaded.error);
     const ConfigDocument document(std::move(loaded.document));

@@ -2,89 +2,84 @@
 #include "ConfigDocument.h"
 
 #include "ConfigMapping.h"
-#include "platform/XmlFile.h"
 
-namespace {
-const QString kConfigs = QStringLiteral("Configs");
-const QString kConfig = QStringLiteral("Config");
-}  // namespace
+const EntryDocument::Shape& ConfigDocument::shape() {
+    static const EntryDocument::Shape configs{
+        QStringLiteral("XMLPackage"),
+        {{QStringLiteral("Configs"), QStringLiteral("Config"), QStringLiteral("Name"), QStringLiteral("Mode"),
+          QStringLiteral("Count"), QStringLiteral("配置")}}};
+    return configs;
+}
 
-ConfigDocument::ConfigDocument() : ConfigDocument(XmlFile::create(QStringLiteral("XMLPackage"))) {}
+EntryDocument::Loaded ConfigDocument::read(const QByteArray& bytes) {
+    return EntryDocument::read(shape(), bytes);
+}
 
-ConfigDocument::ConfigDocument(QDomDocument document) : m_document(std::move(document)) {
-    QDomElement root = m_document.documentElement();
-    if (root.isNull()) {
-        m_document = XmlFile::create(QStringLiteral("XMLPackage"));
-        root = m_document.documentElement();
+ConfigDocument::ConfigDocument() : m_entries(shape()) {}
+
+ConfigDocument::ConfigDocument(QDomDocument document) : m_entries(shape(), std::move(document)) {}
+
+ConfigDocument::ConfigDocument(EntryDocument entries) : m_entries(std::move(entries)) {}
+
+const ConfigDocument::Tree& ConfigDocument::tree() const {
+    if (!m_tree) {
+        Tree made;
+        made.document = m_entries.tree(&made.elements);
+        m_tree = std::move(made);
     }
-    m_configs = root.firstChildElement(kConfigs);
-    if (m_configs.isNull())
-        m_configs = root.appendChild(m_document.createElement(kConfigs)).toElement();
-    for (QDomElement e = m_configs.firstChildElement(kConfig); !e.isNull(); e = e.nextSiblingElement(kConfig))
-        m_entries.append(e);
-    setCount();
+    return *m_tree;
+}
+
+QDomDocument ConfigDocument::document() const {
+    return tree().document;
 }
 
 QDomElement ConfigDocument::configs() const {
-    return m_configs;
+    return tree().document.documentElement().firstChildElement(shape().lists.at(0).parent);
 }
 
 QDomElement ConfigDocument::config(int n) const {
-    return n >= 1 && n <= m_entries.size() ? m_entries.at(n - 1) : QDomElement();
+    if (n < 1 || n > count())
+        return {};
+    if (m_tree)
+        return m_tree->elements.at(0).at(n - 1);
+    return m_entries.element(0, n);
 }
 
 QString ConfigDocument::name(int n) const {
-    return config(n).attribute(QStringLiteral("Name"));
+    return n >= 1 && n <= count() ? m_entries.entry(0, n).name : QString();
 }
 
 QString ConfigDocument::mode(int n) const {
-    return config(n).attribute(QStringLiteral("Mode"));
-}
-
-QStringList ConfigDocument::names() const {
-    QStringList list;
-    list.reserve(m_entries.size());
-    const QString name = QStringLiteral("Name");
-    for (const QDomElement& e : m_entries)
-        list.append(e.attribute(name));
-    return list;
+    return n >= 1 && n <= count() ? m_entries.entry(0, n).key : QString();
 }
 
 int ConfigDocument::add(const ConfigSnapshot& snapshot) {
-    const int n = count() + 1;
-    m_entries.append(m_configs
-                         .appendChild(ConfigMapping::toElement(
-                             m_document, QStringLiteral("配置") + QString::number(n), snapshot))
-                         .toElement());
-    setCount();
-    return n;
+    m_tree.reset();
+    QDomDocument factory = m_entries.factory();
+    return m_entries.append(0, ConfigMapping::toElement(
+                                   factory, QStringLiteral("配置") + QString::number(count() + 1), snapshot));
 }
 
 bool ConfigDocument::rename(int n, const QString& name) {
-    QDomElement e = config(n);
-    if (e.isNull() || name.contains(u'_'))
+    if (n < 1 || n > count() || name.contains(u'_'))
         return false;
+    m_tree.reset();
+    QDomElement e = m_entries.element(0, n);
     e.setAttribute(QStringLiteral("Name"), name);
+    m_entries.replace(0, n, e);
     return true;
 }
 
 bool ConfigDocument::remove(int n) {
-    QDomElement e = config(n);
-    if (e.isNull())
+    if (n < 1 || n > count())
         return false;
-    m_configs.removeChild(e);
-    m_entries.removeAt(n - 1);
-    setCount();
+    m_tree.reset();
+    m_entries.remove(0, n);
     return true;
 }
 
 void ConfigDocument::clear() {
-    while (!m_configs.firstChild().isNull())
-        m_configs.removeChild(m_configs.firstChild());
-    m_entries.clear();
-    setCount();
-}
-
-void ConfigDocument::setCount() {
-    m_configs.setAttribute(QStringLiteral("Count"), QString::number(count()));
+    m_tree.reset();
+    m_entries.clear(0);
 }

@@ -14,22 +14,12 @@ QString path() {
 }
 
 const DocumentMerge::Kind& kind() {
-    static const DocumentMerge::Kind configs{
-        [](const QDomDocument& document) {
-            return QList<DocumentMerge::EntryList>{
-                {document.documentElement().firstChildElement(QStringLiteral("Configs")),
-                 QStringLiteral("Config"), QStringLiteral("Name"), QStringLiteral("配置")}};
-        },
-        [](const QDomDocument& document) {
-            const QDomElement root = document.documentElement();
-            return !root.isNull() && !root.firstChildElement(QStringLiteral("Configs")).isNull();
-        },
-        [](const QDomDocument& document) { return ConfigDocument(document).document(); }, XmlFile::kMaxBytes};
+    static const DocumentMerge::Kind configs{&ConfigDocument::shape(), XmlFile::kMaxBytes};
     return configs;
 }
 
 DocumentMerge::Base baseOf(const ConfigDocument& document, const SafeFile::Version& version) {
-    return DocumentMerge::baseOf(kind(), document.document(), version);
+    return DocumentMerge::baseOf(document.entries(), version);
 }
 
 DocumentMerge::Saved::Outcome saveMerging(const QString& path, ConfigDocument& document,
@@ -42,14 +32,14 @@ Opened open(const QString& path) {
     DocumentFile::Opened read =
         DocumentFile::open(path, QCoreApplication::translate("ConfigFile", "配置文件"),
                            QCoreApplication::translate("ConfigFile", "空的配置列表"),
-                           QCoreApplication::translate("ConfigFile", "保存配置"));
+                           QCoreApplication::translate("ConfigFile", "保存配置"), ConfigDocument::shape());
     if (read.found) {
         opened.document = ConfigDocument(std::move(read.document));
         opened.base = baseOf(opened.document, read.version);
         return opened;
     }
     if (read.message.isEmpty()) {
-        opened.base = DocumentMerge::writeNew(path, kind(), opened.document.document());
+        opened.base = DocumentMerge::writeNew(path, kind(), opened.document.entries());
         return opened;
     }
     opened.message = read.message;
@@ -59,7 +49,7 @@ Opened open(const QString& path) {
 }
 
 SafeFile::Result save(const QString& path, const ConfigDocument& document) {
-    return XmlFile::write(path, document.document());
+    return SafeFile::write(path, document.serialize());
 }
 
 }  // namespace ConfigFile

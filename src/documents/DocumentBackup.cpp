@@ -29,6 +29,10 @@ SafeFile::Result write(Kind kind, const QString& folder, const QDomDocument& doc
     return XmlFile::write(QDir(folder).filePath(fileName(kind)), document);
 }
 
+SafeFile::Result write(Kind kind, const QString& folder, const QByteArray& bytes) {
+    return SafeFile::write(QDir(folder).filePath(fileName(kind)), bytes);
+}
+
 Checked<Restore> read(Kind kind, const QString& path) {
     const bool config = kind == Kind::Config;
     const QString shown = QDir::toNativeSeparators(path);

@@ -17,6 +17,8 @@ QString fileName(Kind kind);
 
 // Writes `document` as it stands to `folder`/fileName(kind), atomically, replacing a file of that name.
 SafeFile::Result write(Kind kind, const QString& folder, const QDomDocument& document);
+// The same for a document's file as its serialize() gives it.
+SafeFile::Result write(Kind kind, const QString& folder, const QByteArray& bytes);
 
 // A chosen restore file: its document and the bytes it was parsed from, which replace the program's
 // file as they are.

@@ -31,7 +31,8 @@ QString asideName(const QString& path) {
 
 }  // namespace
 
-Opened open(const QString& path, const QString& fileLabel, const QString& emptyList, const QString& saving) {
+Opened open(const QString& path, const QString& fileLabel, const QString& emptyList, const QString& saving,
+            const EntryDocument::Shape& shape) {
     Opened opened;
     // A save killed before its rename left its temporary file: opened at start, such leftovers go.
     SafeFile::removeLeftovers(path);
@@ -39,9 +40,9 @@ Opened open(const QString& path, const QString& fileLabel, const QString& emptyL
     if (!info.exists() && !info.isSymLink())
         return opened;
     const BoundedFile::Result bytes = BoundedFile::read(path, XmlFile::kMaxBytes);
-    XmlFile::Loaded loaded;
+    EntryDocument::Loaded loaded;
     if (bytes.ok)
-        loaded = XmlFile::parse(bytes.bytes);
+        loaded = EntryDocument::read(shape, bytes.bytes);
     else
         loaded.error = bytes.error;
     if (loaded.ok) {

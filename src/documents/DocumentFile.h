@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDomDocument>
 #include <QString>
 
+#include "EntryDocument.h"
 #include "platform/SafeFile.h"
 
 // Opening one of the program's XML documents (config.xml, style.xml) at start-up.
@@ -11,7 +11,7 @@ namespace DocumentFile {
 
 struct Opened {
     bool found = false;  // a document was read from the file
-    QDomDocument document;
+    EntryDocument document;
     // Empty when all went well; otherwise what the user must be told (the file, the reason, and where
     // the unreadable file was put).
     QString message;
@@ -26,6 +26,8 @@ struct Opened {
 // be read or parsed is never overwritten: it is renamed aside and the message says so. `fileLabel`
 // names the kind of file ("配置文件"), `emptyList` what the program starts with ("空的配置列表"),
 // `saving` what replaces the file later ("保存配置").
-Opened open(const QString& path, const QString& fileLabel, const QString& emptyList, const QString& saving);
+// The document is read as one of `shape` (EntryDocument::read; no shape: no lists).
+Opened open(const QString& path, const QString& fileLabel, const QString& emptyList, const QString& saving,
+            const EntryDocument::Shape& shape = {});
 
 }  // namespace DocumentFile

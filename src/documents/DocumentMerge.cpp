@@ -2,6 +2,7 @@
 #include "DocumentMerge.h"
 
 #include <QCoreApplication>
+#include <QDomElement>
 #include <QHash>
 #include <QSet>
 
@@ -15,47 +16,6 @@
 namespace DocumentMerge {
 
 namespace {
-
-// The element's whole content in a form that does not depend on how the document was made: attributes
-// in name order (a document keeps them in a hash), then the children. Separators are control
-// characters, which XML text cannot hold.
-void appendText(const QDomNode& node, QString& text) {
-    if (node.isElement()) {
-        const QDomElement element = node.toElement();
-        text += u'\x01' + element.tagName();
-        const QDomNamedNodeMap attributes = element.attributes();
-        QList<std::pair<QString, QString>> sorted;
-        for (int i = 0; i < attributes.count(); ++i) {
-            const QDomAttr attribute = attributes.item(i).toAttr();
-            sorted.append({attribute.name(), attribute.value()});
-        }
-        std::sort(sorted.begin(), sorted.end());
-        for (const auto& [name, value] : sorted)
-            text += u'\x02' + name + u'\x03' + value;
-        for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
-            appendText(child, text);
-        text += u'\x04';
-    } else if (node.isCharacterData()) {
-        // Indentation between elements is no content.
-        const QString value = node.nodeValue();
-        if (!(value.contains(u'\n') && value.trimmed().isEmpty()))
-            text += u'\x05' + value;
-    }
-}
-
-QString textOf(const QDomElement& element) {
-    QString text;
-    appendText(element, text);
-    return text;
-}
-
-QList<QDomElement> entries(const EntryList& list) {
-    QList<QDomElement> found;
-    for (QDomElement e = list.parent.firstChildElement(list.tag); !e.isNull();
-         e = e.nextSiblingElement(list.tag))
-        found.append(e);
-    return found;
-}
 
 // For each base entry, the theirs entry of the same name, one that is still the same whole text first;
 // -1 when theirs has none left.
@@ -91,95 +51,101 @@ bool isAutoName(const QString& name, const QString& prefix) {
 
 }  // namespace
 
-Snapshot snapshot(const EntryList& list) {
+Snapshot snapshot(const EntryDocument& document, int list) {
     Snapshot taken;
-    taken.nodes = entries(list);
-    for (const QDomElement& e : std::as_const(taken.nodes)) {
-        taken.names.append(e.attribute(list.nameAttribute));
-        taken.texts.append(textOf(e));
+    const int count = document.count(list);
+    taken.ids.reserve(count);
+    taken.names.reserve(count);
+    taken.texts.reserve(count);
+    for (int n = 1; n <= count; ++n) {
+        const EntryDocument::Entry& entry = document.entry(list, n);
+        taken.ids.append(entry.id);
+        taken.names.append(entry.name);
+        taken.texts.append(entry.text);
     }
     return taken;
 }
 
-void merge(const Snapshot& base, const EntryList& ours, const EntryList& theirs) {
-    const QList<QDomElement> oursNodes = entries(ours);
+void merge(const Snapshot& base, const EntryDocument& ours, EntryDocument& theirs, int list) {
+    const int oursCount = ours.count(list);
     // Which base entry each of ours came from (-1: added here). Entries keep their order and new ones
     // are appended, so one walk over both lists finds them.
-    QList<qsizetype> origin(oursNodes.size(), -1);
-    QList<qsizetype> oursOf(base.nodes.size(), -1);
+    QList<qsizetype> origin(oursCount, -1);
+    QList<qsizetype> oursOf(base.ids.size(), -1);
     qsizetype b = 0;
-    for (qsizetype k = 0; k < oursNodes.size(); ++k) {
+    for (qsizetype k = 0; k < oursCount; ++k) {
+        const quint64 id = ours.entry(list, int(k) + 1).id;
         qsizetype at = b;
-        while (at < base.nodes.size() && base.nodes.at(at) != oursNodes.at(k))
+        while (at < base.ids.size() && base.ids.at(at) != id)
             ++at;
-        if (at == base.nodes.size())
+        if (at == base.ids.size())
             continue;
         origin[k] = at;
         oursOf[at] = k;
         b = at + 1;
     }
 
-    const Snapshot theirsNow = snapshot(theirs);
+    const Snapshot theirsNow = snapshot(theirs, list);
     const QList<qsizetype> matched = matchByName(base, theirsNow);
-    QDomDocument target = theirs.parent.ownerDocument();
-    QDomElement parent = theirs.parent;
-    qsizetype count = theirsNow.nodes.size();
-    QList<bool> changed(oursNodes.size(), false);
-    for (qsizetype i = 0; i < base.nodes.size(); ++i) {
+    QList<bool> removed(theirsNow.ids.size(), false);
+    QList<bool> changed(oursCount, false);
+    for (qsizetype i = 0; i < base.ids.size(); ++i) {
         const qsizetype j = matched.at(i);
         const qsizetype k = oursOf.at(i);
         if (k < 0) {
             // Removed here: it goes unless the other instance changed it.
-            if (j >= 0 && theirsNow.texts.at(j) == base.texts.at(i)) {
-                parent.removeChild(theirsNow.nodes.at(j));
-                --count;
-            }
+            if (j >= 0 && theirsNow.texts.at(j) == base.texts.at(i))
+                removed[j] = true;
             continue;
         }
-        changed[k] = textOf(oursNodes.at(k)) != base.texts.at(i);
+        const EntryDocument::Entry& entry = ours.entry(list, int(k) + 1);
+        changed[k] = entry.text != base.texts.at(i);
         if (changed.at(k) && j >= 0) {
-            parent.replaceChild(target.importNode(oursNodes.at(k), true), theirsNow.nodes.at(j));
+            theirs.replace(list, int(j) + 1, entry);
             changed[k] = false;  // placed
         }
     }
+    for (qsizetype j = removed.size() - 1; j >= 0; --j)
+        if (removed.at(j))
+            theirs.remove(list, int(j) + 1);
     // Appended: what was added here, and what was changed here but removed by the other instance. An
     // added entry whose name another entry now has takes the name of its new place (or the next free
-    // one after it) when the program named it, so that two instances adding one each do not make two of one
-    // name.
+    // one after it) when the program named it, so that two instances adding one each do not make two of
+    // one name.
+    const EntryDocument::ListShape& shape = theirs.shape().lists.at(list);
     QSet<QString> names;
-    for (QDomElement e = parent.firstChildElement(theirs.tag); !e.isNull();
-         e = e.nextSiblingElement(theirs.tag))
-        names.insert(e.attribute(theirs.nameAttribute));
-    for (qsizetype k = 0; k < oursNodes.size(); ++k) {
+    for (int n = 1; n <= theirs.count(list); ++n)
+        names.insert(theirs.entry(list, n).name);
+    for (qsizetype k = 0; k < oursCount; ++k) {
         if (origin.at(k) >= 0 && !changed.at(k))
             continue;
-        QDomElement copy = target.importNode(oursNodes.at(k), true).toElement();
-        ++count;
-        QString name = copy.attribute(ours.nameAttribute);
-        if (origin.at(k) < 0 && isAutoName(name, ours.autoPrefix) && names.contains(name)) {
-            for (qsizetype n = count; names.contains(name); ++n)
-                name = ours.autoPrefix + QString::number(n);
-            copy.setAttribute(ours.nameAttribute, name);
+        const int at = theirs.append(list, ours.entry(list, int(k) + 1));
+        QString name = theirs.entry(list, at).name;
+        if (origin.at(k) < 0 && isAutoName(name, shape.autoPrefix) && names.contains(name)) {
+            for (qsizetype n = at; names.contains(name); ++n)
+                name = shape.autoPrefix + QString::number(n);
+            QDomElement renamed = theirs.element(list, at);
+            renamed.setAttribute(shape.nameAttribute, name);
+            theirs.replace(list, at, renamed);
         }
         names.insert(name);
-        parent.appendChild(copy);
     }
 }
 
-Base baseOf(const Kind& kind, const QDomDocument& document, const SafeFile::Version& version) {
+Base baseOf(const EntryDocument& document, const SafeFile::Version& version) {
     Base base;
     base.version = version;
-    for (const EntryList& list : kind.lists(document))
-        base.lists.append(snapshot(list));
+    for (int list = 0; list < document.shape().lists.size(); ++list)
+        base.lists.append(snapshot(document, list));
     return base;
 }
 
-Saved save(const QString& path, const Kind& kind, const QDomDocument& ours, const Base& base,
+Saved save(const QString& path, const Kind& kind, const EntryDocument& ours, const Base& base,
            bool overwrite) {
     using Outcome = Saved::Outcome;
     const SafeFile::SaveLock lock(path);
     Saved saved;
-    QDomDocument result = ours;
+    EntryDocument result = ours;
     Outcome outcome = Outcome::Saved;
     QString readError;
     const std::optional<SafeFile::Version> now = SafeFile::currentVersion(path, kind.limit, &readError);
@@ -193,8 +159,9 @@ Saved save(const QString& path, const Kind& kind, const QDomDocument& ours, cons
         }
         // Read again under the lock, which no save of ours passes: still the version just checked.
         const BoundedFile::Result file = BoundedFile::read(path, kind.limit);
-        XmlFile::Loaded loaded = file.ok ? XmlFile::parse(file.bytes) : XmlFile::Loaded{};
-        if (!file.ok || !loaded.ok || !kind.holds(loaded.document)) {
+        EntryDocument::Loaded loaded =
+            file.ok ? EntryDocument::read(*kind.shape, file.bytes) : EntryDocument::Loaded{};
+        if (!file.ok || !loaded.ok || !loaded.document.complete()) {
             saved.outcome = Outcome::Unreadable;
             saved.error = !file.ok ? MessageText::withoutEndMark(file.error)
                           : !loaded.ok
@@ -203,14 +170,12 @@ Saved save(const QString& path, const Kind& kind, const QDomDocument& ours, cons
                               : QCoreApplication::translate("DocumentMerge", "文件中没有程序所需的列表");
             return saved;
         }
-        const QList<EntryList> oursLists = kind.lists(ours);
-        const QList<EntryList> theirsLists = kind.lists(loaded.document);
-        for (qsizetype i = 0; i < oursLists.size() && i < theirsLists.size(); ++i)
-            merge(base.lists.value(i), oursLists.at(i), theirsLists.at(i));
-        result = kind.normalised(loaded.document);
+        for (int list = 0; list < kind.shape->lists.size(); ++list)
+            merge(base.lists.value(list), ours, loaded.document, list);
+        result = std::move(loaded.document);
         outcome = Outcome::Merged;
     }
-    const QByteArray bytes = XmlFile::serialize(result);
+    const QByteArray bytes = result.serialize();
     const SafeFile::Result written = SafeFile::write(path, bytes);
     if (!written.ok) {
         saved.error = written.error;
@@ -218,14 +183,14 @@ Saved save(const QString& path, const Kind& kind, const QDomDocument& ours, cons
     }
     saved.outcome = outcome;
     saved.document = result;
-    saved.base = baseOf(kind, result, SafeFile::versionOf(bytes));
+    saved.base = baseOf(result, SafeFile::versionOf(bytes));
     return saved;
 }
 
-Base writeNew(const QString& path, const Kind& kind, const QDomDocument& document) {
-    const QByteArray bytes = XmlFile::serialize(document);
+Base writeNew(const QString& path, const Kind& kind, const EntryDocument& document) {
+    const QByteArray bytes = document.serialize();
     const bool made = SafeFile::writeIfUnchanged(path, bytes, SafeFile::Version{}, kind.limit).ok;
-    return baseOf(kind, document, made ? SafeFile::versionOf(bytes) : SafeFile::Version{});
+    return baseOf(document, made ? SafeFile::versionOf(bytes) : SafeFile::Version{});
 }
 
 }  // namespace DocumentMerge

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QDomDocument>
-#include <QDomElement>
+#include <QByteArray>
 #include <QList>
 #include <QStringList>
 
+#include "EntryDocument.h"
 #include "platform/SafeFile.h"
 
 // Saving config.xml or style.xml when another instance of the program saved it since this one read
@@ -23,29 +23,19 @@
 // - everything else is as the other instance saved it, in its order.
 namespace DocumentMerge {
 
-// One list of a document: the `tag` children of `parent`, named by their `nameAttribute`; an entry the
-// program adds is named `autoPrefix` + its number.
-struct EntryList {
-    QDomElement parent;
-    QString tag;
-    QString nameAttribute;
-    QString autoPrefix;
-};
-
-// A list as it was read or saved: its element nodes (the entries of the document in memory keep their
-// nodes while they live, so a node tells which entry an entry of the document in memory came from),
-// their names and their whole text.
+// A list as it was read or saved: its entries' ids (an entry of the document in memory keeps its id
+// while it lives, so an id tells which entry an entry of the document in memory came from), their names
+// and their whole text (shared with the document: no copy).
 struct Snapshot {
-    QList<QDomElement> nodes;
+    QList<quint64> ids;
     QStringList names;
-    QStringList texts;
+    QList<QByteArray> texts;
 };
 
-Snapshot snapshot(const EntryList& list);
+Snapshot snapshot(const EntryDocument& document, int list);
 
-// Applies to `theirs` what was done to `ours` since `base` (see above). Elements taken from `ours` are
-// copied into the document of `theirs`.
-void merge(const Snapshot& base, const EntryList& ours, const EntryList& theirs);
+// Applies to list `list` of `theirs` what was done to it in `ours` since `base` (see above).
+void merge(const Snapshot& base, const EntryDocument& ours, EntryDocument& theirs, int list);
 
 // What a document in memory was made from: the file's version and the snapshot of each list.
 struct Base {
@@ -53,16 +43,13 @@ struct Base {
     QList<Snapshot> lists;
 };
 
-// The lists of a document of one kind, in a fixed order; whether a document is of that kind; the
-// document with its counts set again after a merge.
+// The documents of one kind: their shape (the lists, in a fixed order), the largest file read.
 struct Kind {
-    QList<EntryList> (*lists)(const QDomDocument& document);
-    bool (*holds)(const QDomDocument& document);
-    QDomDocument (*normalised)(const QDomDocument& document);
-    qint64 limit;  // the largest file read
+    const EntryDocument::Shape* shape;
+    qint64 limit;
 };
 
-Base baseOf(const Kind& kind, const QDomDocument& document, const SafeFile::Version& version);
+Base baseOf(const EntryDocument& document, const SafeFile::Version& version);
 
 struct Saved {
     enum class Outcome {
@@ -72,27 +59,28 @@ struct Saved {
         Failed,      // the write failed; the old file stays
     };
     Outcome outcome = Outcome::Failed;
-    QString error;          // Failed, Unreadable: why (FileErrorText), without an end mark
-    QDomDocument document;  // Saved, Merged: what was written (the merge for Merged)
-    Base base;              // Saved, Merged: the base for the next save
+    QString error;           // Failed, Unreadable: why (FileErrorText), without an end mark
+    EntryDocument document;  // Saved, Merged: what was written (the merge for Merged)
+    Base base;               // Saved, Merged: the base for the next save
 };
 
 // Saves `ours` (whose lists were read as `base`) to `path`: as it is when the file still holds what was
 // read, as merged into the file's document when another instance saved it since. `overwrite` writes
 // `ours` as it is in every case (the user chose so for a file that cannot be read). The check, the
 // merge and the write hold the folder's save lock.
-Saved save(const QString& path, const Kind& kind, const QDomDocument& ours, const Base& base, bool overwrite);
+Saved save(const QString& path, const Kind& kind, const EntryDocument& ours, const Base& base,
+           bool overwrite);
 
-// save() for a document class built from a QDomDocument (ConfigDocument, StyleDocument): after a merge the
-// document holds the merged list; after any write `base` is what was written.
+// save() for a document class built on an EntryDocument (ConfigDocument, StyleDocument): after a merge
+// the document holds the merged list; after any write `base` is what was written.
 template <class Document>
 Saved::Outcome saveInto(const QString& path, const Kind& kind, Document& document, Base& base, bool overwrite,
                         QString* error) {
-    Saved saved = save(path, kind, document.document(), base, overwrite);
+    Saved saved = save(path, kind, document.entries(), base, overwrite);
     if (error != nullptr)
         *error = saved.error;
     if (saved.outcome == Saved::Outcome::Merged)
-        document = Document(saved.document);
+        document = Document(std::move(saved.document));
     if (saved.outcome == Saved::Outcome::Saved || saved.outcome == Saved::Outcome::Merged)
         base = std::move(saved.base);
     return saved.outcome;
@@ -100,6 +88,6 @@ Saved::Outcome saveInto(const QString& path, const Kind& kind, Document& documen
 
 // A new document written where none was found at start, so that later saves and backups find a file; a
 // file another instance made meanwhile is kept. The base of what is now on disk.
-Base writeNew(const QString& path, const Kind& kind, const QDomDocument& document);
+Base writeNew(const QString& path, const Kind& kind, const EntryDocument& document);
 
 }  // namespace DocumentMerge

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QStringList>
 
+#include "EntryDocument.h"
 #include "StyleEntry.h"
 
 // The style document in memory: `sframe` (generation box) and `rframe` (record box) under the
 // document element, each with its `count` and one `style` per style in list order. Styles are
-// numbered from 1 within their frame. Changes stay in memory until the document is saved. Each frame's
-// `style` elements are indexed in list order, kept in step with every change made through this class,
-// so a count or a lookup by number costs no walk of the list.
+// numbered from 1 within their frame. Changes stay in memory until the document is saved. Each `style`
+// is held as its text with its name (EntryDocument): a document of many styles opens in a pass of a
+// stream reader, and a style becomes a tree only when it is read or changed.
 class StyleDocument {
 public:
     // A new document: version "1.0", encoding "gb2312", `Styles` holding two empty frames.
@@ -19,13 +21,20 @@ public:
     // A parsed document. A missing frame is added; a `count` that disagrees with the frame's styles is
     // set to their number, so that every style in the file is listed and new ones go after them.
     explicit StyleDocument(QDomDocument document);
+    explicit StyleDocument(EntryDocument entries);
 
-    const QDomDocument& document() const { return m_document; }
+    // The lists' shape: the `style` children of `sframe`, then of `rframe`, named by `name`.
+    static const EntryDocument::Shape& shape();
+
+    const EntryDocument& entries() const { return m_entries; }
+    // The whole tree, made on demand; a copy: changing it changes nothing here.
+    QDomDocument document() const { return m_entries.tree(); }
+    // The frame's element of document(), made on demand.
     QDomElement frame(StyleFrame frame) const;
 
-    int count(StyleFrame frame) const { return int(styles(frame).size()); }
+    int count(StyleFrame frame) const { return m_entries.count(slot(frame)); }
     StyleEntry entry(StyleFrame frame, int n) const;  // an empty entry outside 1 … count
-    QStringList names(StyleFrame frame) const;
+    QStringList names(StyleFrame frame) const { return m_entries.names(slot(frame)); }
 
     // Appends a style named "样式" + its number (the given entry's name is not used); returns the number.
     int add(StyleFrame frame, const StyleEntry& look);
@@ -37,17 +46,16 @@ public:
     bool remove(StyleFrame frame, int n);
     void clear(StyleFrame frame);
 
+    // The file's bytes (XmlFile::serialize of document()).
+    QByteArray serialize() const { return m_entries.serialize(); }
+
     // True when `document` has both frames under its document element: what a style document or its
     // backup must hold.
     static bool isStyleDocument(const QDomDocument& document);
 
 private:
     static int slot(StyleFrame frame) { return frame == StyleFrame::Generation ? 0 : 1; }
-    const QList<QDomElement>& styles(StyleFrame frame) const { return m_styles[slot(frame)]; }
-    QDomElement style(StyleFrame frame, int n) const;
-    void setCount(StyleFrame frame);
+    bool exists(StyleFrame frame, int n) const { return n >= 1 && n <= count(frame); }
 
-    QDomDocument m_document;
-    QDomElement m_frames[2];         // sframe, rframe
-    QList<QDomElement> m_styles[2];  // each frame's `style` children, in document order
+    EntryDocument m_entries;
 };

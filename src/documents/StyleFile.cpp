@@ -15,21 +15,12 @@ QString path() {
 }
 
 const DocumentMerge::Kind& kind() {
-    static const DocumentMerge::Kind styles{
-        [](const QDomDocument& document) {
-            QList<DocumentMerge::EntryList> lists;
-            for (const StyleFrame frame : {StyleFrame::Generation, StyleFrame::Record})
-                lists.append({document.documentElement().firstChildElement(StyleText::frameElement(frame)),
-                              QStringLiteral("style"), QStringLiteral("name"), QStringLiteral("样式")});
-            return lists;
-        },
-        &StyleDocument::isStyleDocument,
-        [](const QDomDocument& document) { return StyleDocument(document).document(); }, XmlFile::kMaxBytes};
+    static const DocumentMerge::Kind styles{&StyleDocument::shape(), XmlFile::kMaxBytes};
     return styles;
 }
 
 DocumentMerge::Base baseOf(const StyleDocument& document, const SafeFile::Version& version) {
-    return DocumentMerge::baseOf(kind(), document.document(), version);
+    return DocumentMerge::baseOf(document.entries(), version);
 }
 
 DocumentMerge::Saved::Outcome saveMerging(const QString& path, StyleDocument& document,
@@ -39,16 +30,17 @@ DocumentMerge::Saved::Outcome saveMerging(const QString& path, StyleDocument& do
 
 Opened open(const QString& path) {
     Opened opened;
-    DocumentFile::Opened read = DocumentFile::open(path, QCoreApplication::translate("StyleFile", "样式文件"),
-                                                   QCoreApplication::translate("StyleFile", "空的样式列表"),
-                                                   QCoreApplication::translate("StyleFile", "保存样式"));
+    DocumentFile::Opened read =
+        DocumentFile::open(path, QCoreApplication::translate("StyleFile", "样式文件"),
+                           QCoreApplication::translate("StyleFile", "空的样式列表"),
+                           QCoreApplication::translate("StyleFile", "保存样式"), StyleDocument::shape());
     if (read.found) {
         opened.document = StyleDocument(std::move(read.document));
         opened.base = baseOf(opened.document, read.version);
         return opened;
     }
     if (read.message.isEmpty()) {
-        opened.base = DocumentMerge::writeNew(path, kind(), opened.document.document());
+        opened.base = DocumentMerge::writeNew(path, kind(), opened.document.entries());
         return opened;
     }
     opened.message = read.message;
@@ -58,7 +50,7 @@ Opened open(const QString& path) {
 }
 
 SafeFile::Result save(const QString& path, const StyleDocument& document) {
-    return XmlFile::write(path, document.document());
+    return SafeFile::write(path, document.serialize());
 }
 
 }  // namespace StyleFile

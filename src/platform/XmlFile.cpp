@@ -332,7 +332,10 @@ QString declaredEncoding(const QDomDocument& document) {
     return declaration.isNull() ? QString() : pseudoAttribute(declaration.data(), Pseudo::Encoding);
 }
 
-QByteArray serialize(const QDomDocument& document) {
+namespace {
+
+QByteArray serializeWith(const QDomDocument& document, const XmlWriter::Inserts* inserts,
+                         const QList<QDomDocument>& partsMarkup) {
     // The declaration is written here: QDom would refuse the legacy encodings and write every character
     // outside ASCII as a reference.
     // The document is written as it is, but for its declaration: no copy of a tree that may be large.
@@ -350,9 +353,11 @@ QByteArray serialize(const QDomDocument& document) {
     else if (family == Family::Other && !asciiSuperset(encoding))
         encoding = QStringLiteral("UTF-8");
     else if ((family == Family::Gb || family == Family::Other) &&
-             !markupHolds(document, encoding, false, declaration))
+             (!markupHolds(document, encoding, false, declaration) ||
+              !std::all_of(partsMarkup.cbegin(), partsMarkup.cend(),
+                           [&](const QDomDocument& part) { return markupHolds(part, encoding, false); })))
         encoding = QStringLiteral("UTF-8");
-    const QString bodyText = XmlWriter::toText(document, declaration);
+    const QString bodyText = XmlWriter::toText(document, declaration, inserts);
     const auto compose = [&declaration, &bodyText](const QString& declared) {
         if (declaration.isNull())
             return bodyText;
@@ -385,6 +390,17 @@ QByteArray serialize(const QDomDocument& document) {
     if (!declaration.isNull() && !encoded.startsWith("<?xml"))
         return compose(QStringLiteral("UTF-8")).toUtf8();
     return encoded;
+}
+
+}  // namespace
+
+QByteArray serialize(const QDomDocument& document) {
+    return serializeWith(document, nullptr, {});
+}
+
+QByteArray serialize(const QDomDocument& frame, const XmlWriter::Inserts& inserts,
+                     const QList<QDomDocument>& partsMarkup) {
+    return serializeWith(frame, &inserts, partsMarkup);
 }
 
 SafeFile::Result write(const QString& path, const QDomDocument& document) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "SafeFile.h"
+#include "XmlWriter.h"
 
 // XML documents as users' files come: decoded by the encoding they declare (gb2312, gbk and gb18030 all
 // through the GB18030 decoder, which also takes the GBK characters that real "gb2312" files hold; utf-8;
@@ -53,6 +54,11 @@ QDomDocument create(const QString& rootName);
 // comment or CDATA section the declared 8-bit encoding cannot hold (a reference there is no character)
 // makes the document UTF-8, declared so.
 QByteArray serialize(const QDomDocument& document);
+// serialize() of a document held as a frame and parts written into it (`inserts`); `partsMarkup` are
+// the parts whose names or comments are not plain ASCII, each as a document of its own, so that the
+// choice of encoding covers them too.
+QByteArray serialize(const QDomDocument& frame, const XmlWriter::Inserts& inserts,
+                     const QList<QDomDocument>& partsMarkup);
 
 // The encoding the document declares, empty when it declares none.
 QString declaredEncoding(const QDomDocument& document);

@@ -60,6 +60,8 @@ int rank(const QString& name) {
     return at < 0 ? int(order.size()) : int(at);
 }
 
+}  // namespace
+
 QString escaped(const QString& text, bool attribute) {
     QString out;
     out.reserve(text.size());
@@ -94,7 +96,7 @@ QString escaped(const QString& text, bool attribute) {
     return out;
 }
 
-bool onlyElements(const QDomNode& node) {
+bool indentsChildren(const QDomNode& node) {
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (child.isText() || child.isCDATASection() || child.isEntityReference())
             return false;
@@ -102,31 +104,48 @@ bool onlyElements(const QDomNode& node) {
     return true;
 }
 
-void write(QString& out, const QDomNode& node, int depth, bool indent) {
+void appendStartTag(QString& out, const QString& name, QList<std::pair<QString, QString>> attributes) {
+    std::sort(attributes.begin(), attributes.end(), [](const auto& a, const auto& b) {
+        const int ra = rank(a.first);
+        const int rb = rank(b.first);
+        return ra != rb ? ra < rb : a.first < b.first;
+    });
+    out += u'<' + name;
+    for (const auto& [attribute, value] : std::as_const(attributes))
+        out += u' ' + attribute + QStringLiteral("=\"") + escaped(value, true) + u'"';
+}
+
+namespace {
+
+void write(QString& out, const QDomNode& node, int depth, bool indent, const Inserts* inserts) {
     const QString pad = indent ? QString(depth * 2, u' ') : QString();
     const QString end = indent ? QStringLiteral("\n") : QString();
     if (node.isElement()) {
         const QDomElement element = node.toElement();
-        out += pad + u'<' + element.tagName();
         const QDomNamedNodeMap map = element.attributes();
-        QList<QDomAttr> attributes;
-        for (int i = 0; i < map.count(); ++i)
-            attributes.append(map.item(i).toAttr());
-        std::sort(attributes.begin(), attributes.end(), [](const QDomAttr& a, const QDomAttr& b) {
-            const int ra = rank(a.name());
-            const int rb = rank(b.name());
-            return ra != rb ? ra < rb : a.name() < b.name();
-        });
-        for (const QDomAttr& attribute : attributes)
-            out += u' ' + attribute.name() + QStringLiteral("=\"") + escaped(attribute.value(), true) + u'"';
-        if (!element.hasChildNodes()) {
+        QList<std::pair<QString, QString>> attributes;
+        attributes.reserve(map.count());
+        for (int i = 0; i < map.count(); ++i) {
+            const QDomAttr attribute = map.item(i).toAttr();
+            attributes.append({attribute.name(), attribute.value()});
+        }
+        out += pad;
+        appendStartTag(out, element.tagName(), std::move(attributes));
+        const bool inserted = inserts != nullptr && inserts->has(element);
+        if (!element.hasChildNodes() && !inserted) {
             out += QStringLiteral("/>") + end;
             return;
         }
-        const bool inner = indent && onlyElements(element);
+        const bool inner = indent && indentsChildren(element);
         out += u'>' + (inner ? QStringLiteral("\n") : QString());
-        for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
-            write(out, child, depth + 1, inner);
+        int index = 0;
+        for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling(), ++index) {
+            if (inserted)
+                inserts->write(out, element, index, inner);
+            write(out, child, depth + 1, inner, inserts);
+        }
+        if (inserted)
+            inserts->write(out, element, index, inner);
         out += (inner ? pad : QString()) + QStringLiteral("</") + element.tagName() + u'>' + end;
     } else if (node.isText() && !node.isCDATASection()) {
         out += escaped(node.nodeValue(), false);
@@ -150,11 +169,17 @@ void write(QString& out, const QDomNode& node, int depth, bool indent) {
 
 }  // namespace
 
-QString toText(const QDomNode& document, const QDomNode& leaveOut) {
+QString toText(const QDomNode& document, const QDomNode& leaveOut, const Inserts* inserts) {
     QString out;
     for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling())
         if (node != leaveOut)
-            write(out, node, 0, true);
+            write(out, node, 0, true, inserts);
+    return out;
+}
+
+QString elementText(const QDomNode& element, int depth, bool indent) {
+    QString out;
+    write(out, element, depth, indent, nullptr);
     return out;
 }
 

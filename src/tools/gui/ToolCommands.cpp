@@ -75,9 +75,9 @@ void ToolCommands::command(ModeWindow*, const QString& command) {
 }
 
 void ToolCommands::backup(Kind kind, const QString& folder) {
-    const QDomDocument& document =
-        kind == Kind::Config ? m_configCenter.document().document() : m_styleCenter.document().document();
-    const SafeFile::Result written = DocumentBackup::write(kind, folder, document);
+    const QByteArray bytes =
+        kind == Kind::Config ? m_configCenter.document().serialize() : m_styleCenter.document().serialize();
+    const SafeFile::Result written = DocumentBackup::write(kind, folder, bytes);
     if (!written.ok) {
         Helper::gesture(m_help, QStringLiteral("Sad"));
         m_dialogs.error(
